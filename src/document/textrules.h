@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The few rules by which the whole system reads and writes numbers and compares keywords.
+namespace vantor {
+
+// The value of the leading decimal number of a text: optional blanks, an optional sign, digits with at
+// most one decimal point. "1.5.2" is 1.5, "-40" is -40, "" and "abc" are 0. A number beyond the range of
+// a double has no usable value and reads as 0.
+double numericValue(QStringView text);
+
+// numericValue truncated toward zero and held to the range of a 32-bit whole number.
+int wholeValue(QStringView text);
+
+// A number in the C locale, fixed notation, no exponent, as few digits as give the value back:
+// 1000000 is "1000000", 2.5 is "2.5", -0 is "0". A value that is not finite is written as "0".
+QString numberText(double value);
+
+// Text equality as the whole system uses it: without regard to letter case.
+bool sameText(QStringView a, QStringView b);
+
+} // namespace vantor

@@ -23,16 +23,15 @@ std::uint64_t keySeed(QByteArrayView key)
     return mix(hash);
 }
 
-QByteArray transform(QByteArrayView data, QByteArrayView key, int offset)
+void transform(const char *source, char *target, qsizetype size, QByteArrayView key, int offset)
 {
     const std::uint64_t seed = keySeed(key);
-    QByteArray out(data.size(), Qt::Uninitialized);
-    const auto *in = reinterpret_cast<const unsigned char *>(data.data());
-    auto *dst = reinterpret_cast<unsigned char *>(out.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(source);
+    auto *dst = reinterpret_cast<unsigned char *>(target);
     const std::uint64_t start = static_cast<std::uint32_t>(offset);
     std::uint64_t block = ~0ull;
     std::uint64_t stream = 0;
-    for (qsizetype i = 0; i < data.size(); ++i) {
+    for (qsizetype i = 0; i < size; ++i) {
         const std::uint64_t position = start + static_cast<std::uint64_t>(i);
         if (position / 8 != block) {
             block = position / 8;
@@ -40,6 +39,12 @@ QByteArray transform(QByteArrayView data, QByteArrayView key, int offset)
         }
         dst[i] = in[i] ^ static_cast<unsigned char>(stream >> (8 * (position % 8)));
     }
+}
+
+QByteArray transformed(QByteArrayView data, QByteArrayView key, int offset)
+{
+    QByteArray out(data.size(), Qt::Uninitialized);
+    transform(data.data(), out.data(), data.size(), key, offset);
     return out;
 }
 
@@ -47,10 +52,15 @@ QByteArray transform(QByteArrayView data, QByteArrayView key, int offset)
 
 QByteArray LineCipher::encrypt(QByteArrayView data, QByteArrayView key, int offset)
 {
-    return transform(data, key, offset);
+    return transformed(data, key, offset);
 }
 
 QByteArray LineCipher::decrypt(QByteArrayView data, QByteArrayView key, int offset)
 {
-    return transform(data, key, offset);
+    return transformed(data, key, offset);
+}
+
+void LineCipher::applyInPlace(QByteArray &data, QByteArrayView key, int offset)
+{
+    transform(data.constData(), data.data(), data.size(), key, offset);
 }

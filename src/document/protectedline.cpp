@@ -18,18 +18,35 @@ QByteArray cipherKey()
 
 QString encryptLine(const QString &text)
 {
-    if (text.isEmpty())
-        return QString();
-    const QByteArray key = cipherKey();
-    return QString::fromLatin1(LineCipher::encrypt(text.toUtf8(), key, 0).toBase64());
+    return QString::fromLatin1(vantor::protectText(text, cipherKey()));
 }
 
 QString decryptLine(QStringView line)
 {
-    if (line.isEmpty())
-        return QString();
-    const QByteArray key = cipherKey();
-    return QString::fromUtf8(LineCipher::decrypt(QByteArray::fromBase64(line.toLatin1()), key, 0));
+    return vantor::unprotectLine(line.toLatin1(), cipherKey());
 }
 
 } // namespace globalCode
+
+namespace vantor {
+
+QByteArray protectText(QStringView text, QByteArrayView key)
+{
+    if (text.isEmpty())
+        return QByteArray();
+    QByteArray bytes = text.toUtf8();
+    LineCipher::applyInPlace(bytes, key, 0);
+    return bytes.toBase64();
+}
+
+QString unprotectLine(QByteArrayView line, QByteArrayView key)
+{
+    if (line.isEmpty())
+        return QString();
+    // Characters outside the Base64 alphabet are passed over: a foreign line still gives some text.
+    QByteArray bytes = QByteArray::fromBase64(QByteArray::fromRawData(line.data(), line.size()));
+    LineCipher::applyInPlace(bytes, key, 0);
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace vantor

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Protected lines keep a value of the map and preferences files out of plain sight: the text's UTF-8
 // bytes are enciphered under the cipher key and written as standard Base64 on one line, which never
-// holds a line break, a blank or a "-".
+// holds a line break, a blank or a "-". This hides values from casual reading; it is not encryption.
 namespace globalCode {
 
 // The cipher key: the environment variable VANTOR_CIPHER_KEY when it is set, else "Quorvex".
@@ -19,3 +20,12 @@ QString encryptLine(const QString &text);
 QString decryptLine(QStringView line);
 
 } // namespace globalCode
+
+namespace vantor {
+
+// The two halves of a protected line on raw bytes, for the file reader and writer, which fetch the
+// key once for a whole file.
+QByteArray protectText(QStringView text, QByteArrayView key);
+QString unprotectLine(QByteArrayView line, QByteArrayView key);
+
+} // namespace vantor

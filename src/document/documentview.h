@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// What the document core asks of the main window. The window layer implements it; the core never
+// includes a widget. Tests put a recording implementation in its place.
+class DocumentView
+{
+public:
+    enum class TypePopup { workstation, display, network };
+
+    virtual ~DocumentView() = default;
+
+    virtual void setTitle(const QString &title) = 0;
+    virtual void setLeft(int left) = 0;
+    // Refills a type popup: "Other", a separator, then the given names; selectOther selects "Other".
+    virtual void fillTypePopup(TypePopup popup, const QStringList &names, bool selectOther) = 0;
+    // The menu check marks show the view and editing flags as they now stand.
+    virtual void showViewFlags() = 0;
+    // Makes a page picture of the given size in points into globalCode::gOffscreenGraphics; false when
+    // there is not enough memory for it, and the picture held before then stays.
+    virtual bool makePagePicture(QSize size) = 0;
+    // Fits the window, the canvas and the page picture to the page size.
+    virtual void setItemSize() = 0;
+    // Fills the properties panel from the selected item, or writes it back into it.
+    virtual void updateProperties() = 0;
+    virtual void saveProperties() = 0;
+    // Redraws the whole map into the page picture and shows it.
+    virtual void offScreenDraw() = 0;
+};
+
+// The main window: the open one, or a fresh one when none is open. Without a window layer (headless
+// tools and tests that set none) it is a view that does nothing.
+namespace globalCode {
+DocumentView &mainWnd();
+// The window layer installs the function that gives its open window, making one when none is open.
+void setMainWindowProvider(DocumentView *(*provider)());
+} // namespace globalCode

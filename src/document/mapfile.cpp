@@ -1,0 +1,213 @@
+#include "document/mapfile.h"
+
+#include "document/documentview.h"
+#include "document/mapreader.h"
+#include "document/mapwriter.h"
+#include "document/protectedline.h"
+#include "document/savedreference.h"
+#include "document/textrules.h"
+#include "document/typeentry.h"
+#include "document/uiservices.h"
+#include "editor/gridvalues.h"
+#include "strings/localization.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <cmath>
+
+namespace globalCode {
+
+namespace {
+
+QString ownEntries(const QStringList &list)
+{
+    QStringList own;
+    for (const QString &entry : list)
+        if (!vantor::isGlobalTypeEntry(entry))
+            own.append(entry);
+    return own.join(u'\t');
+}
+
+QStringList typeNames(const QStringList &list)
+{
+    QStringList names;
+    for (const QString &entry : list)
+        names.append(vantor::typeEntryField(entry, vantor::typeName));
+    return names;
+}
+
+// The item title an open request names: the second ":"-field of its subject. Null for a completed one.
+QString requestedTitle(const messageTemplate &message)
+{
+    if (!message.completedDate.isEmpty())
+        return QString();
+    const QString subject = mailMethods::getHeaderField(message.headers, u"Subject");
+    const qsizetype first = subject.indexOf(u':');
+    if (first < 0)
+        return QStringLiteral(""); // no second field: it names the empty title
+    const qsizetype second = subject.indexOf(u':', first + 1);
+    return subject.mid(first + 1, second < 0 ? -1 : second - first - 1);
+}
+
+void applyDocument(const MapDocument &document, DocumentView &view)
+{
+    gCurPageWidth = document.pageWidth;
+    gCurPageHeight = document.pageHeight;
+    // A grid below one point would never reach the page edge.
+    gGridSize = document.gridSize < 1 ? 1.0 : document.gridSize;
+    gUseFont = document.font;
+    ggUnit = document.unit;
+
+    mailMethods::gGetMessages = document.getMessages;
+    mailMethods::gServer = document.server;
+    mailMethods::gLogin = document.login;
+    mailMethods::gPassword = document.password;
+    mailMethods::gSMTP = document.smtp;
+    mailMethods::gReplyAddress = document.replyAddress;
+
+    if (document.viewFlags) { // older files keep the flags of the map shown before
+        const auto &flags = *document.viewFlags;
+        gNodeGrouping = flags[0];
+        gDrawGrid = flags[1];
+        gGridSnapActive = flags[2];
+        gSnapActive = flags[3];
+        gViewDrops = flags[4];
+        gViewLinks = flags[5];
+        gViewBackgroundImage = flags[6];
+        view.showViewFlags();
+    }
+    if (document.background)
+        gBackgroundImage = vantor::resolveSavedReference(*document.background);
+
+    gWorkstationTypes = MapReader::mergeTypeList(gWorkstationTypes, document.workstationTypes, false);
+    gDisplayTypes = MapReader::mergeTypeList(gDisplayTypes, document.displayTypes, false);
+    gNetworkTypes = MapReader::mergeTypeList(gNetworkTypes, document.networkTypes, true);
+    view.fillTypePopup(DocumentView::TypePopup::workstation, typeNames(gWorkstationTypes), false);
+    view.fillTypePopup(DocumentView::TypePopup::display, typeNames(gDisplayTypes), false);
+    view.fillTypePopup(DocumentView::TypePopup::network, typeNames(gNetworkTypes), true);
+
+    gDefaultItem = document.defaultItem;
+    softwareList = document.software;
+    items = document.items;
+    mailMethods::messages = document.messages;
+}
+
+} // namespace
+
+QSize pagePictureSize(double width, double height)
+{
+    if (!(width > 0 && height > 0 && width <= kMaxPageSide && height <= kMaxPageSide))
+        return QSize();
+    const int w = int(std::ceil(width));
+    const int h = int(std::ceil(height));
+    if (double(w) * double(h) > kMaxPageArea)
+        return QSize();
+    return QSize(w, h);
+}
+
+MapDocument captureDocument()
+{
+    MapDocument document;
+    document.pageWidth = gCurPageWidth;
+    document.pageHeight = gCurPageHeight;
+    document.gridSize = gGridSize;
+    document.font = gUseFont;
+    document.unit = ggUnit;
+    document.getMessages = mailMethods::gGetMessages;
+    document.server = mailMethods::gServer;
+    document.login = mailMethods::gLogin;
+    document.password = mailMethods::gPassword;
+    document.smtp = mailMethods::gSMTP;
+    document.replyAddress = mailMethods::gReplyAddress;
+    document.viewFlags = std::array<bool, 7>{gNodeGrouping, gDrawGrid,  gGridSnapActive,     gSnapActive,
+                                             gViewDrops,    gViewLinks, gViewBackgroundImage};
+    document.background = vantor::savedReference(gBackgroundImage);
+    document.workstationTypes = ownEntries(gWorkstationTypes);
+    document.displayTypes = ownEntries(gDisplayTypes);
+    document.networkTypes = ownEntries(gNetworkTypes);
+    document.defaultItem = gDefaultItem;
+    document.software = softwareList;
+    document.items = items;
+    document.messages = mailMethods::messages;
+    return document;
+}
+
+bool saveFile()
+{
+    mainWnd().saveProperties();
+
+    QSaveFile file(gSaveLocation);
+    const bool saved = !gSaveLocation.isEmpty() && file.open(QIODevice::WriteOnly) &&
+                       file.write(MapWriter::write(captureDocument(), cipherKey())) >= 0 && file.commit();
+    if (!saved) {
+        ui().messageBox(localization::kDialogMsg09());
+        return false;
+    }
+    gDocumentChanged = false;
+    return true;
+}
+
+bool openRoutine(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+
+    const auto cannotOpen = [] {
+        ui().beep();
+        ui().messageBox(localization::kDialogMsg11());
+        return false;
+    };
+
+    // Only a regular file is read: a device or a pipe could hang the reader.
+    QFile file(path);
+    if (!vantor::isRegularFile(path) || file.size() > kMaxMapFileSize || !file.open(QIODevice::ReadOnly))
+        return cannotOpen();
+    const QByteArray data = file.readAll();
+    file.close();
+
+    const MapDocument document = MapReader::read(data, cipherKey());
+    const QSize pictureSize = pagePictureSize(document.pageWidth, document.pageHeight);
+    if (pictureSize.isEmpty())
+        return cannotOpen();
+
+    DocumentView &view = mainWnd();
+    if (!view.makePagePicture(pictureSize)) {
+        ui().messageBox(localization::kDialogMsg10());
+        ui().closeNewDocumentWnd();
+        return false;
+    }
+
+    applyDocument(document, view);
+    gSaveLocation = path;
+    view.setTitle(QFileInfo(path).fileName());
+    updateMessageFlags();
+
+    view.setItemSize();
+    view.setLeft(10);
+    gGeneralPropertiesLoaded = gDevicePropertiesLoaded = gNetworkPropertiesLoaded = false;
+    gSelectingItem = true;
+    gHilitedItem = 0;
+    view.updateProperties();
+    gSelectingItem = false;
+    view.offScreenDraw();
+    gInitialize = false;
+    setGridValues();
+    return true;
+}
+
+void updateMessageFlags()
+{
+    // One pass over the messages and one over the items: titles are compared case-folded.
+    QSet<QString> requested;
+    for (const MessageRef &message : mailMethods::messages) {
+        const QString title = requestedTitle(*message);
+        if (!title.isNull())
+            requested.insert(title.toCaseFolded());
+    }
+    for (const ItemRef &item : items)
+        item->messages = requested.contains(item->itemTitle.toCaseFolded());
+}
+
+} // namespace globalCode

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "document/mapdocument.h"
+
+#include <QSize>
+#include <QString>
+
+// Reading and writing the open map through its file.
+namespace globalCode {
+
+// Writes the open map into gSaveLocation, atomically: a failed save leaves the file as it was, shows the
+// write failure message and keeps gDocumentChanged. True when the map was saved.
+bool saveFile();
+
+// Reads the map file at path into the document and the main window. Nothing changes unless the whole
+// read can go through: a file that cannot be opened, a page size out of range or a page picture that
+// cannot be made leave the previous document, its file, title and picture, and tell the user. Only a
+// file that is read becomes the document's file (gSaveLocation). True when the map was read.
+bool openRoutine(const QString &path);
+
+// Sets every item's open-request mark from the messages.
+void updateMessageFlags();
+
+// The document's stored state as it stands, the map's own type entries only.
+MapDocument captureDocument();
+
+// The largest page a map may have, in points: the page picture must fit in memory.
+constexpr int kMaxPageSide = 32767;
+constexpr double kMaxPageArea = 64'000'000;
+
+// The whole-point size of the page picture for a page size; empty when the size is out of range.
+QSize pagePictureSize(double width, double height);
+
+// The largest map file read, in bytes; a larger one is refused as a file that cannot be opened.
+constexpr qint64 kMaxMapFileSize = 512ll * 1024 * 1024;
+
+} // namespace globalCode

@@ -1,0 +1,303 @@
+#include "document/mapreader.h"
+
+#include "document/protectedline.h"
+#include "document/textrules.h"
+#include "document/typeentry.h"
+#include "inventory/softwareregister.h"
+
+#include <algorithm>
+
+namespace {
+
+// Lines of a map file, ended by LF, CR LF or CR. Past the end every line reads as empty.
+class LineReader
+{
+public:
+    LineReader(QByteArrayView data, QByteArrayView key) : data_(data), key_(key)
+    {
+        if (data_.startsWith("\xEF\xBB\xBF")) // a byte-order mark some editors add
+            position_ = 3;
+    }
+
+    QByteArrayView next()
+    {
+        if (position_ >= data_.size())
+            return {};
+        const char *begin = data_.data() + position_;
+        const qsizetype rest = data_.size() - position_;
+        qsizetype length = 0;
+        while (length < rest && begin[length] != '\n' && begin[length] != '\r')
+            ++length;
+        position_ += length;
+        if (position_ < data_.size()) {
+            if (data_[position_] == '\r' && position_ + 1 < data_.size() && data_[position_ + 1] == '\n')
+                ++position_;
+            ++position_;
+        }
+        return QByteArrayView(begin, length);
+    }
+
+    // The end of the file: nothing but line ends remains, so no further record can begin. Blank lines
+    // after the last record are taken as the end, never as a record of empty values.
+    bool atEnd() const
+    {
+        for (qsizetype i = position_; i < data_.size(); ++i)
+            if (data_[i] != '\n' && data_[i] != '\r')
+                return false;
+        return true;
+    }
+
+    void skip() { next(); }
+    QString text() { return QString::fromUtf8(next()); }
+    QString unprotect(QByteArrayView line) const { return vantor::unprotectLine(line, key_); }
+    QString protectedText() { return unprotect(next()); }
+    double number() { return vantor::numericValue(text()); }
+    int protectedWhole() { return vantor::wholeValue(protectedText()); }
+    bool flag(QLatin1StringView trueText) { return is(next(), trueText); }
+
+    static bool is(QByteArrayView line, QLatin1StringView marker)
+    {
+        return line.size() == marker.size() &&
+               QLatin1StringView(line.data(), line.size()).compare(marker, Qt::CaseInsensitive) == 0;
+    }
+
+private:
+    QByteArrayView data_;
+    QByteArrayView key_;
+    qsizetype position_ = 0;
+};
+
+QString tabsToCR(QString text)
+{
+    return text.replace(u'\t', u'\r');
+}
+
+void readHeader(LineReader &in, MapDocument &document)
+{
+    const QByteArrayView first = in.next();
+    if (LineReader::is(first, QLatin1StringView("page width-"))) {
+        document.version = QStringLiteral("1.0");
+    } else {
+        document.version = QString::fromUtf8(first);
+        in.skip(); // page width key
+    }
+    const double version = vantor::numericValue(document.version);
+
+    document.pageWidth = in.number();
+    in.skip();
+    document.pageHeight = in.number();
+    in.skip();
+    document.gridSize = in.number();
+    if (version < 1.5) // older files keep the grid in inches
+        document.gridSize *= 72;
+    in.skip();
+    document.font = in.text();
+    in.skip();
+    document.getMessages = in.flag(QLatin1StringView("true"));
+    if (document.version == u"1.0") {
+        document.unit = QStringLiteral("inches");
+    } else {
+        in.skip();
+        document.unit = in.text();
+    }
+
+    for (QString *value : {&document.server, &document.login, &document.password, &document.smtp,
+                           &document.replyAddress}) {
+        in.skip(); // the key line is protected too, and never looked at
+        *value = in.protectedText();
+    }
+
+    if (version >= 1.3) {
+        std::array<bool, 7> flags{};
+        for (bool &flag : flags)
+            flag = in.flag(QLatin1StringView("True"));
+        document.viewFlags = flags;
+        document.background = in.protectedText();
+    }
+}
+
+void readTypesAndDefault(LineReader &in, MapDocument &document)
+{
+    for (QString *line : {&document.workstationTypes, &document.displayTypes, &document.networkTypes}) {
+        in.skip();
+        *line = in.protectedText();
+    }
+    in.skip();
+    document.defaultItem = in.text();
+}
+
+// Files older than 1.3 name an upgrade's successor by title and serial number; the register names it
+// by its key. Every entry's reference is rewritten, the last entry's included.
+void rewriteUpgradeReferences(QList<SoftwareRef> &software)
+{
+    for (const SoftwareRef &entry : software) {
+        if (entry->upgrade.isEmpty())
+            continue;
+        const auto successor = std::find_if(software.cbegin(), software.cend(), [&](const SoftwareRef &other) {
+            return vantor::sameText(other->title + other->serialnumber, entry->upgrade);
+        });
+        if (successor != software.cend())
+            entry->upgrade = softwareRegister::entryKey(**successor);
+    }
+}
+
+void readSoftware(LineReader &in, MapDocument &document, double version)
+{
+    while (!in.atEnd()) {
+        const QByteArrayView line = in.next();
+        if (LineReader::is(line, QLatin1StringView("items-")))
+            break;
+        const QStringList fields = in.unprotect(line).split(u'\t');
+        const auto field = [&](int i) { return i < fields.size() ? fields[i] : QString(); };
+        auto entry = std::make_shared<softwareTemplate>();
+        entry->title = field(0);
+        entry->version = field(1);
+        entry->serialnumber = field(2);
+        entry->user = field(3);
+        entry->upgrade = field(4);
+        if (version >= 1.3) {
+            entry->licenses = vantor::wholeValue(field(5));
+            entry->manufacturer = field(6);
+            entry->supportNum = field(7);
+            entry->supportURL = field(8);
+            entry->notes = field(9);
+        }
+        document.software.append(entry);
+    }
+    if (version < 1.3)
+        rewriteUpgradeReferences(document.software);
+}
+
+QList<int> connectionIds(const QString &text)
+{
+    QList<int> ids;
+    for (QStringView part : QStringView(text).split(u',', Qt::SkipEmptyParts))
+        ids.append(vantor::wholeValue(part));
+    return ids;
+}
+
+void readItems(LineReader &in, MapDocument &document, double version)
+{
+    // The first record follows "items-" without a test: a map always has its root item.
+    for (;;) {
+        auto item = std::make_shared<itemTemplate>();
+        item->itemParent.clear();
+        item->itemID = in.protectedWhole();
+        item->itemTitle = in.protectedText();
+        item->itemType = in.protectedText();
+        item->itemLink = in.protectedText();
+        item->itemIcon = in.protectedText();
+        item->nonPrinting = in.flag(QLatin1StringView("non-printing"));
+        item->itemXLoc = in.protectedWhole();
+        item->itemYLoc = in.protectedWhole();
+        item->itemParent = connectionIds(in.protectedText());
+        item->workstationModel = in.protectedText();
+        item->workstationNotes = tabsToCR(in.protectedText());
+        item->systemSerialNumber = in.protectedText();
+        item->system = in.protectedText();
+        item->ram = in.protectedText();
+        item->vram = in.protectedText();
+        item->storage = in.protectedText();
+        item->freeStorage = in.protectedText();
+        item->display = in.protectedText();
+        item->displayModel = in.protectedText();
+        item->displaySerialNumber = in.protectedText();
+        item->ipAddress = in.protectedText();
+        item->dropNumber = in.protectedText();
+        item->ownerName = in.protectedText();
+        item->machineName = in.protectedText();
+        item->itemInterface = in.protectedText();
+        if (version >= 1.3)
+            item->MAC = in.protectedText();
+        item->account = in.protectedText();
+        item->password = in.protectedText();
+        item->aliases = in.protectedText();
+        item->devices = in.protectedText();
+        document.items.append(item);
+
+        const QByteArrayView separator = in.next();
+        if (LineReader::is(separator, QLatin1StringView("---messages---")) || in.atEnd())
+            return;
+    }
+}
+
+void readMessages(LineReader &in, MapDocument &document)
+{
+    while (!in.atEnd()) {
+        auto message = std::make_shared<messageTemplate>();
+        message->id = in.protectedText();
+        message->newMessage = in.flag(QLatin1StringView("true"));
+        message->headers = tabsToCR(in.protectedText());
+        message->contents = tabsToCR(in.protectedText());
+        message->completedDate = in.protectedText();
+        message->completedBy = in.protectedText();
+        in.skip(); // the record's closing line is never looked at
+        document.messages.append(message);
+    }
+}
+
+// Completes an entry read from a map file: two fields for workstation and display types, four for
+// network types, each missing field getting its own default.
+QString completedEntry(const QString &part, bool network)
+{
+    QStringList fields = vantor::typeEntryFields(part);
+    if (!network) {
+        if (fields.size() < 2)
+            fields.append(QString());
+        return vantor::makeTypeEntry(fields);
+    }
+    static const QStringList defaults{QString(), QString(), QStringLiteral("180,180,180"), QStringLiteral("2")};
+    while (fields.size() < 4)
+        fields.append(defaults[fields.size()]);
+    if (fields[3].isEmpty()) {
+        fields = fields.mid(0, 3);
+        fields.append(QStringLiteral("2"));
+    }
+    return vantor::makeTypeEntry(fields);
+}
+
+} // namespace
+
+MapDocument MapReader::read(QByteArrayView data, QByteArrayView key)
+{
+    MapDocument document;
+    LineReader in(data, key);
+    readHeader(in, document);
+    const double version = vantor::numericValue(document.version);
+    readTypesAndDefault(in, document);
+    readSoftware(in, document, version);
+    readItems(in, document, version);
+    readMessages(in, document);
+    return document;
+}
+
+QStringList MapReader::mergeTypeList(const QStringList &list, const QString &fileLine, bool network)
+{
+    QStringList merged;
+    for (const QString &entry : list)
+        if (!vantor::typeEntryField(entry, vantor::typeScope).isEmpty())
+            merged.append(entry);
+
+    // Entries are compared with the list as it stands before any is added, never with one another:
+    // two entries of the file with one name are both taken.
+    QStringList taken;
+    if (!fileLine.isEmpty()) {
+        for (const QString &part : fileLine.split(u'\t')) {
+            const QString name = vantor::typeEntryField(part, vantor::typeName);
+            const bool known = std::any_of(merged.cbegin(), merged.cend(), [&](const QString &entry) {
+                return vantor::sameText(vantor::typeEntryField(entry, vantor::typeName), name);
+            });
+            if (!known)
+                taken.append(completedEntry(part, network));
+        }
+    }
+    for (const QString &entry : taken)
+        if (!vantor::typeEntryField(entry, vantor::typeName).isEmpty())
+            merged.append(entry);
+    // Ascending by the whole entry; capitals and small letters sort together.
+    std::sort(merged.begin(), merged.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return merged;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace globalCode {
+
+// Rebuilds the grid positions a dragged item snaps to (gGridPosH, gGridPosV): the multiples of the grid
+// size in whole points, up to and including the first that reaches the page's width or height. A grid
+// below one point counts as one point.
+void setGridValues();
+
+} // namespace globalCode

@@ -1,0 +1,347 @@
+#include "document/mapfile.h"
+#include "document/mapreader.h"
+#include "document/protectedline.h"
+#include "document/savedreference.h"
+#include "editor/gridvalues.h"
+#include "documentfixture.h"
+#include "mapfixture.h"
+#include "strings/localization.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class MapFileTest : public DocumentTest
+{
+protected:
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    QString writeFixture(const QString &name, const QString &readable)
+    {
+        return writeFile(name, mapfixture::expand(readable));
+    }
+    static QByteArray contents(const QString &file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    QString smallMap() const { return mapfixture::load("small-map.txt"); }
+};
+
+TEST_F(MapFileTest, OpeningAMapSetsUpTheDocumentAndTheWindow)
+{
+    using namespace globalCode;
+    gWorkstationTypes << "iMac<(*&^&*)>global" << "Stale<(*&^&*)>";
+    gNetworkTypes << "Ethernet<(*&^&*)>global<(*&^&*)>0,0,0<(*&^&*)>1";
+    gDocumentChanged = true;
+    gItemsLocked = true;
+    gSelLine = "1-2";
+    gHilitedItem = 3;
+    gInitialize = true;
+    gGeneralPropertiesLoaded = gDevicePropertiesLoaded = gNetworkPropertiesLoaded = true;
+    auto oldMessage = std::make_shared<messageTemplate>();
+    mailMethods::messages << oldMessage;
+
+    QString readable = smallMap();
+    readable.replace("---messages---\n", "---messages---\nP:9\nfalse\nP:Subject: Jam:FRONT DESK\nP:\nP:\nP:\n-----\n");
+    const QString file = writeFixture("office.vnt", readable);
+    ASSERT_TRUE(openRoutine(file));
+
+    EXPECT_EQ(gSaveLocation, file);
+    EXPECT_EQ(gCurPageWidth, 612);
+    EXPECT_EQ(gCurPageHeight, 792);
+    EXPECT_EQ(gGridSize, 36);
+    EXPECT_EQ(gUseFont, "Arial");
+    EXPECT_EQ(ggUnit, "inches");
+    EXPECT_TRUE(gViewDrops && gViewLinks);
+    EXPECT_FALSE(gNodeGrouping || gDrawGrid || gViewBackgroundImage);
+    EXPECT_TRUE(gBackgroundImage.isEmpty());
+    EXPECT_EQ(gWorkstationTypes, QStringList{"iMac<(*&^&*)>global"});
+    EXPECT_EQ(gNetworkTypes, (QStringList{"Ethernet<(*&^&*)>global<(*&^&*)>0,0,0<(*&^&*)>1",
+                                          "Fibre<(*&^&*)><(*&^&*)>255,128,0<(*&^&*)>3"}));
+    EXPECT_EQ(gDefaultItem, "workstation");
+    ASSERT_EQ(softwareList.size(), 1);
+    EXPECT_EQ(softwareList[0]->user, "417");
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0]->itemTitle, "Front Desk");
+    EXPECT_TRUE(items[0]->messages); // the subject names it, in other letter case
+    ASSERT_EQ(mailMethods::messages.size(), 1);
+    EXPECT_EQ(mailMethods::messages[0]->id, "9");
+
+    EXPECT_EQ(gHilitedItem, 0);
+    EXPECT_FALSE(gInitialize);
+    EXPECT_FALSE(gSelectingItem);
+    EXPECT_FALSE(gGeneralPropertiesLoaded || gDevicePropertiesLoaded || gNetworkPropertiesLoaded);
+    EXPECT_TRUE(gDocumentChanged); // reading leaves it as it was
+    EXPECT_TRUE(gItemsLocked);
+    EXPECT_EQ(gSelLine, "1-2");
+    EXPECT_EQ(gGridPosH.size(), 17);
+    EXPECT_EQ(gGridPosH.last(), 612);
+    EXPECT_EQ(gGridPosV.last(), 792);
+    EXPECT_EQ(view.calls, (QStringList{"makePagePicture:612x792", "showViewFlags", "fillTypePopup:workstation:iMac",
+                                       "fillTypePopup:display:", "fillTypePopup:network:Ethernet|Fibre:selectOther",
+                                       "setTitle:office.vnt", "setItemSize", "setLeft:10", "updateProperties",
+                                       "offScreenDraw"}));
+    EXPECT_TRUE(ui.calls.isEmpty());
+}
+
+TEST_F(MapFileTest, OldFilesKeepTheFlagsAndBackgroundOfTheMapBefore)
+{
+    using namespace globalCode;
+    gNodeGrouping = gViewBackgroundImage = true;
+    gBackgroundImage = "/pictures/floor.png";
+    QString readable = smallMap();
+    readable.replace("2.0\n", "1.2\n");
+    readable.replace("False\nFalse\nFalse\nFalse\nTrue\nTrue\nFalse\n\n", "");
+    readable.replace("P:Other\nP:\nP:\nP:\nP:\nP:\n---messages---", "P:Other\nP:\nP:\nP:\nP:\n---messages---");
+    readable.replace("36\n", "0.5\n");
+    ASSERT_TRUE(openRoutine(writeFixture("old.vnt", readable)));
+    EXPECT_TRUE(gNodeGrouping && gViewBackgroundImage);
+    EXPECT_FALSE(gViewDrops); // as it was
+    EXPECT_EQ(gBackgroundImage, "/pictures/floor.png");
+    EXPECT_EQ(gGridSize, 36);
+    EXPECT_FALSE(view.calls.contains("showViewFlags"));
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0]->MAC, "");
+}
+
+TEST_F(MapFileTest, AGridBelowOnePointIsOnePoint)
+{
+    QString readable = smallMap();
+    readable.replace("grid size-\n36\n", "grid size-\n0.25\n");
+    ASSERT_TRUE(globalCode::openRoutine(writeFixture("tiny-grid.vnt", readable)));
+    EXPECT_EQ(globalCode::gGridSize, 1);
+    EXPECT_EQ(globalCode::gGridPosH.size(), 612);
+}
+
+TEST_F(MapFileTest, AReadThatCannotGoThroughChangesNothing)
+{
+    using namespace globalCode;
+    const QString previous = writeFixture("previous.vnt", smallMap());
+    ASSERT_TRUE(openRoutine(previous));
+    items[0]->itemTitle = "edited";
+
+    const auto pageOf = [&](const char *width, const char *height) {
+        QString readable = smallMap();
+        readable.replace("page width-\n612\npage height-\n792\n",
+                         QStringLiteral("page width-\n%1\npage height-\n%2\n").arg(width, height));
+        return readable;
+    };
+    QDir(folder.path()).mkdir("a folder.vnt");
+    const QString files[] = {
+        path("missing.vnt"),
+        path("a folder.vnt"),
+        writeFixture("zero.vnt", pageOf("0", "792")),
+        writeFixture("negative.vnt", pageOf("612", "-5")),
+        writeFixture("words.vnt", pageOf("wide", "792")),
+        writeFixture("too-wide.vnt", pageOf("32768", "470")),
+        writeFixture("too-large.vnt", pageOf("10000", "6401")),
+        QStringLiteral("/dev/zero"),
+    };
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        view.calls.clear();
+        ui.calls.clear();
+        EXPECT_FALSE(openRoutine(file));
+        EXPECT_EQ(gSaveLocation, previous);
+        EXPECT_EQ(items.size(), 1);
+        EXPECT_EQ(items[0]->itemTitle, "edited");
+        EXPECT_EQ(gCurPageWidth, 612);
+        EXPECT_TRUE(view.calls.isEmpty()) << view.calls.join(", ").toStdString(); // title, picture stay
+        EXPECT_EQ(ui.calls, (QStringList{"beep", "messageBox:" + localization::kDialogMsg11()}));
+    }
+
+    // The largest page there is still opens.
+    EXPECT_TRUE(openRoutine(writeFixture("largest.vnt", pageOf("32767", "1953"))));
+}
+
+TEST_F(MapFileTest, NoPagePictureMeansNoChange)
+{
+    using namespace globalCode;
+    view.pictureCanBeMade = false;
+    EXPECT_FALSE(openRoutine(writeFixture("office.vnt", smallMap())));
+    EXPECT_TRUE(items.isEmpty());
+    EXPECT_TRUE(gSaveLocation.isEmpty());
+    EXPECT_EQ(view.calls, QStringList{"makePagePicture:612x792"});
+    EXPECT_EQ(ui.calls, (QStringList{"messageBox:" + localization::kDialogMsg10(), "closeNewDocumentWnd"}));
+}
+
+TEST_F(MapFileTest, SavingReplacesTheWholeFile)
+{
+    using namespace globalCode;
+    ASSERT_TRUE(openRoutine(writeFixture("office.vnt", smallMap())));
+    const QString target = writeFile("saved.vnt", QByteArray(100000, 'x'));
+    gSaveLocation = target;
+    gDocumentChanged = true;
+    view.calls.clear();
+    ASSERT_TRUE(saveFile());
+    EXPECT_FALSE(gDocumentChanged);
+    EXPECT_EQ(view.calls, QStringList{"saveProperties"}); // the panel is written back first
+    EXPECT_EQ(contents(target), mapfixture::expand(smallMap()));
+
+    gSaveLocation = path("new.vnt"); // a file that does not exist yet is made
+    ASSERT_TRUE(saveFile());
+    EXPECT_EQ(contents(gSaveLocation), mapfixture::expand(smallMap()));
+}
+
+TEST_F(MapFileTest, AFailedSaveLeavesTheOldFileAndTheChangedFlag)
+{
+    using namespace globalCode;
+    ASSERT_TRUE(openRoutine(writeFixture("office.vnt", smallMap())));
+    // Tests run as root, so the target is made unwritable by being a folder with a file in it.
+    QDir(folder.path()).mkpath("folder.vnt");
+    writeFile("folder.vnt/inside", "kept");
+    for (const QString &target : {path("folder.vnt"), path("no such folder/map.vnt"), QString()}) {
+        gSaveLocation = target;
+        gDocumentChanged = true;
+        ui.calls.clear();
+        EXPECT_FALSE(saveFile());
+        EXPECT_TRUE(gDocumentChanged);
+        EXPECT_EQ(ui.calls, QStringList{"messageBox:" + localization::kDialogMsg09()});
+    }
+    EXPECT_TRUE(QFileInfo(path("folder.vnt")).isDir());
+    EXPECT_EQ(contents(path("folder.vnt/inside")), "kept");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1); // no temporary file left behind
+}
+
+TEST_F(MapFileTest, ReadSaveReadSaveIsStable)
+{
+    using namespace globalCode;
+    const QString full = smallMap();
+    QString withMessages = full;
+    withMessages.replace("---messages---\n", "---messages---\nP:1\ntrue\nP:a\\tb\nP:c\nP:\nP:\n-----\n");
+    const QString truncatedInMessage = withMessages + "P:2\nTRUE\n";
+    const QString trailingBlankLines = withMessages + "\n\n\r\n";
+    const QString cutAfterItems = full.left(full.indexOf("items-\n") + 7);
+    QString twoSeparators = full;
+    twoSeparators.replace("---messages---\n", "-----\n\n");
+
+    for (const QString &readable : {full, withMessages, truncatedInMessage, trailingBlankLines, cutAfterItems,
+                                    twoSeparators}) {
+        ASSERT_TRUE(openRoutine(writeFixture("f.vnt", readable)));
+        const qsizetype itemCount = items.size();
+        const qsizetype messageCount = mailMethods::messages.size();
+        gSaveLocation = path("g.vnt");
+        ASSERT_TRUE(saveFile());
+        ASSERT_TRUE(openRoutine(path("g.vnt")));
+        EXPECT_EQ(items.size(), itemCount);
+        EXPECT_EQ(mailMethods::messages.size(), messageCount);
+        gSaveLocation = path("h.vnt");
+        ASSERT_TRUE(saveFile());
+        EXPECT_EQ(contents(path("g.vnt")), contents(path("h.vnt")));
+    }
+    // Blank lines after the last record are no record of their own.
+    ASSERT_TRUE(openRoutine(writeFixture("f.vnt", trailingBlankLines)));
+    EXPECT_EQ(mailMethods::messages.size(), 1);
+}
+
+TEST_F(MapFileTest, OpenRequestMarks)
+{
+    using namespace globalCode;
+    for (const char *title : {"PC-7", "pc-7", "Printer", ""}) {
+        auto item = std::make_shared<itemTemplate>();
+        item->itemTitle = title;
+        items << item;
+    }
+    const auto marks = [&] {
+        updateMessageFlags();
+        QString out;
+        for (const ItemRef &item : items)
+            out += item->messages ? u'1' : u'0';
+        return out;
+    };
+    const auto only = [&](const QString &headers, const QString &completed = QString()) {
+        auto message = std::make_shared<messageTemplate>();
+        message->headers = headers;
+        message->completedDate = completed;
+        mailMethods::messages = {message};
+        return marks();
+    };
+    EXPECT_EQ(only("From: a\rSubject: Jam:PC-7  "), "1100");
+    EXPECT_EQ(only("subject: Jam:pc-7:extra"), "1100");
+    EXPECT_EQ(only("Subject: Jam: PC-7"), "0000"); // the blank stays part of the field
+    EXPECT_EQ(only("Subject: no colon"), "0001");
+    EXPECT_EQ(only("From: a"), "0001");
+    EXPECT_EQ(only("Subject : Jam:PC-7"), "0001"); // not a Subject line
+    EXPECT_EQ(only("Subject: Jam:Printer\rSubject: Jam:PC-7"), "0010");
+    EXPECT_EQ(only("Subject: Jam:PC-7", "03/07/2010"), "0000");
+    mailMethods::messages.clear();
+    EXPECT_EQ(marks(), "0000");
+}
+
+TEST(HeaderField, FindsTheFirstLineOfTheName)
+{
+    const struct {
+        const char *block;
+        const char *name;
+        const char *value;
+    } cases[] = {
+        {"+OK\rFrom: Vuz\rSubject: Printer jam:PC-7", "subject", "Printer jam:PC-7"},
+        {"SUBJECT: x", "Subject", "x"},
+        {"Subject : x", "Subject", ""},
+        {"X-Subject: x", "Subject", ""},
+        {"Subject: first\rSubject: second", "Subject", "first"},
+        {"Date: Mon, 2 Apr 2007 10:20:30 +0200", "Date", "Mon, 2 Apr 2007 10:20:30 +0200"},
+        {"Subject:\t padded \t", "Subject", "padded"},
+        {"", "Subject", ""},
+        {"no colon\r\rSubject:", "Subject", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(mailMethods::getHeaderField(QString::fromLatin1(c.block), QString::fromLatin1(c.name)),
+                  QString::fromLatin1(c.value))
+            << c.block;
+}
+
+TEST(GridValues, MultiplesUpToThePageEdge)
+{
+    globalCode::resetDocument();
+    const struct {
+        double grid, width, height;
+        qsizetype across, down;
+        int last;
+    } cases[] = {
+        {36, 600, 470, 17, 14, 612}, {36, 576, 470, 16, 14, 576}, {1000, 600, 470, 1, 1, 1000},
+        {36.9, 600, 470, 17, 14, 612}, {0, 10, 5, 10, 5, 10}, {-3, 4, 4, 4, 4, 4},
+    };
+    for (const auto &c : cases) {
+        globalCode::gGridSize = c.grid;
+        globalCode::gCurPageWidth = c.width;
+        globalCode::gCurPageHeight = c.height;
+        globalCode::setGridValues();
+        EXPECT_EQ(globalCode::gGridPosH.size(), c.across) << c.grid;
+        EXPECT_EQ(globalCode::gGridPosV.size(), c.down) << c.grid;
+        EXPECT_EQ(globalCode::gGridPosH.last(), c.last) << c.grid;
+        EXPECT_EQ(globalCode::gGridPosH.first(), std::max(1, int(c.grid))) << c.grid;
+    }
+    globalCode::resetDocument();
+}
+
+TEST(SavedReferences, ResolveBackAndOpenOnlyRegularFiles)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath("floor plan.png");
+    QFile(picture).open(QIODevice::WriteOnly);
+    const QString reference = vantor::savedReference(picture);
+    EXPECT_FALSE(QDir::isAbsolutePath(reference));
+    EXPECT_EQ(vantor::resolveSavedReference(reference), picture);
+    EXPECT_TRUE(vantor::savedReference(QString()).isEmpty());
+    EXPECT_TRUE(vantor::resolveSavedReference(QString()).isEmpty());
+
+    EXPECT_TRUE(vantor::isRegularFile(picture));
+    QFile::link(picture, folder.filePath("link.png"));
+    EXPECT_TRUE(vantor::isRegularFile(folder.filePath("link.png")));
+    QFile::link("/dev/zero", folder.filePath("device.png"));
+    for (const QString &notRegular : {folder.path(), QStringLiteral("/dev/zero"), folder.filePath("device.png"),
+                                      folder.filePath("missing.png"), QString()})
+        EXPECT_FALSE(vantor::isRegularFile(notRegular)) << notRegular.toStdString();
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "document/protectedline.h"
 #include "document/savedreference.h"
 #include "editor/gridvalues.h"
+#include "inventory/softwareregister.h"
 #include "documentfixture.h"
 #include "mapfixture.h"
 #include "strings/localization.h"
@@ -298,6 +299,35 @@ TEST(HeaderField, FindsTheFirstLineOfTheName)
         EXPECT_EQ(mailMethods::getHeaderField(QString::fromLatin1(c.block), QString::fromLatin1(c.name)),
                   QString::fromLatin1(c.value))
             << c.block;
+}
+
+TEST(MailboxState, ResetRestoresTheStartUpValues)
+{
+    mailMethods::messages << std::make_shared<messageTemplate>();
+    mailMethods::gGetMessages = mailMethods::gUsingPop = mailMethods::gDeleteMsg = true;
+    mailMethods::gServer = mailMethods::gPassword = mailMethods::gBuffer = mailMethods::crlf = "x";
+    mailMethods::mailQty = mailMethods::mailIndex = 4;
+    mailMethods::resetMailbox();
+    EXPECT_TRUE(mailMethods::messages.isEmpty());
+    EXPECT_FALSE(mailMethods::gGetMessages || mailMethods::gUsingPop || mailMethods::gDeleteMsg);
+    EXPECT_TRUE(mailMethods::gServer.isEmpty() && mailMethods::gPassword.isEmpty() && mailMethods::gBuffer.isEmpty());
+    EXPECT_EQ(mailMethods::crlf, "\r\n"); // the line end of both protocols from the start
+    EXPECT_EQ(mailMethods::mailQty + mailMethods::mailIndex, 0);
+}
+
+TEST(SoftwareRegister, KeysAndListing)
+{
+    softwareTemplate entry;
+    entry.title = "Office";
+    entry.version = "3.0";
+    entry.serialnumber = "OF-2";
+    EXPECT_EQ(softwareRegister::entryKey(entry), "Office3.0OF-2");
+    for (const char *listed : {"", "master", "MASTER"}) {
+        entry.upgrade = listed;
+        EXPECT_TRUE(softwareRegister::isListed(entry)) << listed;
+    }
+    entry.upgrade = "Office4.0OF-3"; // replaced by another entry
+    EXPECT_FALSE(softwareRegister::isListed(entry));
 }
 
 TEST(GridValues, MultiplesUpToThePageEdge)

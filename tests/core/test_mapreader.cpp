@@ -193,6 +193,22 @@ TEST(MapReader, FilesThatEndEarly)
     EXPECT_EQ(MapReader::read(QByteArray("\0\xff\x01\n\r\r\n", 7), "k").items.size(), 1);
 }
 
+TEST(MapReader, HugeLinesAndNumbers)
+{
+    // A 100 MB line where the font should be, then a protected junk line as large as the item title.
+    QByteArray data = "2.0\npage width-\n" + QByteArray(40, '9') + "\npage height-\n-1e9\ngrid size-\n36\n"
+                      "document font-\n";
+    data += QByteArray(100 * 1024 * 1024, 'f');
+    data += "\nget email-\ntrue\nitems-\nP:1\n";
+    data += QByteArray(10 * 1024 * 1024, 'A');
+    data += "\n";
+    const MapDocument map = MapReader::read(data, globalCode::cipherKey());
+    EXPECT_EQ(map.font.size(), 100 * 1024 * 1024);
+    EXPECT_EQ(map.pageWidth, 1e40); // refused later, when the page picture is sized
+    EXPECT_EQ(map.pageHeight, -1);
+    EXPECT_EQ(map.items.size(), 1);
+}
+
 TEST(MapReader, LineEndsOfAnyKind)
 {
     const QByteArray lf = mapfixture::expand(mapOfVersion("2.0", true, true));

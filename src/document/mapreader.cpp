@@ -6,6 +6,7 @@
 #include "inventory/softwareregister.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -90,6 +91,8 @@ void readHeader(LineReader &in, MapDocument &document)
     document.gridSize = in.number();
     if (version < 1.5) // older files keep the grid in inches
         document.gridSize *= 72;
+    if (!std::isfinite(document.gridSize)) // beyond a double once in points: no usable number
+        document.gridSize = 0;
     in.skip();
     document.font = in.text();
     in.skip();

@@ -207,6 +207,10 @@ TEST(MapReader, HugeLinesAndNumbers)
     EXPECT_EQ(map.pageWidth, 1e40); // refused later, when the page picture is sized
     EXPECT_EQ(map.pageHeight, -1);
     EXPECT_EQ(map.items.size(), 1);
+
+    // An old file's grid in inches that no double holds in points.
+    const QByteArray old = "1.2\npage width-\n600\npage height-\n600\ngrid size-\n" + QByteArray(308, '9') + "\n";
+    EXPECT_EQ(MapReader::read(old, globalCode::cipherKey()).gridSize, 0);
 }
 
 TEST(MapReader, LineEndsOfAnyKind)

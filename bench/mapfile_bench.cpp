@@ -1,0 +1,295 @@
+// Reading and writing a large map, against the floor of the same file: its bytes read from disk and
+// cut into lines, and written to disk in one go. Every benchmark runs at two scales: 1 is 5,000 items
+// (three connections and 300 characters of notes each), 300 software entries and 2,000 help requests
+// of 4 KB each; 10 is ten times all of it, so the pair shows whether the cost grows in proportion.
+
+#include "document/globalcode.h"
+#include "document/mapfile.h"
+#include "document/mapreader.h"
+#include "document/mapwriter.h"
+#include "document/protectedline.h"
+#include "document/typeentry.h"
+#include "mailbox/mailmethods.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <vector>
+
+namespace
+{
+
+constexpr int kItems = 5000;
+constexpr int kSoftware = 300;
+constexpr int kMessages = 2000;
+constexpr qsizetype kNotesLength = 300;
+constexpr qsizetype kMessageSize = 4096;
+
+struct BenchMap {
+    MapDocument document;
+    QByteArray bytes; // the file the writer makes of the document
+    QString path;     // the same bytes on disk
+};
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A text of exactly length characters, cut from a repeated phrase.
+QString filled(const QString &phrase, qsizetype length)
+{
+    return phrase.repeated(int(length / phrase.size()) + 1).left(length);
+}
+
+const QStringList kOwners{"Pat Lee", "Sam Roe", "Zoë Brandt", "Kim Ode", "Jürgen Müller", "Ana Ruiz"};
+const QStringList kKinds{"workstation", "workstation", "workstation", "printer", "network device", "other"};
+
+QString itemTitle(int id)
+{
+    return QStringLiteral("Desk %1").arg(id, 5, 10, QChar(u'0'));
+}
+
+void makeItems(int count)
+{
+    using namespace globalCode;
+    const QString notes =
+        filled(QStringLiteral("Bought from the usual supplier, disk replaced last spring.\r"
+                              "Recovery stick in the top drawer; ask before reinstalling. "),
+               kNotesLength);
+    for (int id = 1; id <= count; ++id) {
+        auto item = std::make_shared<itemTemplate>();
+        item->itemID = id;
+        item->itemTitle = itemTitle(id);
+        item->itemType = kKinds[id % kKinds.size()];
+        item->itemIcon = QStringLiteral("default");
+        item->itemXLoc = 40 + (id % 60) * 48;
+        item->itemYLoc = 40 + (id / 60) * 48;
+        // Three connections to items near it; the first items connect back to the root.
+        item->itemParent = {std::max(1, id - 1), std::max(1, id - 7), std::max(1, id - 60)};
+        item->workstationModel = QStringLiteral("Tower 5");
+        item->workstationNotes = notes;
+        item->systemSerialNumber = QStringLiteral("SN-%1").arg(id * 7919);
+        item->system = QStringLiteral("Linux 6.1");
+        item->ram = QStringLiteral("16384");
+        item->vram = QStringLiteral("2048");
+        item->storage = QStringLiteral("512000");
+        item->freeStorage = QStringLiteral("200000");
+        item->display = QStringLiteral("24\"");
+        item->displayModel = QStringLiteral("Flat 24");
+        item->displaySerialNumber = QStringLiteral("DS-%1").arg(id * 104729);
+        item->ipAddress = QStringLiteral("10.%1.%2.%3").arg(id / 65536).arg(id / 256 % 256).arg(id % 256);
+        item->dropNumber = QStringLiteral("D-%1").arg(id);
+        item->ownerName = kOwners[id % kOwners.size()];
+        item->machineName = QStringLiteral("ws%1").arg(id);
+        item->itemInterface = QStringLiteral("Ethernet");
+        item->MAC = QStringLiteral("00:1a:2b:%1:%2:%3")
+                        .arg(id / 65536 % 256, 2, 16, QChar(u'0'))
+                        .arg(id / 256 % 256, 2, 16, QChar(u'0'))
+                        .arg(id % 256, 2, 16, QChar(u'0'));
+        item->account = QStringLiteral("user%1").arg(id);
+        item->password = QStringLiteral("pw-%1").arg(id * 31);
+        item->aliases = QStringLiteral("desk%1").arg(id);
+        item->devices = QStringLiteral("Scanner\tWebcam");
+        items << item;
+    }
+}
+
+void makeSoftware(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        auto entry = std::make_shared<softwareTemplate>();
+        entry->title = QStringLiteral("Office Suite %1").arg(i);
+        entry->version = QStringLiteral("%1.%2").arg(1 + i % 9).arg(i % 4);
+        entry->serialnumber = QStringLiteral("OS-%1-%2").arg(i, 5, 10, QChar(u'0')).arg(i * 37 % 1000);
+        entry->user = QString::number(1 + i % kItems);
+        entry->licenses = 1;
+        entry->manufacturer = QStringLiteral("Acme Software");
+        entry->supportNum = QStringLiteral("555-0100");
+        entry->supportURL = QStringLiteral("https://support.example.org/office");
+        entry->notes = QStringLiteral("Renew every March.");
+        globalCode::softwareList << entry;
+    }
+}
+
+void makeMessages(int count, int items)
+{
+    for (int i = 0; i < count; ++i) {
+        auto message = std::make_shared<messageTemplate>();
+        message->id = QString::number(100000 + i);
+        message->newMessage = i % 3 == 0;
+        message->headers = QStringLiteral("Return-Path: <user%1@office.example>\r"
+                                          "Received: from mail.office.example by pop.office.example\r"
+                                          "From: %2 <user%1@office.example>\rTo: it@office.example\r"
+                                          "Subject: Help:%3:printer will not print\r"
+                                          "Date: Mon, 3 Mar 2025 09:12:00 +0000\r"
+                                          "Message-ID: <%4@office.example>")
+                               .arg(i)
+                               .arg(kOwners[i % kOwners.size()], itemTitle(1 + i * 7 % items))
+                               .arg(i * 7919);
+        message->contents =
+            filled(QStringLiteral("Since this morning the printer on our floor shows an error "
+                                  "and nothing comes out.\rWe tried turning it off and on. "),
+                   kMessageSize - message->headers.size());
+        if (i % 4 == 0) {
+            message->completedDate = QStringLiteral("03/04/2025");
+            message->completedBy = QStringLiteral("Kim");
+        }
+        mailMethods::messages << message;
+    }
+}
+
+BenchMap makeBenchMap(int scale)
+{
+    using namespace globalCode;
+    resetDocument();
+    mailMethods::resetMailbox();
+    gCurPageWidth = 3000;
+    gCurPageHeight = 4500;
+    gGridSize = 18;
+    gUseFont = QStringLiteral("Helvetica");
+    ggUnit = QStringLiteral("cm");
+    gDefaultItem = QStringLiteral("workstation");
+    gBackgroundImage = QCoreApplication::applicationDirPath() + QStringLiteral("/floor plan.png");
+    const QString s = vantor::kFieldSeparator;
+    gWorkstationTypes << "Tower 5" + s << "Laptop L2" + s;
+    gDisplayTypes << "Flat 24" + s;
+    gNetworkTypes << "Fibre" + s + s + "255,128,0" + s + "3";
+    mailMethods::gGetMessages = true;
+    mailMethods::gServer = QStringLiteral("pop.office.example");
+    mailMethods::gLogin = QStringLiteral("helpdesk");
+    mailMethods::gPassword = QStringLiteral("t0ner!");
+    makeItems(kItems * scale);
+    makeSoftware(kSoftware * scale);
+    makeMessages(kMessages * scale, kItems * scale);
+
+    BenchMap map;
+    map.document = captureDocument();
+    resetDocument();
+    mailMethods::resetMailbox();
+    map.bytes = MapWriter::write(map.document, cipherKey());
+    map.path = folder().filePath(QStringLiteral("map-%1.vnt").arg(scale));
+    QFile file(map.path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(map.bytes) != map.bytes.size())
+        qFatal("cannot write %s", qPrintable(map.path));
+    return map;
+}
+
+// Built on first use and kept: a scale-10 map takes a while to make.
+const BenchMap &benchMap(int scale)
+{
+    static std::map<int, BenchMap> maps;
+    auto found = maps.find(scale);
+    if (found == maps.end())
+        found = maps.emplace(scale, makeBenchMap(scale)).first;
+    return found->second;
+}
+
+void report(benchmark::State &state, const BenchMap &map)
+{
+    state.SetBytesProcessed(state.iterations() * map.bytes.size());
+    state.counters["file_MB"] = double(map.bytes.size()) / 1e6;
+}
+
+void BM_Write(benchmark::State &state)
+{
+    const BenchMap &map = benchMap(int(state.range(0)));
+    const QByteArray key = globalCode::cipherKey();
+    for (auto _ : state) {
+        QByteArray bytes = MapWriter::write(map.document, key);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    report(state, map);
+}
+
+void BM_WriteFloor(benchmark::State &state)
+{
+    const BenchMap &map = benchMap(int(state.range(0)));
+    const QString path = folder().filePath(QStringLiteral("floor.vnt"));
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(map.bytes) != map.bytes.size())
+            state.SkipWithError("cannot write the floor file");
+    }
+    report(state, map);
+}
+
+void BM_Read(benchmark::State &state)
+{
+    const BenchMap &map = benchMap(int(state.range(0)));
+    const QByteArray key = globalCode::cipherKey();
+    for (auto _ : state) {
+        MapDocument document = MapReader::read(map.bytes, key);
+        benchmark::DoNotOptimize(document.items.data());
+        state.PauseTiming(); // freeing the document is no part of reading it
+        document = MapDocument();
+        state.ResumeTiming();
+    }
+    report(state, map);
+}
+
+void BM_ReadFloor(benchmark::State &state)
+{
+    const BenchMap &map = benchMap(int(state.range(0)));
+    std::vector<QByteArrayView> lines;
+    for (auto _ : state) {
+        QFile file(map.path);
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot read the map file");
+        const QByteArray data = file.readAll();
+        // Lines end with LF, CR LF or CR, as the reader takes them.
+        lines.clear();
+        const char *p = data.constData();
+        const char *end = p + data.size();
+        while (p < end) {
+            const char *begin = p;
+            while (p < end && *p != '\n' && *p != '\r')
+                ++p;
+            lines.emplace_back(begin, p - begin);
+            if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n')
+                ++p;
+            if (p < end)
+                ++p;
+        }
+        benchmark::DoNotOptimize(lines.data());
+    }
+    report(state, map);
+}
+
+void BM_UpdateMessageFlags(benchmark::State &state)
+{
+    const BenchMap &map = benchMap(int(state.range(0)));
+    globalCode::items = map.document.items;
+    mailMethods::messages = map.document.messages;
+    for (auto _ : state)
+        globalCode::updateMessageFlags();
+    state.counters["items"] = double(globalCode::items.size());
+    state.counters["messages"] = double(mailMethods::messages.size());
+    globalCode::items.clear();
+    mailMethods::messages.clear();
+}
+
+} // namespace
+
+BENCHMARK(BM_Write)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(BM_WriteFloor)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(BM_Read)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(BM_ReadFloor)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(BM_UpdateMessageFlags)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv); // the background picture's reference is relative to the program
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (!folder().isValid())
+        qFatal("no temporary folder");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -122,6 +122,9 @@ TEST(ProtectedLine, AgreesWithBase64OfTheCipheredUtf8)
             ASSERT_EQ(line, expected) << length << " " << round;
             // A lone surrogate has no UTF-8 form: the text comes back as its UTF-8 reads.
             ASSERT_EQ(vantor::unprotectLine(line, key), QString::fromUtf8(text.toUtf8()));
+            QByteArray withTabs = "kept";
+            vantor::appendProtectedText(withTabs, text, key, vantor::CarriageReturns::asTab);
+            ASSERT_EQ(withTabs, "kept" + vantor::protectText(QString(text).replace(u'\r', u'\t'), key));
         }
     }
 

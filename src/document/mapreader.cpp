@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -27,18 +28,15 @@ public:
     {
         if (position_ >= data_.size())
             return {};
-        const char *begin = data_.data() + position_;
-        const qsizetype rest = data_.size() - position_;
-        qsizetype length = 0;
-        while (length < rest && !isLineEnd(begin[length]))
-            ++length;
-        position_ += length;
+        const qsizetype begin = position_;
+        const qsizetype end = std::min(nextOf('\n', nextLF_), nextOf('\r', nextCR_));
+        position_ = end;
         if (position_ < data_.size()) {
             if (data_[position_] == '\r' && position_ + 1 < data_.size() && data_[position_ + 1] == '\n')
                 ++position_;
             ++position_;
         }
-        return QByteArrayView(begin, length);
+        return data_.sliced(begin, end - begin);
     }
 
     // The end of the file: nothing but line ends remains, so no further record can begin. Blank lines
@@ -63,15 +61,34 @@ public:
 private:
     static bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
+    // The position of the next c from the current position on, or the size when none is left. Each
+    // search goes on from where the one before stopped, so the data is searched once for each kind of
+    // line end, even in a file that has only the other kind.
+    qsizetype nextOf(char c, qsizetype &found) const
+    {
+        if (found < position_) {
+            const void *at = std::memchr(data_.data() + position_, c, size_t(data_.size() - position_));
+            found = at ? static_cast<const char *>(at) - data_.data() : data_.size();
+        }
+        return found;
+    }
+
     QByteArrayView data_;
     QByteArrayView key_;
     qsizetype position_ = 0;
     qsizetype contentEnd_ = 0; // just past the last byte that is not a line end
+    qsizetype nextLF_ = -1;
+    qsizetype nextCR_ = -1;
 };
 
 QString tabsToCR(QString text)
 {
-    return text.replace(u'\t', u'\r');
+    if (text.contains(u'\t')) {
+        char16_t *c = reinterpret_cast<char16_t *>(text.data()); // the reader's own text: changed in place
+        for (char16_t *const end = c + text.size(); c != end; ++c)
+            *c = *c == u'\t' ? u'\r' : *c;
+    }
+    return text;
 }
 
 void readHeader(LineReader &in, MapDocument &document)

@@ -15,11 +15,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <limits>
 #include <map>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <vector>
 
-namespace
-{
+namespace {
 
 constexpr int kItems = 5000;
 constexpr int kSoftware = 300;
@@ -45,47 +48,54 @@ QString filled(const QString &phrase, qsizetype length)
     return phrase.repeated(int(length / phrase.size()) + 1).left(length);
 }
 
-const QStringList kOwners{"Pat Lee", "Sam Roe", "Zoë Brandt", "Kim Ode", "Jürgen Müller", "Ana Ruiz"};
-const QStringList kKinds{"workstation", "workstation", "workstation", "printer", "network device", "other"};
+const char *const kOwners[] = {"Pat Lee", "Sam Roe", "Zoë Brandt", "Kim Ode", "Jürgen Müller", "Ana Ruiz"};
+const char *const kKinds[] = {"workstation", "workstation",    "workstation",
+                              "printer",     "network device", "other"};
 
 QString itemTitle(int id)
 {
     return QStringLiteral("Desk %1").arg(id, 5, 10, QChar(u'0'));
 }
 
+// A text of its own, as every value of a map read from a file is: values shared between records
+// would keep the writer's input in the cache and flatter it.
+QString own(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
 void makeItems(int count)
 {
     using namespace globalCode;
-    const QString notes =
-        filled(QStringLiteral("Bought from the usual supplier, disk replaced last spring.\r"
-                              "Recovery stick in the top drawer; ask before reinstalling. "),
-               kNotesLength);
     for (int id = 1; id <= count; ++id) {
         auto item = std::make_shared<itemTemplate>();
         item->itemID = id;
         item->itemTitle = itemTitle(id);
-        item->itemType = kKinds[id % kKinds.size()];
-        item->itemIcon = QStringLiteral("default");
+        item->itemType = own(kKinds[id % std::size(kKinds)]);
+        item->itemIcon = own("default");
         item->itemXLoc = 40 + (id % 60) * 48;
         item->itemYLoc = 40 + (id / 60) * 48;
         // Three connections to items near it; the first items connect back to the root.
         item->itemParent = {std::max(1, id - 1), std::max(1, id - 7), std::max(1, id - 60)};
-        item->workstationModel = QStringLiteral("Tower 5");
-        item->workstationNotes = notes;
+        item->workstationModel = own("Tower 5");
+        item->workstationNotes = filled(QStringLiteral("%1 bought from the usual supplier, disk replaced in "
+                                                       "spring.\rRecovery stick in the top drawer. ")
+                                            .arg(item->itemTitle),
+                                        kNotesLength);
         item->systemSerialNumber = QStringLiteral("SN-%1").arg(id * 7919);
-        item->system = QStringLiteral("Linux 6.1");
-        item->ram = QStringLiteral("16384");
-        item->vram = QStringLiteral("2048");
-        item->storage = QStringLiteral("512000");
-        item->freeStorage = QStringLiteral("200000");
-        item->display = QStringLiteral("24\"");
-        item->displayModel = QStringLiteral("Flat 24");
+        item->system = own("Linux 6.1");
+        item->ram = own("16384");
+        item->vram = own("2048");
+        item->storage = own("512000");
+        item->freeStorage = own("200000");
+        item->display = own("24\"");
+        item->displayModel = own("Flat 24");
         item->displaySerialNumber = QStringLiteral("DS-%1").arg(id * 104729);
         item->ipAddress = QStringLiteral("10.%1.%2.%3").arg(id / 65536).arg(id / 256 % 256).arg(id % 256);
         item->dropNumber = QStringLiteral("D-%1").arg(id);
-        item->ownerName = kOwners[id % kOwners.size()];
+        item->ownerName = own(kOwners[id % std::size(kOwners)]);
         item->machineName = QStringLiteral("ws%1").arg(id);
-        item->itemInterface = QStringLiteral("Ethernet");
+        item->itemInterface = own("Ethernet");
         item->MAC = QStringLiteral("00:1a:2b:%1:%2:%3")
                         .arg(id / 65536 % 256, 2, 16, QChar(u'0'))
                         .arg(id / 256 % 256, 2, 16, QChar(u'0'))
@@ -93,7 +103,7 @@ void makeItems(int count)
         item->account = QStringLiteral("user%1").arg(id);
         item->password = QStringLiteral("pw-%1").arg(id * 31);
         item->aliases = QStringLiteral("desk%1").arg(id);
-        item->devices = QStringLiteral("Scanner\tWebcam");
+        item->devices = own("Scanner\tWebcam");
         items << item;
     }
 }
@@ -107,10 +117,10 @@ void makeSoftware(int count)
         entry->serialnumber = QStringLiteral("OS-%1-%2").arg(i, 5, 10, QChar(u'0')).arg(i * 37 % 1000);
         entry->user = QString::number(1 + i % kItems);
         entry->licenses = 1;
-        entry->manufacturer = QStringLiteral("Acme Software");
-        entry->supportNum = QStringLiteral("555-0100");
-        entry->supportURL = QStringLiteral("https://support.example.org/office");
-        entry->notes = QStringLiteral("Renew every March.");
+        entry->manufacturer = own("Acme Software");
+        entry->supportNum = own("555-0100");
+        entry->supportURL = own("https://support.example.org/office");
+        entry->notes = own("Renew every March.");
         globalCode::softwareList << entry;
     }
 }
@@ -128,15 +138,15 @@ void makeMessages(int count, int items)
                                           "Date: Mon, 3 Mar 2025 09:12:00 +0000\r"
                                           "Message-ID: <%4@office.example>")
                                .arg(i)
-                               .arg(kOwners[i % kOwners.size()], itemTitle(1 + i * 7 % items))
+                               .arg(own(kOwners[i % std::size(kOwners)]), itemTitle(1 + i * 7 % items))
                                .arg(i * 7919);
         message->contents =
             filled(QStringLiteral("Since this morning the printer on our floor shows an error "
                                   "and nothing comes out.\rWe tried turning it off and on. "),
                    kMessageSize - message->headers.size());
         if (i % 4 == 0) {
-            message->completedDate = QStringLiteral("03/04/2025");
-            message->completedBy = QStringLiteral("Kim");
+            message->completedDate = own("03/04/2025");
+            message->completedBy = own("Kim");
         }
         mailMethods::messages << message;
     }
@@ -283,6 +293,14 @@ BENCHMARK(BM_UpdateMessageFlags)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char **argv)
 {
+#ifdef __GLIBC__
+    // Freed memory stays in the process, so every run at every scale reuses it. By default glibc hands
+    // buffers over 32 MB back to the kernel when they are freed, so each run at scale 10 would have its
+    // file-sized buffers faulted in afresh (over half a millisecond a megabyte on a virtual machine),
+    // while those of scale 1 stay in the heap: the ratio would measure the kernel, not the code.
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+#endif
     QCoreApplication app(argc, argv); // the background picture's reference is relative to the program
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -13,8 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 QByteArray key;
 

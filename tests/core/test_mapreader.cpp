@@ -1,4 +1,5 @@
 #include "document/mapreader.h"
+#include "document/mapwriter.h"
 #include "document/protectedline.h"
 #include "mapfixture.h"
 
@@ -225,12 +226,22 @@ TEST(MapReader, LineEndsOfAnyKind)
     crlf.replace("\n", "\r\n");
     QByteArray cr = lf;
     cr.replace('\n', '\r');
-    for (const QByteArray &data : {crlf, cr, QByteArray("\xEF\xBB\xBF") + lf}) {
-        const MapDocument map = MapReader::read(data, globalCode::cipherKey());
+    // The kinds in turn, line by line, so that each is found after lines ended by another; never LF
+    // right after CR, which would make the two one line end.
+    QByteArray mixed;
+    const char *const ends[] = {"\n", "\r", "\r\n"};
+    const QList<QByteArray> lines = lf.chopped(1).split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        mixed += lines[i] + ends[i % std::size(ends)];
+    const QByteArray key = globalCode::cipherKey();
+    const QByteArray expected = MapWriter::write(MapReader::read(lf, key), key);
+    for (const QByteArray &data : {crlf, cr, mixed, QByteArray("\xEF\xBB\xBF") + lf}) {
+        const MapDocument map = MapReader::read(data, key);
         EXPECT_EQ(map.version, "2.0");
         EXPECT_EQ(map.items.size(), 2);
         EXPECT_EQ(map.software.size(), 2);
         EXPECT_EQ(map.items[1]->MAC, "00:11:22:33:44:55");
+        EXPECT_EQ(MapWriter::write(map, key), expected); // every value as the LF file has it
     }
 }
 

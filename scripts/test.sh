@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Vantor with AddressSanitizer and UndefinedBehaviorSanitizer, runs
-# every test, then fuzzes the map reader and writer for a minute.
+# every test, builds the benchmark, then fuzzes the map reader and writer for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +15,10 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+# The benchmark is built so that it keeps compiling, but not run: README.md says how.
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_BENCH=ON -DVANTOR_BUILD_TESTS=OFF
+cmake --build build-bench -j "$jobs"
 
 # The map reader and writer under libFuzzer for a minute, from the seed maps. The corpus and any crash
 # input live in a temporary folder, so tests/data is never changed; a failing run keeps that folder.

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <limits>
 #include <map>
@@ -181,6 +182,12 @@ BenchMap makeBenchMap(int scale)
     resetDocument();
     mailMethods::resetMailbox();
     map.bytes = MapWriter::write(map.document, cipherKey());
+    // A reader that lost records would be timed on less work than the map holds.
+    const MapDocument back = MapReader::read(map.bytes, cipherKey());
+    if (back.items.size() != map.document.items.size() ||
+        back.messages.size() != map.document.messages.size() ||
+        back.software.size() != map.document.software.size())
+        qFatal("the map does not read back");
     map.path = folder().filePath(QStringLiteral("map-%1.vnt").arg(scale));
     QFile file(map.path);
     if (!file.open(QIODevice::WriteOnly) || file.write(map.bytes) != map.bytes.size())
@@ -285,11 +292,22 @@ void BM_UpdateMessageFlags(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Write)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
-BENCHMARK(BM_WriteFloor)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
-BENCHMARK(BM_Read)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
-BENCHMARK(BM_ReadFloor)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
-BENCHMARK(BM_UpdateMessageFlags)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+// Each benchmark at both scales. With --benchmark_repetitions, the fastest repetition is reported
+// too: on a shared machine other work only ever adds time, most of all to the scale-10 runs, which
+// depend on memory bandwidth rather than the cache.
+void configure(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+    benchmark->ComputeStatistics("min", [](const std::vector<double> &times) {
+        return *std::min_element(times.begin(), times.end());
+    });
+}
+
+BENCHMARK(BM_Write)->Apply(configure);
+BENCHMARK(BM_WriteFloor)->Apply(configure);
+BENCHMARK(BM_Read)->Apply(configure);
+BENCHMARK(BM_ReadFloor)->Apply(configure);
+BENCHMARK(BM_UpdateMessageFlags)->Apply(configure);
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Vantor with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
-# every test.
+# Installs what is missing, builds Vantor with AddressSanitizer and UndefinedBehaviorSanitizer, runs
+# every test, builds the benchmark, then fuzzes the map reader and writer for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,3 +15,30 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+# The benchmark is built so that it keeps compiling, but not run: README.md says how.
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_BENCH=ON -DVANTOR_BUILD_TESTS=OFF
+cmake --build build-bench -j "$jobs"
+
+# The map reader and writer under libFuzzer for a minute, from the seed maps. The corpus and any crash
+# input live in a temporary folder, so tests/data is never changed; a failing run keeps that folder.
+fuzz_build=build-fuzz
+CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVANTOR_BUILD_FUZZ=ON -DVANTOR_BUILD_TESTS=OFF
+cmake --build "$fuzz_build" -j "$jobs" --target vantor_map_fuzz
+
+fuzz_dir=$(mktemp -d -t vantor-fuzz.XXXXXX)
+mkdir "$fuzz_dir/corpus" "$fuzz_dir/artifacts"
+cp tests/data/*.vnt "$fuzz_dir/corpus/"
+echo "Fuzzing the map reader and writer for 60 seconds in $fuzz_dir"
+if "$fuzz_build/fuzz/vantor_map_fuzz" "$fuzz_dir/corpus" -max_total_time=60 -max_len=65536 -timeout=10 \
+  -rss_limit_mb=2048 -artifact_prefix="$fuzz_dir/artifacts/" >"$fuzz_dir/fuzz.log" 2>&1; then
+  tail -n 3 "$fuzz_dir/fuzz.log"
+  rm -rf "$fuzz_dir"
+  echo "Fuzzing passed: no crash, leak, timeout or round-trip fault."
+else
+  tail -n 60 "$fuzz_dir/fuzz.log"
+  echo "FUZZING FAILED: vantor_map_fuzz found a crash, leak, timeout or round-trip fault;" \
+    "the input and the log are in $fuzz_dir" >&2
+  exit 1
+fi

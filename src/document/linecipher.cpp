@@ -1,6 +1,8 @@
 #include "document/linecipher.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -23,21 +25,38 @@ std::uint64_t keySeed(QByteArrayView key)
     return mix(hash);
 }
 
+std::uint64_t blockStream(std::uint64_t seed, std::uint64_t block)
+{
+    return mix(seed ^ (block * 0xD6E8FEB86659FD93ull));
+}
+
+// Byte i of a block is combined with bits 8i to 8i+7 of the block's stream. Whole blocks, the bulk of
+// any long text, are combined as one 64-bit word where the byte order allows.
 void transform(const char *source, char *target, qsizetype size, QByteArrayView key, int offset)
 {
     const std::uint64_t seed = keySeed(key);
     const auto *in = reinterpret_cast<const unsigned char *>(source);
     auto *dst = reinterpret_cast<unsigned char *>(target);
-    const std::uint64_t start = static_cast<std::uint32_t>(offset);
-    std::uint64_t block = ~0ull;
-    std::uint64_t stream = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const std::uint64_t position = start + static_cast<std::uint64_t>(i);
-        if (position / 8 != block) {
-            block = position / 8;
-            stream = mix(seed ^ (block * 0xD6E8FEB86659FD93ull));
+    std::uint64_t position = static_cast<std::uint32_t>(offset);
+    qsizetype i = 0;
+    while (i < size) {
+        const std::uint64_t stream = blockStream(seed, position / 8);
+        if constexpr (std::endian::native == std::endian::little) {
+            if (position % 8 == 0 && size - i >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, in + i, 8);
+                word ^= stream;
+                std::memcpy(dst + i, &word, 8);
+                i += 8;
+                position += 8;
+                continue;
+            }
         }
-        dst[i] = in[i] ^ static_cast<unsigned char>(stream >> (8 * (position % 8)));
+        do {
+            dst[i] = in[i] ^ static_cast<unsigned char>(stream >> (8 * (position % 8)));
+            ++i;
+            ++position;
+        } while (i < size && position % 8 != 0);
     }
 }
 
@@ -60,7 +79,7 @@ QByteArray LineCipher::decrypt(QByteArrayView data, QByteArrayView key, int offs
     return transformed(data, key, offset);
 }
 
-void LineCipher::applyInPlace(QByteArray &data, QByteArrayView key, int offset)
+void LineCipher::applyInPlace(char *data, qsizetype size, QByteArrayView key, int offset)
 {
-    transform(data.constData(), data.data(), data.size(), key, offset);
+    transform(data, data, size, key, offset);
 }

@@ -14,6 +14,6 @@ class LineCipher
 public:
     static QByteArray encrypt(QByteArrayView data, QByteArrayView key, int offset = 0);
     static QByteArray decrypt(QByteArrayView data, QByteArrayView key, int offset = 0);
-    // The same transformation in place, for callers that own a fresh buffer.
-    static void applyInPlace(QByteArray &data, QByteArrayView key, int offset = 0);
+    // The same transformation in place, for callers that own a buffer of size bytes.
+    static void applyInPlace(char *data, qsizetype size, QByteArrayView key, int offset = 0);
 };

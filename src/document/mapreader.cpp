@@ -5,8 +5,10 @@
 #include "document/typeentry.h"
 #include "inventory/softwareregister.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -18,35 +20,30 @@ public:
     {
         if (data_.startsWith("\xEF\xBB\xBF")) // a byte-order mark some editors add
             position_ = 3;
+        contentEnd_ = data_.size();
+        while (contentEnd_ > 0 && isLineEnd(data_[contentEnd_ - 1]))
+            --contentEnd_;
     }
 
     QByteArrayView next()
     {
         if (position_ >= data_.size())
             return {};
-        const char *begin = data_.data() + position_;
-        const qsizetype rest = data_.size() - position_;
-        qsizetype length = 0;
-        while (length < rest && begin[length] != '\n' && begin[length] != '\r')
-            ++length;
-        position_ += length;
+        const qsizetype begin = position_;
+        const qsizetype end = std::min(nextOf('\n', nextLF_), nextOf('\r', nextCR_));
+        position_ = end;
         if (position_ < data_.size()) {
             if (data_[position_] == '\r' && position_ + 1 < data_.size() && data_[position_ + 1] == '\n')
                 ++position_;
             ++position_;
         }
-        return QByteArrayView(begin, length);
+        return data_.sliced(begin, end - begin);
     }
 
     // The end of the file: nothing but line ends remains, so no further record can begin. Blank lines
-    // after the last record are taken as the end, never as a record of empty values.
-    bool atEnd() const
-    {
-        for (qsizetype i = position_; i < data_.size(); ++i)
-            if (data_[i] != '\n' && data_[i] != '\r')
-                return false;
-        return true;
-    }
+    // after the last record are taken as the end, never as a record of empty values. Asked once per
+    // record, it never scans the rest: a long run of blank lines would be scanned once for every record.
+    bool atEnd() const { return position_ >= contentEnd_; }
 
     void skip() { next(); }
     QString text() { return QString::fromUtf8(next()); }
@@ -63,14 +60,36 @@ public:
     }
 
 private:
+    static bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+    // The position of the next c from the current position on, or the size when none is left. Each
+    // search goes on from where the one before stopped, so the data is searched once for each kind of
+    // line end, even in a file that has only the other kind.
+    qsizetype nextOf(char c, qsizetype &found) const
+    {
+        if (found < position_) {
+            const void *at = std::memchr(data_.data() + position_, c, size_t(data_.size() - position_));
+            found = at ? static_cast<const char *>(at) - data_.data() : data_.size();
+        }
+        return found;
+    }
+
     QByteArrayView data_;
     QByteArrayView key_;
     qsizetype position_ = 0;
+    qsizetype contentEnd_ = 0; // just past the last byte that is not a line end
+    qsizetype nextLF_ = -1;
+    qsizetype nextCR_ = -1;
 };
 
 QString tabsToCR(QString text)
 {
-    return text.replace(u'\t', u'\r');
+    if (text.contains(u'\t')) {
+        char16_t *c = reinterpret_cast<char16_t *>(text.data()); // the reader's own text: changed in place
+        for (char16_t *const end = c + text.size(); c != end; ++c)
+            *c = *c == u'\t' ? u'\r' : *c;
+    }
+    return text;
 }
 
 void readHeader(LineReader &in, MapDocument &document)
@@ -130,17 +149,22 @@ void readTypesAndDefault(LineReader &in, MapDocument &document)
 }
 
 // Files older than 1.3 name an upgrade's successor by title and serial number; the register names it
-// by its key. Every entry's reference is rewritten, the last entry's included.
+// by its key. Every entry's reference is rewritten, the last entry's included. Where several entries
+// answer to one name, the first in the register is the successor. The names are looked up in a table
+// so that a register of any length is read in one pass.
 void rewriteUpgradeReferences(QList<SoftwareRef> &software)
 {
+    // Case-folded names compare equal exactly when sameText holds for the names themselves.
+    QHash<QString, qsizetype> firstNamed;
+    firstNamed.reserve(software.size());
+    for (qsizetype i = software.size() - 1; i >= 0; --i) // from the back: the first of a name is kept
+        firstNamed.insert((software[i]->title + software[i]->serialnumber).toCaseFolded(), i);
     for (const SoftwareRef &entry : software) {
         if (entry->upgrade.isEmpty())
             continue;
-        const auto successor = std::find_if(software.cbegin(), software.cend(), [&](const SoftwareRef &other) {
-            return vantor::sameText(other->title + other->serialnumber, entry->upgrade);
-        });
-        if (successor != software.cend())
-            entry->upgrade = softwareRegister::entryKey(**successor);
+        const auto successor = firstNamed.constFind(entry->upgrade.toCaseFolded());
+        if (successor != firstNamed.cend())
+            entry->upgrade = softwareRegister::entryKey(*software[*successor]);
     }
 }
 

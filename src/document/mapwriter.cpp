@@ -29,7 +29,13 @@ public:
     }
     void protect(QStringView text)
     {
-        out_.append(vantor::protectText(text, key_));
+        vantor::appendProtectedText(out_, text, key_);
+        out_.append('\n');
+    }
+    // A value whose line ends are CR: each is written as TAB.
+    void protectLines(QStringView text)
+    {
+        vantor::appendProtectedText(out_, text, key_, vantor::CarriageReturns::asTab);
         out_.append('\n');
     }
     void protectNumber(int value) { protect(QString::number(value)); }
@@ -46,9 +52,16 @@ private:
     QByteArray out_;
 };
 
-QString crToTabs(QString text)
+// Room for the whole file, so that it is built without moving: a protected line is four thirds of
+// its UTF-8, which is about as long as its text for the notes and mail that make up most of a map.
+qsizetype expectedSize(const MapDocument &document)
 {
-    return text.replace(u'\r', u'\t');
+    qsizetype size = 4096 + document.software.size() * 256;
+    for (const ItemRef &item : document.items)
+        size += 1024 + item->workstationNotes.size() * 4 / 3;
+    for (const MessageRef &message : document.messages)
+        size += 128 + (message->headers.size() + message->contents.size()) * 4 / 3;
+    return size;
 }
 
 QString joinedIds(const QList<int> &ids)
@@ -68,8 +81,7 @@ QByteArray MapWriter::write(const MapDocument &document, QByteArrayView key)
 {
     using L = QLatin1StringView;
     LineWriter out(key);
-    // Protected lines grow by a third; items and messages dominate a map's size.
-    out.reserve(4096 + document.items.size() * 1200 + document.messages.size() * 256);
+    out.reserve(expectedSize(document));
 
     out.plain(kAppShortVersion);
     out.plain(L("page width-"));
@@ -135,7 +147,7 @@ QByteArray MapWriter::write(const MapDocument &document, QByteArrayView key)
         out.protectNumber(item.itemYLoc);
         out.protect(joinedIds(item.itemParent));
         out.protect(item.workstationModel);
-        out.protect(crToTabs(item.workstationNotes));
+        out.protectLines(item.workstationNotes);
         out.protect(item.systemSerialNumber);
         out.protect(item.system);
         out.protect(item.ram);
@@ -161,8 +173,8 @@ QByteArray MapWriter::write(const MapDocument &document, QByteArrayView key)
     for (const MessageRef &message : document.messages) {
         out.protect(message->id);
         out.flag(message->newMessage, L("true"), L("false"));
-        out.protect(crToTabs(message->headers));
-        out.protect(crToTabs(message->contents));
+        out.protectLines(message->headers);
+        out.protectLines(message->contents);
         out.protect(message->completedDate);
         out.protect(message->completedBy);
         out.plain(L("-----"));

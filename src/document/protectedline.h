@@ -28,4 +28,12 @@ namespace vantor {
 QByteArray protectText(QStringView text, QByteArrayView key);
 QString unprotectLine(QByteArrayView line, QByteArrayView key);
 
+// What becomes of the CRs of a text on its protected line: the notes and mail of a map have theirs
+// written as TAB, so that they are coded without a changed copy of the text.
+enum class CarriageReturns { keep, asTab };
+
+// protectText appended to out, without a line end: the writer builds a whole file in one buffer.
+void appendProtectedText(QByteArray &out, QStringView text, QByteArrayView key,
+                         CarriageReturns carriageReturns = CarriageReturns::keep);
+
 } // namespace vantor

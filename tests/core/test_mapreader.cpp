@@ -1,4 +1,5 @@
 #include "document/mapreader.h"
+#include "document/mapwriter.h"
 #include "document/protectedline.h"
 #include "mapfixture.h"
 
@@ -120,6 +121,31 @@ TEST(MapReader, RewritesOldUpgradeReferencesOfEveryEntry)
     EXPECT_EQ(current.software[0]->upgrade, "OfficeOF-2");
 }
 
+TEST(MapReader, UpgradeReferencesNameTheFirstEntryOfTheirName)
+{
+    // A long register of version 1.2: every entry was upgraded to the next, named in other letter case,
+    // the last to the first; a later entry repeats the second one's name. Each reference must become the
+    // key of the first entry of its name.
+    constexpr int count = 20000;
+    QStringList lines;
+    for (int i = 0; i < count; ++i) {
+        const int next = (i + 1) % count;
+        lines << QStringLiteral("P:App%1\\tv%1\\tS%1\\t\\tAPP%2s%2").arg(i).arg(next);
+    }
+    lines << "P:App1\\tdup\\tS1\\t\\t";
+    QString readable = mapOfVersion("1.2", true, false);
+    readable.replace(
+        "P:Office\t2.0\tOF-1\t\tOfficeOF-2\t5\tAcme\t555\twww\tnotes\nP:Office\t3.0\tOF-2\t\tmaster\n",
+        lines.join(u'\n') + u'\n');
+    const MapDocument map = readReadable(readable);
+    ASSERT_EQ(map.software.size(), count + 1);
+    for (int i = 0; i < count; ++i) {
+        const int next = (i + 1) % count;
+        ASSERT_EQ(map.software[i]->upgrade, QStringLiteral("App%1v%1S%1").arg(next)) << i;
+    }
+    EXPECT_EQ(map.software[count]->upgrade, "");
+}
+
 TEST(MapReader, ItemRecordFields)
 {
     QString readable = mapOfVersion("2.0", true, true);
@@ -220,12 +246,56 @@ TEST(MapReader, LineEndsOfAnyKind)
     crlf.replace("\n", "\r\n");
     QByteArray cr = lf;
     cr.replace('\n', '\r');
-    for (const QByteArray &data : {crlf, cr, QByteArray("\xEF\xBB\xBF") + lf}) {
-        const MapDocument map = MapReader::read(data, globalCode::cipherKey());
+    // The kinds in turn, line by line, so that each is found after lines ended by another; never LF
+    // right after CR, which would make the two one line end.
+    QByteArray mixed;
+    const char *const ends[] = {"\n", "\r", "\r\n"};
+    const QList<QByteArray> lines = lf.chopped(1).split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        mixed += lines[i] + ends[i % std::size(ends)];
+    const QByteArray key = globalCode::cipherKey();
+    const QByteArray expected = MapWriter::write(MapReader::read(lf, key), key);
+    for (const QByteArray &data : {crlf, cr, mixed, QByteArray("\xEF\xBB\xBF") + lf}) {
+        const MapDocument map = MapReader::read(data, key);
         EXPECT_EQ(map.version, "2.0");
         EXPECT_EQ(map.items.size(), 2);
         EXPECT_EQ(map.software.size(), 2);
         EXPECT_EQ(map.items[1]->MAC, "00:11:22:33:44:55");
+        EXPECT_EQ(MapWriter::write(map, key), expected); // every value as the LF file has it
+    }
+}
+
+TEST(MapReader, RunsOfBlankLinesAreRecordsUntilOnlyLineEndsRemain)
+{
+    // Blank lines inside a part are records of empty values; the line ends after the last record are the
+    // end of the file, however many. The runs are long: each must be passed once, not once per record.
+    const QByteArray key = globalCode::cipherKey();
+    const QByteArray map =
+        mapfixture::expand(mapOfVersion("2.0", true, true) + "P:last\ntrue\nP:\nP:\nP:\nP:\n-----\n");
+    const struct {
+        const char *part;
+        QByteArray before; // the run goes right before this line
+        qsizetype recordLines;
+        qsizetype records;
+        qsizetype software, items, messages;
+    } cases[] = {
+        {"software", "Items-", 1, 200000, 200002, 2, 1},
+        {"items", vantor::protectText(u"2", key), 31, 6000, 2, 6002, 1},
+        {"messages", vantor::protectText(u"last", key), 7, 30000, 2, 2, 30001},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.part);
+        QByteArray data = map;
+        const qsizetype at = data.indexOf('\n' + c.before + '\n') + 1;
+        ASSERT_GT(at, 0);
+        data.insert(at, QByteArray(c.recordLines * c.records, '\n'));
+        data += QByteArray(50000, '\r') + QByteArray(50000, '\n');
+        const MapDocument read = MapReader::read(data, key);
+        EXPECT_EQ(read.software.size(), c.software);
+        ASSERT_EQ(read.items.size(), c.items);
+        EXPECT_EQ(read.items.last()->itemID, 2);
+        ASSERT_EQ(read.messages.size(), c.messages);
+        EXPECT_EQ(read.messages.last()->id, "last");
     }
 }
 

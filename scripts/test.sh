@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Vantor with AddressSanitizer and UndefinedBehaviorSanitizer, runs
-# every test, builds the benchmark, then fuzzes the map reader and writer for a minute.
+# Installs what is missing, builds Vantor with AddressSanitizer and UndefinedBehaviorSanitizer, builds
+# the benchmark, fuzzes the map reader and writer for a minute, then runs every test. The tests come
+# last so that their summary closes the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,11 +11,6 @@ jobs=$(nproc)
 build=build-test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=ON
 cmake --build "$build" -j "$jobs"
-
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
 # The benchmark is built so that it keeps compiling, but not run: README.md says how.
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_BENCH=ON -DVANTOR_BUILD_TESTS=OFF
@@ -42,3 +38,8 @@ else
     "the input and the log are in $fuzz_dir" >&2
   exit 1
 fi
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -8,7 +8,7 @@
 // includes a widget. Tests put a recording implementation in its place.
 class DocumentView
 {
-public:
+  public:
     enum class TypePopup { workstation, display, network };
 
     virtual ~DocumentView() = default;
@@ -29,12 +29,18 @@ public:
     virtual void saveProperties() = 0;
     // Redraws the whole map into the page picture and shows it.
     virtual void offScreenDraw() = 0;
+    // Closes the window without its close handling: the program itself replaces or drops the map.
+    virtual void closeWithoutActions() = 0;
 };
 
 // The main window: the open one, or a fresh one when none is open. Without a window layer (headless
 // tools and tests that set none) it is a view that does nothing.
-namespace globalCode {
+namespace globalCode
+{
 DocumentView &mainWnd();
-// The window layer installs the function that gives its open window, making one when none is open.
-void setMainWindowProvider(DocumentView *(*provider)());
+// The open main window, or null when none is open; never makes one.
+DocumentView *openMainWnd();
+// The window layer installs the function that gives its open window; with make true it makes one when
+// none is open, with make false it gives null then.
+void setMainWindowProvider(DocumentView *(*provider)(bool make));
 } // namespace globalCode

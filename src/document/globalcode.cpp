@@ -67,6 +67,7 @@ bool gFileWndOpen = false;
 
 QString gLinkPath;
 
+MsgDialog gMsgDialog;
 MsgDialogButton gMsgDialogResult = MsgDialogButton::none;
 QString gResizeWarningResult;
 QString ggSingleWndType;
@@ -119,6 +120,7 @@ void resetDocument()
 
     gLinkPath.clear();
 
+    gMsgDialog = MsgDialog();
     gMsgDialogResult = MsgDialogButton::none;
     gResizeWarningResult.clear();
     ggSingleWndType.clear();

@@ -3,6 +3,7 @@
 #include "document/itemicontemplate.h"
 #include "document/itemtemplate.h"
 #include "document/softwaretemplate.h"
+#include "document/uiservices.h"
 
 #include <QList>
 #include <QString>
@@ -16,9 +17,6 @@ using ItemRef = std::shared_ptr<itemTemplate>;
 using SoftwareRef = std::shared_ptr<softwareTemplate>;
 using IconRef = std::shared_ptr<itemIconTemplate>;
 using PictureRef = std::shared_ptr<QImage>;
-
-// The button chosen the last time the shared three-button message dialog was shown.
-enum class MsgDialogButton { none, action, alternate, cancel };
 
 // The open map document and the working state of showing and editing it. One instance for the
 // whole application, read and written directly by every subsystem on the event-loop thread.
@@ -95,8 +93,7 @@ extern bool gFileWndOpen;
 // The map file of the selected link item while the properties panel edits it
 extern QString gLinkPath;
 
-// Shared dialog results
-extern MsgDialogButton gMsgDialogResult;
+// Shared dialog results (the shared message dialog and its answer are declared with the desktop services)
 extern QString gResizeWarningResult;
 extern QString ggSingleWndType;
 

@@ -3,11 +3,12 @@
 
 #include <QDebug>
 
-namespace {
+namespace
+{
 
 class NoView final : public DocumentView
 {
-public:
+  public:
     void setTitle(const QString &) override {}
     void setLeft(int) override {}
     void fillTypePopup(TypePopup, const QStringList &, bool) override {}
@@ -17,31 +18,48 @@ public:
     void updateProperties() override {}
     void saveProperties() override {}
     void offScreenDraw() override {}
+    void closeWithoutActions() override {}
 };
 
+// Without a desktop nobody can answer: every question is cancelled, so nothing is lost or overwritten.
 class LogOnlyServices final : public UiServices
 {
-public:
+  public:
     void beep() override {}
     void messageBox(const QString &message) override { qWarning().noquote() << message; }
+    MsgDialogButton showMsgDialog(const MsgDialog &dialog) override
+    {
+        qWarning().noquote() << dialog.message;
+        return MsgDialogButton::cancel;
+    }
+    QString chooseOpenFile(const QString &) override { return QString(); }
+    QString chooseSaveFile(const QString &, const QString &) override { return QString(); }
+    QString chooseFolder(const QString &) override { return QString(); }
+    void openWebPage(const QUrl &) override {}
     void closeNewDocumentWnd() override {}
 };
 
-DocumentView *(*windowProvider)() = nullptr;
+DocumentView *(*windowProvider)(bool) = nullptr;
 UiServices *services = nullptr;
 
 } // namespace
 
-namespace globalCode {
+namespace globalCode
+{
 
 DocumentView &mainWnd()
 {
     static NoView none;
-    DocumentView *view = windowProvider ? windowProvider() : nullptr;
+    DocumentView *view = windowProvider ? windowProvider(true) : nullptr;
     return view ? *view : none;
 }
 
-void setMainWindowProvider(DocumentView *(*provider)())
+DocumentView *openMainWnd()
+{
+    return windowProvider ? windowProvider(false) : nullptr;
+}
+
+void setMainWindowProvider(DocumentView *(*provider)(bool))
 {
     windowProvider = provider;
 }
@@ -55,6 +73,12 @@ UiServices &ui()
 void setUiServices(UiServices *installed)
 {
     services = installed;
+}
+
+MsgDialogButton showMsgDialog()
+{
+    gMsgDialogResult = ui().showMsgDialog(gMsgDialog);
+    return gMsgDialogResult;
 }
 
 } // namespace globalCode

@@ -2,22 +2,61 @@
 
 #include <QString>
 
-// Everything modal or outside the program that the core needs from the desktop: message boxes and the
-// beep. The window layer implements it with real dialogs; tests script it and
-// record what was asked. Nothing here may block a headless test.
+class QUrl;
+
+// The button chosen the last time the shared three-button message dialog was shown.
+enum class MsgDialogButton { none, action, alternate, cancel };
+
+// The shared three-button message dialog as its callers set it up before they show it: an icon, the
+// action button, an optional alternate and cancel button, the message and its explanation.
+struct MsgDialog {
+    enum class Icon { note, caution, stop };
+    Icon icon = Icon::note;
+    QString actionCaption; // empty: the standard "OK"
+    bool alternateVisible = false;
+    QString alternateCaption;
+    bool cancelVisible = false;
+    QString cancelCaption; // empty: the standard "Cancel"
+    QString message;
+    QString explanation;
+};
+
+// Everything modal or outside the program that the core needs from the desktop: message boxes, the
+// three-button question, file and folder choosers, the beep and the web browser. The window layer
+// implements it with Qt's standard dialogs; tests script the answers and record what was asked. Nothing
+// here may block a headless test.
 class UiServices
 {
-public:
+  public:
     virtual ~UiServices() = default;
 
     virtual void beep() = 0;
     virtual void messageBox(const QString &message) = 0;
+    // Shows the dialog modally; the button pressed.
+    virtual MsgDialogButton showMsgDialog(const MsgDialog &dialog) = 0;
+    // A file to open, of the registered types named in typeNames (";"-separated, empty for any file);
+    // empty when the chooser was cancelled.
+    virtual QString chooseOpenFile(const QString &typeNames) = 0;
+    // A file to save, offered under defaultName, of the registered types in typeNames (empty: no filter);
+    // the name as the user gave it, or empty when the chooser was cancelled.
+    virtual QString chooseSaveFile(const QString &defaultName, const QString &typeNames) = 0;
+    // A folder, starting at startFolder; empty when the chooser was cancelled.
+    virtual QString chooseFolder(const QString &startFolder) = 0;
+    // Hands the address to the user's web browser; the outcome is not reported.
+    virtual void openWebPage(const QUrl &address) = 0;
     // Closes the new-map dialog when it is open.
     virtual void closeNewDocumentWnd() = 0;
 };
 
-namespace globalCode {
-// The installed services; a set that only reports to the log when none is installed.
+namespace globalCode
+{
+// The installed services; a set that only reports to the log, and answers every question with Cancel,
+// when none is installed.
 UiServices &ui();
 void setUiServices(UiServices *services);
+
+// The shared dialog: set it up, then showMsgDialog() shows it and keeps the answer in gMsgDialogResult.
+extern MsgDialog gMsgDialog;
+extern MsgDialogButton gMsgDialogResult;
+MsgDialogButton showMsgDialog();
 } // namespace globalCode

@@ -16,7 +16,7 @@ protected:
         globalCode::resetDocument();
         mailMethods::resetMailbox();
         view_ = &view;
-        globalCode::setMainWindowProvider([]() -> DocumentView * { return view_; });
+        globalCode::setMainWindowProvider([](bool make) -> DocumentView * { return view_->provide(make); });
         globalCode::setUiServices(&ui);
         ASSERT_TRUE(folder.isValid());
     }

@@ -3,16 +3,20 @@
 #include "document/documentview.h"
 #include "document/uiservices.h"
 
+#include <QList>
 #include <QSize>
 #include <QStringList>
+#include <QUrl>
 
 // A main window and desktop services that record what the core asks of them, as "call:argument"
 // lines, and answer as a test scripts them.
 class RecordingView final : public DocumentView
 {
-public:
+  public:
     QStringList calls;
     bool pictureCanBeMade = true;
+    // Whether the window is open; asking mainWnd() for a closed one makes it again ("made").
+    bool isOpen = true;
 
     void setTitle(const QString &title) override { calls << "setTitle:" + title; }
     void setLeft(int left) override { calls << "setLeft:" + QString::number(left); }
@@ -33,14 +37,60 @@ public:
     void updateProperties() override { calls << "updateProperties"; }
     void saveProperties() override { calls << "saveProperties"; }
     void offScreenDraw() override { calls << "offScreenDraw"; }
+    void closeWithoutActions() override
+    {
+        calls << "closeWithoutActions";
+        isOpen = false;
+    }
+
+    // The provider the core reaches it through.
+    DocumentView *provide(bool make)
+    {
+        if (!isOpen && !make)
+            return nullptr;
+        if (!isOpen) {
+            isOpen = true;
+            calls << "made";
+        }
+        return this;
+    }
 };
 
 class RecordingUi final : public UiServices
 {
-public:
+  public:
     QStringList calls;
 
     void beep() override { calls << "beep"; }
     void messageBox(const QString &message) override { calls << "messageBox:" + message; }
     void closeNewDocumentWnd() override { calls << "closeNewDocumentWnd"; }
+
+    // Scripted answers, taken in order; a question with no answer left is cancelled.
+    QList<MsgDialogButton> msgDialogAnswers;
+    QStringList fileAnswers; // for the open, save and folder choosers alike; "" cancels
+
+    MsgDialogButton showMsgDialog(const MsgDialog &d) override
+    {
+        calls << QStringLiteral("showMsgDialog:%1|%2|%3|%4|%5")
+                     .arg(d.message, d.explanation, d.actionCaption,
+                          d.alternateVisible ? d.alternateCaption : QStringLiteral("-"),
+                          d.cancelVisible ? QStringLiteral("cancel") : QStringLiteral("-"));
+        return msgDialogAnswers.isEmpty() ? MsgDialogButton::cancel : msgDialogAnswers.takeFirst();
+    }
+    QString chooseOpenFile(const QString &typeNames) override
+    {
+        calls << "chooseOpenFile:" + typeNames;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    QString chooseSaveFile(const QString &defaultName, const QString &typeNames) override
+    {
+        calls << "chooseSaveFile:" + defaultName + ":" + typeNames;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    QString chooseFolder(const QString &startFolder) override
+    {
+        calls << "chooseFolder:" + startFolder;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    void openWebPage(const QUrl &address) override { calls << "openWebPage:" + address.toString(); }
 };

@@ -1,0 +1,104 @@
+#include "app/ui/desktopservices.h"
+
+#include "document/filetypes.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace
+{
+
+QWidget *dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+void DesktopServices::beep()
+{
+    QApplication::beep();
+}
+
+void DesktopServices::messageBox(const QString &message)
+{
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(QApplication::applicationName());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message);
+    box.setIcon(QMessageBox::NoIcon);
+    box.exec();
+}
+
+MsgDialogButton DesktopServices::showMsgDialog(const MsgDialog &dialog)
+{
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(QApplication::applicationName());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(dialog.message);
+    box.setInformativeText(dialog.explanation);
+    switch (dialog.icon) {
+    case MsgDialog::Icon::note:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgDialog::Icon::caution:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgDialog::Icon::stop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    QPushButton *action = dialog.actionCaption.isEmpty()
+                              ? box.addButton(QMessageBox::Ok)
+                              : box.addButton(dialog.actionCaption, QMessageBox::AcceptRole);
+    QPushButton *alternate = dialog.alternateVisible
+                                 ? box.addButton(dialog.alternateCaption, QMessageBox::DestructiveRole)
+                                 : nullptr;
+    QPushButton *cancel = nullptr;
+    if (dialog.cancelVisible) {
+        cancel = dialog.cancelCaption.isEmpty()
+                     ? box.addButton(QMessageBox::Cancel)
+                     : box.addButton(dialog.cancelCaption, QMessageBox::RejectRole);
+        box.setEscapeButton(cancel);
+    }
+    box.setDefaultButton(action);
+    box.exec();
+    const QAbstractButton *pressed = box.clickedButton();
+    if (pressed == action)
+        return MsgDialogButton::action;
+    if (alternate && pressed == alternate)
+        return MsgDialogButton::alternate;
+    return MsgDialogButton::cancel;
+}
+
+QString DesktopServices::chooseOpenFile(const QString &typeNames)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), QString(), QString(),
+                                        typeNames.isEmpty() ? QString() : chooserFilter(typeNames));
+}
+
+QString DesktopServices::chooseSaveFile(const QString &defaultName, const QString &typeNames)
+{
+    // The overwrite question comes from the chooser; the name is taken as the user gave it.
+    return QFileDialog::getSaveFileName(dialogParent(), QString(), defaultName,
+                                        typeNames.isEmpty() ? QString() : chooserFilter(typeNames));
+}
+
+QString DesktopServices::chooseFolder(const QString &startFolder)
+{
+    return QFileDialog::getExistingDirectory(dialogParent(), QString(), startFolder);
+}
+
+void DesktopServices::openWebPage(const QUrl &address)
+{
+    QDesktopServices::openUrl(address);
+}
+
+void DesktopServices::closeNewDocumentWnd()
+{
+    // No new-map dialog is made in this build, so there is none to close.
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "document/uiservices.h"
+
+// The desktop services with Qt's standard dialogs.
+class DesktopServices final : public UiServices
+{
+  public:
+    void beep() override;
+    void messageBox(const QString &message) override;
+    MsgDialogButton showMsgDialog(const MsgDialog &dialog) override;
+    QString chooseOpenFile(const QString &typeNames) override;
+    QString chooseSaveFile(const QString &defaultName, const QString &typeNames) override;
+    QString chooseFolder(const QString &startFolder) override;
+    void openWebPage(const QUrl &address) override;
+    void closeNewDocumentWnd() override;
+};

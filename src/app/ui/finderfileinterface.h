@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/appshell.h"
+#include "app/menucaptions.h"
+
+#include <QApplication>
+#include <QStringList>
+
+class InstanceChannel;
+class Menu;
+class QSessionManager;
+
+// The application object: the one QApplication of the run. It keeps no document state; it gives the menu
+// bar its captions when the application opens, opens the map files the desktop hands over, and carries
+// every quit through the main window's close handling.
+class finderFileInterface : public QApplication, public MenuCaptions, public AppShell
+{
+    Q_OBJECT
+
+  public:
+    finderFileInterface(int &argc, char **argv);
+    ~finderFileInterface() override;
+
+    // The application's menu bar.
+    Menu *menuBar() const;
+
+    // The short version text, as the loading window and the map files show it.
+    static QString shortVersion();
+
+    // The application's Open event: every menu title and item, the separators and Preferences excepted,
+    // takes its caption from the menu caption texts.
+    void Event_Open();
+
+    // A map file the desktop asks the running application to open. Requests wait until the start-up work
+    // is over and are then read one after another, in the order they came.
+    void Event_OpenDocument(const QString &path);
+
+    // Quits as the Quit command does: with a map open, through the main window's close handling, which
+    // asks about unsaved changes (Cancel stops the quit) and writes the preferences; without one at once.
+    void quitApplication();
+
+    // Listens for later starts of the program, whose files are opened here.
+    void listenForLaterStarts(InstanceChannel *channel);
+
+    // AppShell
+    void showStartWindow() override;
+    void closeStartWindow() override;
+    void quit() override;
+
+    // Runs the queued desktop opens now; called when the start-up work is over.
+    void openQueuedDocuments();
+
+    // True once the application has decided to end.
+    bool isQuitting() const { return quitting_; }
+
+  private:
+    void commitData(QSessionManager &manager);
+
+    QStringList pendingDocuments_;
+    bool openingDocuments_ = false;
+    bool quitting_ = false;
+};
+
+// The application object.
+finderFileInterface *App();

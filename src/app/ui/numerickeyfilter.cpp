@@ -1,0 +1,63 @@
+#include "app/ui/numerickeyfilter.h"
+
+#include "document/uiservices.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+NumericKeyFilter::NumericKeyFilter(QLineEdit *field, int maxLength)
+    : QObject(field), field_(field), maxLength_(maxLength)
+{
+}
+
+NumericKeyFilter *NumericKeyFilter::install(QLineEdit *field, int maxLength)
+{
+    auto *filter = new NumericKeyFilter(field, maxLength);
+    field->installEventFilter(filter);
+    return filter;
+}
+
+bool NumericKeyFilter::keyPasses(const QKeyEvent &event)
+{
+    const int key = event.key();
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Period)
+        return true;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    // A modifier pressed alone types nothing.
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != field_ || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & Qt::ControlModifier)
+        return false;
+    if (!keyPasses(*key)) {
+        globalCode::ui().beep();
+        return true;
+    }
+    const bool typesCharacter = !key->text().isEmpty() && key->text().at(0).isPrint();
+    if (maxLength_ > 0 && typesCharacter &&
+        field_->text().size() - field_->selectedText().size() >= maxLength_)
+        return true;
+    return false;
+}

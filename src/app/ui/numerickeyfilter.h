@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class QKeyEvent;
+class QLineEdit;
+
+// The key rule of the numeric fields: digits, ".", Return, Enter, Backspace, Tab and the four arrow keys
+// pass; any other key beeps and is discarded. Keys held with Ctrl are commands, not typing, and pass to
+// the shortcuts. With a length limit, a character that would make the text longer is dropped quietly.
+class NumericKeyFilter : public QObject
+{
+    Q_OBJECT
+
+  public:
+    // Filters the field's keys; maxLength 0 sets no limit.
+    static NumericKeyFilter *install(QLineEdit *field, int maxLength = 0);
+
+    // True when the key may be typed into a numeric field.
+    static bool keyPasses(const QKeyEvent &event);
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    NumericKeyFilter(QLineEdit *field, int maxLength);
+    QLineEdit *field_;
+    int maxLength_;
+};

@@ -1,0 +1,72 @@
+#include "document/filecommands.h"
+
+#include "app/appshell.h"
+#include "app/preferences.h"
+#include "document/globalcode.h"
+#include "document/mapfile.h"
+#include "document/uiservices.h"
+#include "strings/localization.h"
+
+namespace globalCode
+{
+
+SavePromptOutcome savePrompt()
+{
+    if (!gDocumentChanged)
+        return SavePromptOutcome::unchanged;
+
+    // The prompt sets up every part it shows, so no text of an earlier question stays on the dialog.
+    gMsgDialog = MsgDialog();
+    gMsgDialog.icon = MsgDialog::Icon::caution;
+    gMsgDialog.actionCaption = localization::kButtonSave();
+    gMsgDialog.cancelVisible = true;
+    gMsgDialog.alternateVisible = true;
+    gMsgDialog.alternateCaption = localization::kButtonDSave();
+    gMsgDialog.message = localization::kDialogMsg20();
+
+    switch (showMsgDialog()) {
+    case MsgDialogButton::action:
+        break;
+    case MsgDialogButton::alternate:
+        return SavePromptOutcome::discarded;
+    default:
+        return SavePromptOutcome::cancelled;
+    }
+
+    if (!gSaveLocation.isEmpty())
+        return saveFile() ? SavePromptOutcome::saved : SavePromptOutcome::failed;
+
+    // The file as the user named it: the prompt adds no extension.
+    const QString chosen = ui().chooseSaveFile(localization::kDialogMsg21(), QString());
+    if (chosen.isEmpty())
+        return SavePromptOutcome::abandoned;
+    gSaveLocation = chosen;
+    if (saveFile())
+        return SavePromptOutcome::saved;
+    // A file that could not be written is not the map's file.
+    gSaveLocation.clear();
+    return SavePromptOutcome::failed;
+}
+
+bool mayGoOn(SavePromptOutcome outcome)
+{
+    return outcome == SavePromptOutcome::unchanged || outcome == SavePromptOutcome::saved ||
+           outcome == SavePromptOutcome::discarded;
+}
+
+bool mainWndCancelClose(bool appQuitting)
+{
+    if (gNoCloseActions)
+        return false;
+    if (!mayGoOn(savePrompt()))
+        return true;
+    if (appQuitting) {
+        writePrefs();
+        shell().quit();
+    } else {
+        shell().showStartWindow();
+    }
+    return false;
+}
+
+} // namespace globalCode

@@ -1,0 +1,31 @@
+#pragma once
+
+// The save prompt and the main window's close handling: when the open map may be replaced or closed.
+namespace globalCode
+{
+
+enum class SavePromptOutcome {
+    unchanged, // the map had no unsaved changes; nothing was asked
+    saved,     // written to its file
+    discarded, // "Don't Save"
+    abandoned, // "Save", but the file chooser was cancelled: nothing written
+    failed,    // "Save", but the writing failed (the writer has told the user)
+    cancelled  // Cancel
+};
+
+// Asks whether to save a changed map through the shared message dialog, and saves it when told to,
+// asking for a file first when the map has none. A map whose save was abandoned or failed keeps the file
+// it had, or none.
+SavePromptOutcome savePrompt();
+
+// True when the map may be replaced or closed after the prompt: it is saved or may be dropped. A save
+// that was abandoned or failed never counts as saved, so nothing unsaved is lost.
+bool mayGoOn(SavePromptOutcome outcome);
+
+// The main window's close handling, run before it closes; appQuitting when the close is part of quitting.
+// True keeps the window open (and stops the quit). While the program itself closes the window
+// (gNoCloseActions) it lets it go without a word. Otherwise it runs the save prompt; when the map may go,
+// a quit writes the preferences and ends the application, a plain close shows the start window.
+bool mainWndCancelClose(bool appQuitting);
+
+} // namespace globalCode

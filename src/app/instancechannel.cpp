@@ -52,15 +52,18 @@ bool InstanceChannel::handOver(const QStringList &paths)
 
 bool InstanceChannel::listen()
 {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(name_)) {
-        // Someone answers there: that program runs. Nobody: a program ended without removing its
-        // channel, which is taken over.
+    // Someone answers there: that program runs and keeps its channel. (Listening would not fail: the
+    // channel is made beside its place and renamed into it, so a second program would take it over.)
+    {
         QLocalSocket probe;
         probe.connectToServer(name_);
         if (probe.waitForConnected(kWaitMs))
             return false;
+    }
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_->listen(name_)) {
+        // Nobody answers: a program ended without removing its channel, which is taken over.
         QLocalServer::removeServer(name_);
         if (!server_->listen(name_))
             return false;

@@ -1,0 +1,225 @@
+#include "app/desktopopen.h"
+#include "app/preferences.h"
+#include "document/filecommands.h"
+#include "document/mapfile.h"
+#include "documentfixture.h"
+#include "mapfixture.h"
+#include "recordingshell.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+namespace
+{
+
+using namespace globalCode;
+
+const QString kPrompt = QStringLiteral(
+    "showMsgDialog:This map has been modified. Would you like to save the changes?||Save|Don't Save|cancel");
+
+// Opening map files from the desktop and closing the main window, with the user's answers scripted.
+class DesktopOpenTest : public DocumentTest
+{
+  protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        QStandardPaths::setTestModeEnabled(true);
+        setAppShell(&shell);
+        setApplicationDefaults();
+        // The map shown: read from its own file, then changed.
+        current = writeMap("current.vnt", "CURRENT");
+        ASSERT_TRUE(openRoutine(current));
+        other = writeMap("other.vnt", "OTHER");
+        gDocumentChanged = true;
+        view.calls.clear();
+    }
+    void TearDown() override
+    {
+        setAppShell(nullptr);
+        QFile::remove(appFolderPrefs());
+        DocumentTest::TearDown();
+    }
+
+    QString writeMap(const QString &name, const QString &rootTitle)
+    {
+        QString readable = mapfixture::load("small-map.txt");
+        readable.replace("P:Front Desk", "P:" + rootTitle);
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(mapfixture::expand(readable));
+        return file.fileName();
+    }
+    static QString rootTitle() { return items.isEmpty() ? QString() : items.first()->itemTitle; }
+    static QByteArray contents(const QString &file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    static QString appFolderPrefs();
+
+    RecordingShell shell;
+    QString current, other;
+};
+
+QString DesktopOpenTest::appFolderPrefs()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           "/Vantor/Vantor Preferences";
+}
+
+TEST_F(DesktopOpenTest, AnUnchangedMapIsReplacedWithoutAPrompt)
+{
+    gDocumentChanged = false;
+    gFileWndOpen = true;
+    EXPECT_TRUE(openDesktopDocument(other));
+    EXPECT_TRUE(ui.calls.isEmpty()) << ui.calls.join('\n').toStdString();
+    EXPECT_EQ(gSaveLocation, other);
+    EXPECT_EQ(rootTitle(), "OTHER");
+    EXPECT_TRUE(gFileWndInitialized);
+    EXPECT_EQ(shell.calls, QStringList{"closeStartWindow"});
+}
+
+TEST_F(DesktopOpenTest, TheSavePromptDecidesWhatHappensToAChangedMap)
+{
+    struct Case {
+        const char *name;
+        QList<MsgDialogButton> answers;
+        QStringList files; // the save chooser's answer
+        bool hasFile;      // the changed map has a document file
+        bool opened;
+        bool oldMapWritten;
+    };
+    const Case cases[] = {
+        {"Don't Save", {MsgDialogButton::alternate}, {}, true, true, false},
+        {"Cancel", {MsgDialogButton::cancel}, {}, true, false, false},
+        {"Save to its file", {MsgDialogButton::action}, {}, true, true, true},
+        {"Save, chooser cancelled", {MsgDialogButton::action}, {""}, false, false, false},
+        {"Save to a chosen file", {MsgDialogButton::action}, {"chosen"}, false, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        current = writeMap("current.vnt", "CURRENT");
+        ASSERT_TRUE(openRoutine(current));
+        QFile::remove(path("chosen"));
+        gSaveLocation = c.hasFile ? current : QString();
+        gDocumentChanged = true;
+        items.first()->itemTitle = "EDITED";
+        ui.calls.clear();
+        ui.msgDialogAnswers = c.answers;
+        ui.fileAnswers.clear();
+        for (const QString &file : c.files)
+            ui.fileAnswers << (file.isEmpty() ? QString() : path(file));
+
+        EXPECT_EQ(openDesktopDocument(other), c.opened);
+        ASSERT_FALSE(ui.calls.isEmpty());
+        EXPECT_EQ(ui.calls.first(), kPrompt);
+        if (!c.hasFile) {
+            EXPECT_EQ(ui.calls.value(1), "chooseSaveFile:untitled vantor.vnt:");
+        }
+        EXPECT_EQ(rootTitle(), c.opened ? "OTHER" : "EDITED");
+        const QString written = c.hasFile ? current : path("chosen");
+        EXPECT_EQ(contents(written).contains(mapfixture::expand("P:EDITED\n")), c.oldMapWritten);
+        if (!c.opened) {
+            EXPECT_TRUE(gDocumentChanged); // nothing of the old map is lost
+            EXPECT_EQ(gSaveLocation, c.hasFile ? current : QString());
+        } else {
+            EXPECT_EQ(gSaveLocation, other);
+        }
+    }
+}
+
+TEST_F(DesktopOpenTest, AFailedSaveStopsTheOpenAndKeepsTheMapUnbound)
+{
+    gSaveLocation.clear();
+    ui.msgDialogAnswers = {MsgDialogButton::action};
+    ui.fileAnswers = {path("no such folder/map.vnt")};
+    EXPECT_FALSE(openDesktopDocument(other));
+    EXPECT_TRUE(ui.calls.contains("messageBox:An error occured when the file was being written!"));
+    EXPECT_TRUE(gSaveLocation.isEmpty());
+    EXPECT_TRUE(gDocumentChanged);
+    EXPECT_EQ(rootTitle(), "CURRENT");
+}
+
+TEST_F(DesktopOpenTest, AFileThatCannotBeReadLeavesTheMapBoundToItsOwnFile)
+{
+    gDocumentChanged = false;
+    gFileWndOpen = false;
+    EXPECT_FALSE(openDesktopDocument(path("missing.vnt")));
+    EXPECT_EQ(ui.calls, (QStringList{"beep", "messageBox:The file could not be opened."}));
+    EXPECT_EQ(gSaveLocation, current);
+    EXPECT_EQ(rootTitle(), "CURRENT");
+    EXPECT_FALSE(view.calls.contains("closeWithoutActions")); // the map's own window stays
+    EXPECT_FALSE(gFileWndInitialized);
+}
+
+TEST_F(DesktopOpenTest, WithNoMapOpenAFailedReadKeepsTheStartWindowAndNoHalfMadeWindow)
+{
+    view.isOpen = false;
+    view.pictureCanBeMade = false; // the reader makes a window, then cannot make the page
+    gDocumentChanged = false;
+    gFileWndOpen = true;
+    EXPECT_FALSE(openDesktopDocument(other));
+    EXPECT_TRUE(view.calls.contains("made"));
+    EXPECT_EQ(view.calls.last(), "closeWithoutActions");
+    EXPECT_FALSE(view.isOpen);
+    EXPECT_FALSE(gNoCloseActions);
+    EXPECT_TRUE(shell.calls.isEmpty()); // the start window stays
+    EXPECT_FALSE(gFileWndInitialized);
+}
+
+TEST_F(DesktopOpenTest, TwoFilesAreReadInTurnAndTheSecondStays)
+{
+    gDocumentChanged = false;
+    const QString third = writeMap("third.vnt", "THIRD");
+    EXPECT_TRUE(openDesktopDocument(other));
+    EXPECT_TRUE(openDesktopDocument(third));
+    EXPECT_TRUE(ui.calls.isEmpty());
+    EXPECT_EQ(rootTitle(), "THIRD");
+    EXPECT_EQ(gSaveLocation, third);
+}
+
+TEST_F(DesktopOpenTest, ClosingTheMainWindowAsksAboutChangesAndWritesThePreferencesOnQuitOnly)
+{
+    QFile::remove(appFolderPrefs());
+    QDir().mkpath(QFileInfo(appFolderPrefs()).path());
+
+    ui.msgDialogAnswers = {MsgDialogButton::cancel};
+    EXPECT_TRUE(mainWndCancelClose(true)); // kept open: the quit stops
+    EXPECT_TRUE(shell.calls.isEmpty());
+    EXPECT_FALSE(QFile::exists(appFolderPrefs()));
+    EXPECT_TRUE(gDocumentChanged);
+
+    ui.msgDialogAnswers = {MsgDialogButton::alternate};
+    EXPECT_FALSE(mainWndCancelClose(false)); // a plain close shows the start window
+    EXPECT_EQ(shell.calls, QStringList{"showStartWindow"});
+    EXPECT_FALSE(QFile::exists(appFolderPrefs()));
+
+    shell.calls.clear();
+    ui.msgDialogAnswers = {MsgDialogButton::alternate};
+    EXPECT_FALSE(mainWndCancelClose(true));
+    EXPECT_EQ(shell.calls, QStringList{"quit"});
+    EXPECT_TRUE(QFile::exists(appFolderPrefs()));
+
+    // While the program itself closes the window, nothing is asked and nothing written.
+    shell.calls.clear();
+    ui.calls.clear();
+    QFile::remove(appFolderPrefs());
+    gNoCloseActions = true;
+    EXPECT_FALSE(mainWndCancelClose(true));
+    EXPECT_TRUE(ui.calls.isEmpty());
+    EXPECT_TRUE(shell.calls.isEmpty());
+    EXPECT_FALSE(QFile::exists(appFolderPrefs()));
+}
+
+TEST_F(DesktopOpenTest, ASaveAbandonedOnCloseKeepsTheWindow)
+{
+    gSaveLocation.clear();
+    ui.msgDialogAnswers = {MsgDialogButton::action};
+    ui.fileAnswers = {QString()};
+    EXPECT_TRUE(mainWndCancelClose(false));
+    EXPECT_TRUE(shell.calls.isEmpty());
+    EXPECT_TRUE(gDocumentChanged);
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+#include "app/appfolders.h"
+#include "app/preferences.h"
+#include "document/protectedline.h"
+#include "documentfixture.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+
+namespace
+{
+
+using namespace globalCode;
+
+class PreferencesTest : public DocumentTest
+{
+  protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        setApplicationDefaults();
+    }
+
+    // A preferences file of these plain lines, each protected.
+    static QByteArray fileOf(const QStringList &lines)
+    {
+        QByteArray out;
+        for (const QString &line : lines)
+            out += encryptLine(line).toLatin1() + '\n';
+        return out;
+    }
+    static void read(const QByteArray &bytes)
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        readPrefs(buffer);
+    }
+    QStringList linesOf(const QString &file)
+    {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList lines;
+        for (const QByteArray &line : f.readAll().split('\n'))
+            lines << decryptLine(QString::fromLatin1(line));
+        return lines;
+    }
+};
+
+TEST_F(PreferencesTest, StartUpValues)
+{
+    EXPECT_TRUE(gInitialize);
+    EXPECT_EQ(gGridSize, 36.0);
+    EXPECT_EQ(gDefaultItem, "workstation");
+    EXPECT_EQ(gUseFont, "Arial");
+    EXPECT_EQ(ggUnit, "inches");
+    EXPECT_TRUE(gViewDrops && gViewLinks);
+    EXPECT_FALSE(gDrawGrid || gNodeGrouping || gSnapActive || gGridSnapActive || gViewBackgroundImage);
+    EXPECT_EQ(gAppDefaults, (QStringList{"Workstation", "inches", "Arial"}));
+    EXPECT_EQ(gMsgDialogResult, MsgDialogButton::none);
+}
+
+TEST_F(PreferencesTest, WrittenPreferencesReadBackWithTheGlobalEntriesOnly)
+{
+    gNetworkTypes = {"Ethernet<(*&^&*)>global<(*&^&*)>0,0,255<(*&^&*)>3",
+                     "Mine<(*&^&*)><(*&^&*)>1,2,3<(*&^&*)>1",
+                     "Fibre<(*&^&*)>GLOBAL<(*&^&*)>255,0,0<(*&^&*)>5"};
+    gWorkstationTypes = {"iMac<(*&^&*)>global", "Own<(*&^&*)>"};
+    gDisplayTypes = {};
+    gIconLoc = folder.filePath("icons");
+    gAppDefaults = {"Printer", "cm", "Helvetica"};
+    ASSERT_TRUE(writePrefsFile(path("prefs")));
+
+    const QStringList lines = linesOf(path("prefs"));
+    ASSERT_GE(lines.size(), 9);
+    EXPECT_EQ(lines[0], "Vantor Preferences");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(
+        lines[2],
+        "Ethernet<(*&^&*)>global<(*&^&*)>0,0,255<(*&^&*)>3\tFibre<(*&^&*)>GLOBAL<(*&^&*)>255,0,0<(*&^&*)>5");
+    EXPECT_EQ(lines[4], ""); // no global display entry: an empty line
+
+    gNetworkTypes.clear();
+    gWorkstationTypes.clear();
+    gAppDefaults = {"Workstation", "inches", "Arial"};
+    gIconLoc.clear();
+    readPrefsFile(path("prefs"));
+    EXPECT_EQ(gNetworkTypes, (QStringList{"Ethernet<(*&^&*)>global<(*&^&*)>0,0,255<(*&^&*)>3",
+                                          "Fibre<(*&^&*)>GLOBAL<(*&^&*)>255,0,0<(*&^&*)>5"}));
+    EXPECT_EQ(gWorkstationTypes, QStringList{"iMac<(*&^&*)>global"});
+    EXPECT_TRUE(gDisplayTypes.isEmpty());
+    EXPECT_EQ(gIconLoc, folder.filePath("icons"));
+    EXPECT_EQ(gAppDefaults, (QStringList{"Printer", "cm", "Helvetica"}));
+}
+
+TEST_F(PreferencesTest, ANetworkEntryWithoutWidthGetsTwoAndEmptyEntriesAreSkipped)
+{
+    read(fileOf({"Vantor Preferences", "", "Wifi<(*&^&*)>global<(*&^&*)>1,2,3\t\t<(*&^&*)>global",
+                 "Desk<(*&^&*)>global<(*&^&*)>x", ""}));
+    EXPECT_EQ(gNetworkTypes, QStringList{"Wifi<(*&^&*)>global<(*&^&*)>1,2,3<(*&^&*)>2"});
+    EXPECT_EQ(gWorkstationTypes, QStringList{"Desk<(*&^&*)>global<(*&^&*)>x"}); // taken as it is
+}
+
+TEST_F(PreferencesTest, AFileWithoutTheMagicIsReadOneLineEarly)
+{
+    read(fileOf({"Some other program", "Net<(*&^&*)>global<(*&^&*)>1,1,1<(*&^&*)>4", "Ws<(*&^&*)>global",
+                 "Disp<(*&^&*)>global", "/opt/icons", "Other", "cm", "Courier"}));
+    EXPECT_EQ(gNetworkTypes, QStringList{"Net<(*&^&*)>global<(*&^&*)>1,1,1<(*&^&*)>4"});
+    EXPECT_EQ(gWorkstationTypes, QStringList{"Ws<(*&^&*)>global"});
+    EXPECT_EQ(gDisplayTypes, QStringList{"Disp<(*&^&*)>global"});
+    EXPECT_EQ(gIconLoc, "/opt/icons");
+    EXPECT_EQ(gAppDefaults, (QStringList{"Other", "cm", "Courier"}));
+}
+
+TEST_F(PreferencesTest, ShortAndDamagedFilesKeepWhatTheyLack)
+{
+    // Six lines: the defaults after the icon location read as empty.
+    read(fileOf({"Vantor Preferences", "", "", "", "", "/srv/icons"}));
+    EXPECT_EQ(gIconLoc, "/srv/icons");
+    EXPECT_EQ(gAppDefaults, (QStringList{"", "", ""}));
+
+    // Ending before the icon location: the default location and the start-up defaults.
+    gAppDefaults = {"Workstation", "inches", "Arial"};
+    read(fileOf({"Vantor Preferences", "", ""}));
+    EXPECT_EQ(gIconLoc, appFolders::defaultIconLocation());
+    EXPECT_EQ(gAppDefaults, (QStringList{"Workstation", "inches", "Arial"}));
+
+    // A relative location names no folder.
+    read(fileOf({"Vantor Preferences", "", "", "", "", "icons/here", "Link", "inches", "Arial"}));
+    EXPECT_EQ(gIconLoc, appFolders::defaultIconLocation());
+
+    // Junk of any kind reads without harm.
+    QByteArray junk(70000, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 131) % 256);
+    read(junk);
+    read(QByteArray());
+    readPrefsFile(path("missing"));
+    readPrefsFile(folder.path()); // a folder in its place
+}
+
+TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndTellsTheUser)
+{
+    ASSERT_TRUE(writePrefsFile(path("prefs")));
+    const QByteArray before = [&] {
+        QFile f(path("prefs"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    EXPECT_FALSE(writePrefsFile(path("no such folder/prefs")));
+    EXPECT_EQ(ui.calls, QStringList{"messageBox:An error occured while writing the preferences!"});
+    QFile f(path("prefs"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+} // namespace

@@ -34,9 +34,25 @@ QString defaultIconLocation()
         .filePath(QStringLiteral("Vantor"));
 }
 
+namespace
+{
+QString &resourcesOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
 QString resourcesFolder()
 {
+    if (!resourcesOverride().isEmpty())
+        return resourcesOverride();
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/vantor"));
+}
+
+void setResourcesFolder(const QString &folder)
+{
+    resourcesOverride() = folder;
 }
 
 } // namespace appFolders

@@ -17,8 +17,10 @@ QString preferencesFile();
 // data location.
 QString defaultIconLocation();
 
-// The folder of the application's own pictures: share/vantor beside the folder of the executable.
+// The folder of the application's own files (pictures, the icons it ships): share/vantor beside the folder
+// of the executable. Tests point it elsewhere.
 QString resourcesFolder();
+void setResourcesFolder(const QString &folder);
 
 // True when the executable runs from its build tree rather than from an installation.
 bool runningFromBuildTree();

@@ -24,7 +24,6 @@ class DesktopOpenTest : public DocumentTest
     void SetUp() override
     {
         DocumentTest::SetUp();
-        QStandardPaths::setTestModeEnabled(true);
         setAppShell(&shell);
         setApplicationDefaults();
         // The map shown: read from its own file, then changed.

@@ -231,5 +231,5 @@ void aboutBoxWnd::Event_Close()
 {
     finderFileInterface *app = App();
     if (app && !app->isQuitting() && globalCode::gAppOpened && !globalCode::gFileWndInitialized)
-        app->showStartWindow();
+        globalCode::shell().showStartWindow();
 }

@@ -113,7 +113,7 @@ void finderFileInterface::quitApplication()
         return;
     }
     // Only the start window (or nothing) is open: end at once, writing no preferences.
-    quit();
+    globalCode::shell().quit();
 }
 
 void finderFileInterface::commitData(QSessionManager &manager)

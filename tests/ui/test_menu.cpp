@@ -1,0 +1,159 @@
+#include "app/menutable.h"
+#include "app/ui/menu.h"
+#include "app/ui/menuclient.h"
+#include "shellfixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+namespace
+{
+
+using namespace globalCode;
+
+QStringList texts(QMenu *menu)
+{
+    QStringList out;
+    for (QAction *action : menu->actions())
+        out << (action->isSeparator() && action->text().isEmpty() ? QStringLiteral("<line>")
+                                                                  : action->text());
+    return out;
+}
+
+// A window in front that records the commands it is given.
+class FrontWindow final : public QWidget, public MenuClient
+{
+  public:
+    FrontWindow() { registerMenuClient(); }
+    ~FrontWindow() override { unregisterMenuClient(); }
+    QStringList handled;
+    QStringList enable; // items it enables
+    bool document = true;
+    QWidget *menuWindow() override { return this; }
+    bool isDocumentWindow() const override { return document; }
+    void enableMenuItems(Menu &menu) override
+    {
+        for (const QString &name : enable)
+            menu.item(name)->setEnabled(true);
+    }
+    bool menuAction(const QString &name) override
+    {
+        handled << name;
+        return name != QLatin1String("FileQuit");
+    }
+};
+
+class MenuTest : public ShellTest
+{
+};
+
+TEST_F(MenuTest, TheBuiltMenusReadTheirDefaultTextsAndTheCaptionsReplaceThem)
+{
+    Menu::release(); // a fresh build, before the application's Open event
+    Menu *menu = Menu::instance();
+    ASSERT_EQ(menu->menus().size(), 5);
+    QStringList titles;
+    for (QMenu *m : menu->menus())
+        titles << m->title();
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Map", "Windows", "Help"}));
+    EXPECT_EQ(texts(menu->menu(0)), (QStringList{"New", "Open…", "Close", "Save", "Save As…", "-",
+                                                 "Page Setup…", "Print", "-", "Quit"}));
+    EXPECT_EQ(texts(menu->item("PrintSub")->menu()), (QStringList{"Vantor...", "Map Image..."}));
+    // Linux puts Preferences at the end of Edit and About at the end of Help.
+    EXPECT_EQ(texts(menu->menu(1)), (QStringList{"Cut", "Copy", "Paste", "<line>", "Preferences..."}));
+    EXPECT_EQ(texts(menu->menu(4)), (QStringList{"Vantor Homepage", "About Vantor…"}));
+    for (QAction *action : menu->menu(0)->actions())
+        EXPECT_FALSE(action->isChecked());
+
+    App()->Event_Open();
+    EXPECT_EQ(texts(menu->menu(0)), (QStringList{"New", "Open...", "Close", "Save", "Save As...", "-",
+                                                 "Page Setup", "Print", "-", "Quit"}));
+    EXPECT_EQ(texts(menu->menu(2)).mid(0, 7),
+              (QStringList{"Map Settings...", "-", "Add Item", "Delete Item", "Duplicate Item", "Lock Items",
+                           "Reorder Items..."}));
+    EXPECT_EQ(menu->item("MapSnaptoGrid")->text(), "Snap To Grid");
+    EXPECT_EQ(menu->item("HelpPreferences")->text(), "Preferences...");
+    EXPECT_EQ(menu->item("AppleAboutVantor")->text(), "About Vantor...");
+    EXPECT_EQ(menu->item("viewlinks"), menu->child(menu->item("MapView"), "ViewLinks")); // two levels down
+    EXPECT_EQ(menu->item("NoSuchItem"), nullptr);
+    EXPECT_EQ(menu->item("SiteAddItem")->shortcut(), QKeySequence("Ctrl+A"));
+    EXPECT_EQ(menu->item("FilePageSetup")->shortcut(), QKeySequence("Ctrl+Shift+P"));
+}
+
+TEST_F(MenuTest, OnlyQuitIsEnabledWhileNoDocumentWindowIsInFront)
+{
+    Menu *menu = Menu::instance();
+    FrontWindow start;
+    start.document = false;
+    start.show();
+    menu->enableMenuItems();
+    for (const menuTable::Row &row : menuTable::rows()) {
+        if (row.kind == menuTable::Kind::menu || row.kind == menuTable::Kind::separator)
+            continue;
+        EXPECT_EQ(menu->item(QString::fromLatin1(row.name))->isEnabled(),
+                  QLatin1String(row.name) == QLatin1String("FileQuit"))
+            << row.name;
+    }
+
+    // In front of the map, the items that enable themselves are enabled, and what the window enables.
+    FrontWindow document;
+    document.enable = {"FileNew"};
+    document.show();
+    document.activateWindow();
+    QApplication::setActiveWindow(&document);
+    menu->enableMenuItems();
+    EXPECT_TRUE(menu->item("FileNew")->isEnabled());
+    EXPECT_TRUE(menu->item("SiteDuplicateItem")->isEnabled());
+    EXPECT_TRUE(menu->item("HelpPreferences")->isEnabled());
+    EXPECT_FALSE(menu->item("FileOpen")->isEnabled());
+    EXPECT_FALSE(menu->item("EditCut")->isEnabled());
+}
+
+TEST_F(MenuTest, AShortcutFiresOnlyWhenTheEnablingPassEnabledItsCommand)
+{
+    Menu *menu = Menu::instance();
+    FrontWindow document;
+    for (QMenu *m : menu->menus())
+        document.addActions(m->actions());
+    document.addActions(menu->item("MapView")->menu()->actions());
+    document.show();
+    QApplication::setActiveWindow(&document);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&document));
+
+    QTest::keyClick(&document, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(document.handled.isEmpty()); // New is not enabled by this window
+    document.enable = {"FileNew"};
+    QTest::keyClick(&document, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(document.handled, QStringList{"FileNew"});
+
+    // Unhandled, the quit item quits.
+    QTest::keyClick(&document, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(document.handled.last(), "FileQuit");
+    EXPECT_EQ(shell.quits, 1);
+}
+
+TEST_F(MenuTest, CheckMarksShowTheFlagsAndHoldNoStateOfTheirOwn)
+{
+    Menu *menu = Menu::instance();
+    gViewLinks = true;
+    gDrawGrid = false;
+    menu->enableMenuItems();
+    EXPECT_TRUE(menuItems::ViewLinks()->isChecked());
+    EXPECT_FALSE(menuItems::SiteGrid()->isChecked());
+
+    // Choosing an item whose handler leaves the flag as it is leaves the mark as it was.
+    FrontWindow document;
+    document.enable = {"SiteGrid"};
+    document.show();
+    QApplication::setActiveWindow(&document);
+    menu->enableMenuItems();
+    menuItems::SiteGrid()->trigger();
+    EXPECT_EQ(document.handled, QStringList{"SiteGrid"});
+    EXPECT_FALSE(menuItems::SiteGrid()->isChecked());
+    gDrawGrid = true;
+    menu->showFlags();
+    EXPECT_TRUE(menuItems::SiteGrid()->isChecked());
+}
+
+} // namespace

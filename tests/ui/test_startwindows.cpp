@@ -101,15 +101,18 @@ TEST_F(StartWindowsTest, StartUpReadsThePreferencesLoadsTheIconsAndThenShowsTheS
     EXPECT_EQ(Menu::instance()->item("FileOpen")->text(), "Open...");
 }
 
-TEST_F(StartWindowsTest, AMapOpenedAtLaunchIsReadAfterTheStartUpWorkAndNoStartWindowFollows)
+TEST_F(StartWindowsTest, MapsOpenedAtLaunchAreReadInOrderAfterTheStartUpWorkAndNoStartWindowFollows)
 {
-    const QString map = mapFile();
-    App()->Event_OpenDocument(map);
-    EXPECT_TRUE(view.calls.isEmpty()); // waits for the start-up work
+    const QString first = mapFile();
+    const QString second = folder.filePath("second.vnt");
+    QFile::copy(first, second);
+    App()->Event_OpenDocument(first);
+    App()->Event_OpenDocument(second);
+    EXPECT_TRUE(view.calls.isEmpty()); // they wait for the start-up work
     startUp();
     App()->openQueuedDocuments();
-    EXPECT_EQ(gSaveLocation, map);
-    EXPECT_TRUE(view.calls.contains("setTitle:office.vnt"));
+    EXPECT_EQ(view.calls.filter("setTitle:"), (QStringList{"setTitle:office.vnt", "setTitle:second.vnt"}));
+    EXPECT_EQ(gSaveLocation, second);
     EXPECT_TRUE(gFileWndInitialized);
     EXPECT_FALSE(gInitialize);
     letTheLoadingWindowClose();

@@ -11,6 +11,14 @@ class DocumentView
   public:
     enum class TypePopup { workstation, display, network };
 
+    // What the map drawing fits itself to: the window's size and the map canvas's size and visibility,
+    // as the window stands now.
+    struct CanvasState {
+        QSize window;
+        QSize canvas;
+        bool canvasVisible = false;
+    };
+
     virtual ~DocumentView() = default;
 
     virtual void setTitle(const QString &title) = 0;
@@ -29,6 +37,11 @@ class DocumentView
     virtual void saveProperties() = 0;
     // Redraws the whole map into the page picture and shows it.
     virtual void offScreenDraw() = 0;
+    virtual CanvasState canvasState() = 0;
+    // Copies the page picture, unscaled, onto the map canvas at its top-left corner, at once.
+    virtual void showPagePicture() = 0;
+    // Sizes the window and the map canvas and caps the window's size; the window keeps its position.
+    virtual void fitToPage(QSize window, QSize maximum, QSize canvas) = 0;
     // Closes the window without its close handling: the program itself replaces or drops the map.
     virtual void closeWithoutActions() = 0;
 };

@@ -18,6 +18,9 @@ class NoView final : public DocumentView
     void updateProperties() override {}
     void saveProperties() override {}
     void offScreenDraw() override {}
+    CanvasState canvasState() override { return {}; }
+    void showPagePicture() override {}
+    void fitToPage(QSize, QSize, QSize) override {}
     void closeWithoutActions() override {}
 };
 

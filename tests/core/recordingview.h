@@ -15,6 +15,8 @@ class RecordingView final : public DocumentView
   public:
     QStringList calls;
     bool pictureCanBeMade = true;
+    // What canvasState() answers.
+    CanvasState canvas;
     // Whether the window is open; asking mainWnd() for a closed one makes it again ("made").
     bool isOpen = true;
 
@@ -37,6 +39,18 @@ class RecordingView final : public DocumentView
     void updateProperties() override { calls << "updateProperties"; }
     void saveProperties() override { calls << "saveProperties"; }
     void offScreenDraw() override { calls << "offScreenDraw"; }
+    CanvasState canvasState() override { return canvas; }
+    void showPagePicture() override { calls << "showPagePicture"; }
+    void fitToPage(QSize window, QSize maximum, QSize canvasSize) override
+    {
+        calls << QStringLiteral("fitToPage:%1x%2:%3x%4:%5x%6")
+                     .arg(window.width())
+                     .arg(window.height())
+                     .arg(maximum.width())
+                     .arg(maximum.height())
+                     .arg(canvasSize.width())
+                     .arg(canvasSize.height());
+    }
     void closeWithoutActions() override
     {
         calls << "closeWithoutActions";

@@ -1,0 +1,576 @@
+#include "render/mapdrawing.h"
+
+#include "app/projectpictures.h"
+#include "document/documentview.h"
+#include "document/globalcode.h"
+#include "document/mapfile.h"
+#include "document/textrules.h"
+#include "document/typeentry.h"
+#include "document/uiservices.h"
+#include "render/backgroundpicture.h"
+#include "render/pagegeometry.h"
+#include "strings/localization.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace globalCode
+{
+
+namespace
+{
+
+const QColor kPageFill(230, 230, 230);
+const QColor kGridLine(150, 150, 255);
+const QColor kDefaultLine(180, 180, 180);
+const QColor kSelectedLine(255, 255, 255);
+const QColor kBadgeDisc(225, 225, 225);
+const QColor kBadgeRing(195, 195, 195);
+const QColor kSnapGuide(200, 200, 200);
+const QColor kSelectionFrame(160, 160, 160);
+const QColor kConnectionTarget(40, 42, 138);
+
+constexpr int kIconSide = 32;
+constexpr int kIconCentre = 16;
+constexpr int kTitlePixels = 9;
+constexpr int kTitleRise = 5;
+constexpr qreal kTitleWrapWidth = 1000;
+constexpr int kDefaultLineWidth = 2;
+// Type entries come from map files: a width beyond any the settings offer would only stall the drawing.
+constexpr int kMaxLineWidth = 100;
+// Positions beyond this can lie on no surface, and the rasterizer's fixed-point numbers do not reach them.
+constexpr qint64 kFarAway = 1 << 24;
+
+// Real numbers become whole ones by dropping the fraction, throughout the map drawing.
+int whole(double value)
+{
+    if (!(value == value))
+        return 0;
+    return int(std::clamp(std::trunc(value), double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
+}
+
+int coord(qint64 value)
+{
+    return int(std::clamp(value, -kFarAway, kFarAway));
+}
+
+// An outline pen-wide inside the rectangle, as a frame is drawn on the map.
+void frameRect(QPainter &g, qint64 left, qint64 top, int width, int height, int pen, const QColor &colour)
+{
+    const int l = coord(left), t = coord(top);
+    g.fillRect(l, t, width, pen, colour);
+    g.fillRect(l, coord(top + height - pen), width, pen, colour);
+    g.fillRect(l, t, pen, height, colour);
+    g.fillRect(coord(left + width - pen), t, pen, height, colour);
+}
+
+// Cuts the segment a-b to the box; false when none of it lies in the box.
+bool clipSegment(QPointF &a, QPointF &b, const QRectF &box)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
+    b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
+    return true;
+}
+
+QRectF surfaceBox(const QPainter &g, qreal margin)
+{
+    const QPaintDevice *device = g.device();
+    return QRectF(-margin, -margin, device->width() + 2 * margin, device->height() + 2 * margin);
+}
+
+void drawSegment(QPainter &g, QPointF a, QPointF b, qreal margin)
+{
+    if (clipSegment(a, b, surfaceBox(g, margin)))
+        g.drawLine(a, b);
+}
+
+QFont mapFont()
+{
+    QFont font(gUseFont);
+    font.setPixelSize(kTitlePixels);
+    return font;
+}
+
+// The background picture, decoded once for all redraws.
+BackgroundPicture &background()
+{
+    static BackgroundPicture picture;
+    return picture;
+}
+
+ItemRef selectedItem()
+{
+    return gHilitedItem >= 0 && gHilitedItem < items.size() ? items.at(gHilitedItem) : nullptr;
+}
+
+// Page fill and background picture: the ground of the page picture, in picture coordinates.
+void drawGround(QPainter &g, const DrawOptions &options)
+{
+    const QPaintDevice *device = g.device();
+    const QSize size(device->width(), device->height());
+    g.fillRect(QRect(QPoint(0, 0), size), kPageFill);
+    if (!options.background)
+        return;
+    if (const QImage *picture = background().fitted(gBackgroundImage, size))
+        g.drawImage(options.offset, *picture);
+}
+
+// ---- lines and badges ----
+
+struct LineStyle {
+    QColor colour = kDefaultLine;
+    int width = kDefaultLineWidth;
+    bool typed = false;
+};
+
+LineStyle styleOfEntry(const QString &entry)
+{
+    LineStyle style;
+    style.typed = true;
+    const vantor::LineColour rgb = vantor::colourFromField(vantor::typeEntryField(entry, vantor::typeColour));
+    style.colour =
+        QColor(std::clamp(rgb.red, 0, 255), std::clamp(rgb.green, 0, 255), std::clamp(rgb.blue, 0, 255));
+    style.width = whole(vantor::numericValue(vantor::typeEntryField(entry, vantor::typeWidth)));
+    return style;
+}
+
+// A connection key, held as its two numbers; a key of another form names no line.
+struct LineKey {
+    bool valid = false;
+    int holder = 0, parent = 0;
+    explicit LineKey(const QString &key)
+    {
+        valid =
+            vantor::splitConnectionKey(key, holder, parent) && vantor::connectionKey(holder, parent) == key;
+    }
+    bool is(int holderID, int parentID) const { return valid && holder == holderID && parent == parentID; }
+};
+
+void drawGrid(QPainter &g, const DrawOptions &options)
+{
+    // A spacing below one point draws nothing: its lines would fill the page.
+    const int s = whole(gGridSize);
+    if (s < 1)
+        return;
+    const QRectF box = surfaceBox(g, 0);
+    const QSize extent = options.gridExtent;
+    const qint64 rows = whole(gCurPageHeight / s);
+    for (qint64 k = 1; k <= rows; ++k) {
+        const qint64 y = k * s + options.offset.y();
+        if (y >= box.bottom())
+            break;
+        if (y >= 0)
+            g.fillRect(0, int(y), extent.width() + 1, 1, kGridLine);
+    }
+    const qint64 columns = whole(gCurPageWidth / s);
+    for (qint64 k = 1; k <= columns; ++k) {
+        const qint64 x = k * s + options.offset.x();
+        if (x >= box.right())
+            break;
+        if (x >= 0)
+            g.fillRect(int(x), 0, 1, extent.height() + 1, kGridLine);
+    }
+}
+
+// ---- items ----
+
+const QList<IconRef> *iconsOfKind(const QString &kind)
+{
+    if (vantor::sameText(kind, u"workstation"))
+        return &itemIconsWorkstation;
+    if (vantor::sameText(kind, u"other"))
+        return &itemIconsOther;
+    if (vantor::sameText(kind, u"network device"))
+        return &itemIconsNetwork;
+    if (vantor::sameText(kind, u"printer"))
+        return &itemIconsPrinter;
+    if (vantor::sameText(kind, u"link"))
+        return &itemIconsLink;
+    return nullptr;
+}
+
+// The picture that stands for an item's icon: the first icon of its kind with its name, iconNotFoundIcon
+// when the kind has none of that name, null for a kind without icons.
+PictureRef iconPicture(const itemTemplate &item)
+{
+    const QList<IconRef> *icons = iconsOfKind(item.itemType);
+    if (!icons || icons->isEmpty())
+        return nullptr;
+    if (const IconRef icon = iconNamed(*icons, item.itemIcon))
+        return icon->iconImage;
+    return projectPictures::iconNotFoundIcon();
+}
+
+// The icons of one redraw: each kind and name is looked up in the icon library once.
+class IconCache
+{
+  public:
+    PictureRef picture(const itemTemplate &item)
+    {
+        const QList<IconRef> *icons = iconsOfKind(item.itemType);
+        if (!icons)
+            return nullptr;
+        QHash<QString, PictureRef> &known = byKind_[icons];
+        const auto found = known.constFind(item.itemIcon);
+        if (found != known.cend())
+            return *found;
+        return known.insert(item.itemIcon, iconPicture(item)).value();
+    }
+
+  private:
+    QHash<const QList<IconRef> *, QHash<QString, PictureRef>> byKind_;
+};
+
+// A picture's 32 by 32 square at (x, y), scaled to side by side.
+void paintIcon(QPainter &g, const QImage &picture, qint64 x, qint64 y, int side)
+{
+    const QRect source(0, 0, kIconSide, kIconSide);
+    if (side == kIconSide && picture.size() == source.size())
+        g.drawImage(QPoint(coord(x), coord(y)), picture);
+    else
+        g.drawImage(QRect(coord(x), coord(y), side, side), picture, source);
+}
+
+struct TitleStyle {
+    QFont font = mapFont();
+    QFontMetricsF metrics;
+    explicit TitleStyle(QPaintDevice *device) : metrics(font, device) {}
+};
+
+// Everything of one item but its icon's lookup; the surface's font and colour are the title's already.
+void drawItem(QPainter &g, const itemTemplate &item, const PictureRef &icon, const DrawOptions &options,
+              const TitleStyle &title)
+{
+    const qint64 x = qint64(item.itemXLoc) + options.offset.x();
+    const qint64 y = qint64(item.itemYLoc) + options.offset.y();
+    if (std::abs(x) >= kFarAway || std::abs(y) >= kFarAway)
+        return;
+    if (icon)
+        paintIcon(g, *icon, x, y, kIconSide);
+    if (item.nonPrinting)
+        if (const PictureRef mark = projectPictures::noprinticon())
+            g.drawImage(QPoint(int(x) + 22, int(y) + 20), *mark);
+    if (options.messagesOn && item.messages)
+        if (const PictureRef mark = projectPictures::messageicon())
+            g.drawImage(QPoint(int(x), int(y)), *mark);
+
+    if (item.itemTitle.isEmpty())
+        return;
+    const qreal width = title.metrics.horizontalAdvance(item.itemTitle);
+    const int left = whole(double(x + kIconCentre) - width / 2);
+    const int baseline = int(y) - kTitleRise;
+    if (width <= kTitleWrapWidth) {
+        g.drawText(QPoint(left, baseline), item.itemTitle);
+    } else {
+        // A title wider than the wrap width goes on over further lines.
+        const qreal top = baseline - title.metrics.ascent();
+        g.drawText(QRectF(left, top, kTitleWrapWidth, kFarAway),
+                   Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, item.itemTitle);
+    }
+}
+
+void drawAllItems(QPainter &g, const DrawOptions &options)
+{
+    const TitleStyle title(g.device());
+    g.setFont(title.font);
+    g.setPen(Qt::black);
+    IconCache icons;
+    for (const ItemRef &item : std::as_const(items))
+        if (item)
+            drawItem(g, *item, icons.picture(*item), options, title);
+}
+
+PictureRef newPagePicture(QSize size)
+{
+    if (size.isEmpty() || size.width() > kMaxPageSide || size.height() > kMaxPageSide ||
+        double(size.width()) * size.height() > kMaxPageArea)
+        return nullptr;
+    auto picture = std::make_shared<QImage>(size, QImage::Format_ARGB32_Premultiplied);
+    if (picture->isNull())
+        return nullptr;
+    picture->fill(kPageFill);
+    return picture;
+}
+
+QSize windowSizeOf(DocumentView *view)
+{
+    return view ? view->canvasState().window : QSize();
+}
+
+} // namespace
+
+DrawOptions screenDrawOptions(QSize windowSize)
+{
+    DrawOptions options;
+    options.offset = QPoint(gPageXModifier, gPageYModifier);
+    options.gridExtent = windowSize;
+    options.grid = gDrawGrid;
+    options.links = gViewLinks;
+    options.dropNumbers = gViewDrops;
+    options.background = gViewBackgroundImage && !gBackgroundImage.isEmpty();
+    options.messagesOn = gMessagesOn;
+    options.hoveredLine = gInLine;
+    options.selectedLine = gSelLine;
+    return options;
+}
+
+void drawLinks(QPainter &g, const DrawOptions &options)
+{
+    if (options.grid)
+        drawGrid(g, options);
+    if (!options.links)
+        return;
+
+    // Each redraw looks the parents and types up once: the first item of an id, the first entry of a name.
+    QHash<int, int> indexOfID;
+    indexOfID.reserve(items.size());
+    for (int i = items.size() - 1; i >= 0; --i)
+        if (items.at(i))
+            indexOfID.insert(items.at(i)->itemID, i);
+    QHash<QString, LineStyle> styles;
+    for (const QString &entry : gNetworkTypes) {
+        const QString name = vantor::typeEntryField(entry, vantor::typeName).toCaseFolded();
+        if (!styles.contains(name))
+            styles.insert(name, styleOfEntry(entry));
+    }
+    const LineKey hovered(options.hoveredLine), selected(options.selectedLine);
+
+    const QFont font = mapFont();
+    const QFontMetricsF metrics(font, g.device());
+    const int disc = whole(metrics.horizontalAdvance(QStringLiteral("888")) + 6);
+    g.setFont(font);
+
+    const qint64 dx = options.offset.x(), dy = options.offset.y();
+    for (const ItemRef &holder : std::as_const(items)) {
+        if (!holder || holder->itemParent.isEmpty())
+            continue;
+        const LineStyle style = styles.value(holder->itemInterface.toCaseFolded());
+        const QPointF h(holder->itemXLoc + dx + kIconCentre, holder->itemYLoc + dy + kIconCentre);
+        const bool badge = options.dropNumbers && !holder->dropNumber.isEmpty();
+        const qreal textWidth = badge ? metrics.horizontalAdvance(holder->dropNumber) : 0;
+
+        for (qsizetype e = holder->itemParent.size() - 1; e >= 0; --e) {
+            const int parentID = holder->itemParent.at(e);
+            const int parentIndex = indexOfID.value(parentID, -1);
+            if (parentIndex < 0)
+                continue;
+            const itemTemplate &parent = *items.at(parentIndex);
+
+            int pen = style.width;
+            QColor colour = style.colour;
+            if (selected.is(holder->itemID, parentID)) {
+                colour = kSelectedLine;
+                pen = style.typed ? whole(double(style.width) + 1) : 3;
+            } else if (hovered.is(holder->itemID, parentID)) {
+                pen = style.typed ? whole(double(style.width) + 1) : 3;
+            }
+            pen = std::clamp(pen, 1, kMaxLineWidth);
+            g.setPen(QPen(colour, pen, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            const QPointF p(parent.itemXLoc + dx + kIconCentre, parent.itemYLoc + dy + kIconCentre);
+            drawSegment(g, h, p, pen);
+
+            if (!badge)
+                continue;
+            // The badge stands 3/7 of the way from the holder to the parent.
+            const int bx = whole(p.x() + (h.x() - p.x()) / 1.75);
+            const int by = whole(p.y() + (h.y() - p.y()) / 1.75);
+            const QRect rect(whole(bx + 1 - disc / 2.0), whole(by + 1 - disc / 2.0), disc, disc);
+            const int left = whole(bx - textWidth / 2);
+            const int baseline = whole(by + kTitlePixels / 2.0);
+            const QRectF drawn =
+                QRectF(rect).united(QRectF(left, baseline - 2 * kTitlePixels, textWidth, 3 * kTitlePixels));
+            if (!drawn.intersects(surfaceBox(g, pen)))
+                continue;
+            g.setPen(Qt::NoPen);
+            g.setBrush(kBadgeDisc);
+            g.drawEllipse(rect);
+            g.setBrush(Qt::NoBrush);
+            // The ring is as thick as its line, inside the disc's outline.
+            if (2 * pen >= disc) {
+                g.setBrush(kBadgeRing);
+                g.drawEllipse(rect);
+                g.setBrush(Qt::NoBrush);
+            } else {
+                g.setPen(QPen(kBadgeRing, pen));
+                g.drawEllipse(QRectF(rect).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0));
+            }
+            g.setPen(Qt::black);
+            g.drawText(QPoint(left, baseline), holder->dropNumber);
+        }
+    }
+}
+
+void drawItems(QPainter &g, int index, const DrawOptions &options)
+{
+    if (index < 0 || index >= items.size() || !items.at(index))
+        return;
+    const TitleStyle title(g.device());
+    g.setFont(title.font);
+    g.setPen(Qt::black);
+    const itemTemplate &item = *items.at(index);
+    drawItem(g, item, iconPicture(item), options, title);
+}
+
+void drawItemPicture(QPainter &g, int index, int x, int y, double scale)
+{
+    if (index < 0 || index >= items.size() || !items.at(index))
+        return;
+    const int side = whole(kIconSide * scale);
+    if (side <= 0)
+        return;
+    if (const PictureRef picture = iconPicture(*items.at(index)))
+        paintIcon(g, *picture, x, y, side);
+}
+
+void drawItemButtons(QPainter &g, int x, int y)
+{
+    const qint64 left = x, top = y;
+    if (gFirstItemIcon)
+        g.drawImage(QPoint(coord(left - 21), coord(top + 11)), *gFirstItemIcon);
+    if (gSecondItemIcon)
+        g.drawImage(QPoint(coord(left + 8), coord(top + 36)), *gSecondItemIcon);
+    if (gThirdItemIcon)
+        g.drawImage(QPoint(coord(left + 36), coord(top + 11)), *gThirdItemIcon);
+}
+
+void drawItemButtons(int x, int y)
+{
+    const PictureRef picture = gOffscreenGraphics;
+    if (!picture || picture->isNull())
+        return;
+    QPainter g(picture.get());
+    drawItemButtons(g, x, y);
+}
+
+void offScreenDraw()
+{
+    const PictureRef picture = gOffscreenGraphics;
+    if (!picture || picture->isNull())
+        return;
+    DocumentView *view = openMainWnd();
+    const DocumentView::CanvasState canvas = view ? view->canvasState() : DocumentView::CanvasState();
+    const DrawOptions options = screenDrawOptions(canvas.window);
+    const ItemRef selected = selectedItem();
+    const qint64 x = selected ? qint64(selected->itemXLoc) + options.offset.x() : 0;
+    const qint64 y = selected ? qint64(selected->itemYLoc) + options.offset.y() : 0;
+
+    QPainter g(picture.get());
+    drawGround(g, options);
+    drawLinks(g, options);
+    if (selected) {
+        if (gSnapActive) {
+            // The guides run over the canvas, not the page, from 0 to 2 points short of its far edge.
+            const int guideWidth = std::max(canvas.canvas.width() - 1, 0);
+            const int guideHeight = std::max(canvas.canvas.height() - 1, 0);
+            if (gSnapToX) {
+                g.fillRect(coord(x - 3), 0, 1, guideHeight, kSnapGuide);
+                g.fillRect(coord(x + 34), 0, 1, guideHeight, kSnapGuide);
+            }
+            if (gSnapToY) {
+                g.fillRect(0, coord(y - 3), guideWidth, 1, kSnapGuide);
+                g.fillRect(0, coord(y + 34), guideWidth, 1, kSnapGuide);
+            }
+        }
+        frameRect(g, x - 3, y - 3, 36, 36, 2, kSelectionFrame);
+    }
+    drawAllItems(g, options);
+    if (selected)
+        drawItemButtons(g, coord(x), coord(y));
+    g.end();
+
+    if (view && canvas.canvasVisible)
+        view->showPagePicture();
+}
+
+void lineOffscreenDraw(int x, int y)
+{
+    const PictureRef picture = gOffscreenGraphics;
+    if (!picture || picture->isNull())
+        return;
+    DocumentView *view = openMainWnd();
+    const DrawOptions options = screenDrawOptions(windowSizeOf(view));
+    const ItemRef selected = selectedItem();
+    const qint64 sx = selected ? qint64(selected->itemXLoc) + options.offset.x() : 0;
+    const qint64 sy = selected ? qint64(selected->itemYLoc) + options.offset.y() : 0;
+
+    QPainter g(picture.get());
+    drawGround(g, options);
+    drawLinks(g, options);
+    drawAllItems(g, options);
+    if (selected) {
+        drawItemButtons(g, coord(sx), coord(sy));
+        // The target: the first other item whose icon square, edges included, holds the point.
+        for (int i = 0; i < items.size(); ++i) {
+            if (i == gHilitedItem || !items.at(i))
+                continue;
+            const qint64 tx = qint64(items.at(i)->itemXLoc) + options.offset.x();
+            const qint64 ty = qint64(items.at(i)->itemYLoc) + options.offset.y();
+            if (tx <= x && x <= tx + kIconSide && ty <= y && y <= ty + kIconSide) {
+                frameRect(g, tx - 3, ty - 3, 36, 36, 2, kConnectionTarget);
+                break;
+            }
+        }
+        g.setPen(QPen(kConnectionTarget, 1));
+        drawSegment(g, QPointF(sx + kIconCentre, sy + kIconCentre), QPointF(x, y), 1);
+    }
+    g.end();
+
+    if (view)
+        view->showPagePicture();
+}
+
+bool makePagePicture(QSize size)
+{
+    PictureRef made = newPagePicture(size);
+    if (!made)
+        return false;
+    gOffscreenGraphics = std::move(made);
+    return true;
+}
+
+void setItemSize()
+{
+    DocumentView &view = mainWnd();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const mapView::WindowFit fit =
+        mapView::fitWindowToPage(gCurPageWidth, gCurPageHeight, screen ? screen->availableSize() : QSize());
+    view.fitToPage(fit.window, fit.maximum, fit.canvas);
+
+    const QSize size = pagePictureSize(gCurPageWidth, gCurPageHeight);
+    if (gOffscreenGraphics && !size.isEmpty() && gOffscreenGraphics->size() == size)
+        return;
+    // The old picture goes first, so that the two are never held at once.
+    gOffscreenGraphics.reset();
+    gOffscreenGraphics = newPagePicture(size);
+    if (!gOffscreenGraphics)
+        ui().messageBox(localization::kDialogMsg10());
+}
+
+} // namespace globalCode

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "render/drawoptions.h"
+
+#include <QSize>
+
+class QPainter;
+
+// The map drawn into the page picture (globalCode::gOffscreenGraphics) and shown on the map canvas, and
+// the drawing routines that the printed map shares. One page point is one pixel. The routines read the
+// document state (items, type lists, icons, the map's font); everything that differs between the screen
+// and paper comes in DrawOptions.
+namespace globalCode
+{
+
+// The options of the screen: the scroll offsets, view switches, blink phase and line keys of the
+// document state, with the grid reaching to the window's size.
+DrawOptions screenDrawOptions(QSize windowSize);
+
+// Redraws the whole map into the page picture (page fill, background picture, grid, lines and badges,
+// snap guides, selection frame, items, item buttons) and, while the map canvas is visible, shows it.
+// Without a page picture it does nothing: whoever failed to make one has said so.
+void offScreenDraw();
+
+// The map while a connection is drawn from the selected item to the canvas point (x, y): the map with
+// the item buttons, the item under the point framed, and the line. Shown whether or not the canvas is
+// visible. Without a page picture it does nothing.
+void lineOffscreenDraw(int x, int y);
+
+// Fits the main window (making one when none is open) and its canvas to the page size, and gives the page
+// picture that size: the picture already held is kept when it has it. A picture that cannot be made is
+// reported here, once, and leaves none.
+void setItemSize();
+
+// Makes a page picture of the given size into gOffscreenGraphics. False, keeping the picture held before,
+// when the size is beyond the largest page or there is not enough memory.
+bool makePagePicture(QSize size);
+
+// The create, delete and link buttons beside the selected item, whose icon's top-left corner is at (x, y)
+// on the surface; a button picture not made yet is left out. The first form draws into the page picture.
+void drawItemButtons(int x, int y);
+void drawItemButtons(QPainter &g, int x, int y);
+
+// The grid, then every connection line with its drop-number badge.
+void drawLinks(QPainter &g, const DrawOptions &options);
+
+// Item index of globalCode::items: its icon, non-printing and open-request marks, and its title.
+void drawItems(QPainter &g, int index, const DrawOptions &options);
+
+// The icon of item index with its top-left corner at (x, y), 32 * scale points square; the kind's icon
+// named by the item, iconNotFoundIcon when the kind has none of that name, nothing for an unknown kind.
+void drawItemPicture(QPainter &g, int index, int x, int y, double scale);
+
+} // namespace globalCode

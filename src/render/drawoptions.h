@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -9,6 +10,9 @@
 struct DrawOptions {
     // Added to every page position: the scroll offsets on the screen (zero or negative), none on paper.
     QPoint offset;
+    // The part of the surface that is seen: the map canvas's on the screen. Nothing outside it is drawn
+    // anew; an empty area is the whole surface.
+    QRect area;
     // Grid rows run from x 0 to gridExtent's width, columns from y 0 to its height: the window's size on
     // the screen, the page's on paper.
     QSize gridExtent;

@@ -8,7 +8,10 @@
 #include "document/typeentry.h"
 #include "document/uiservices.h"
 #include "render/backgroundpicture.h"
+#include "render/iconcache.h"
+#include "render/linerasterizer.h"
 #include "render/pagegeometry.h"
+#include "render/textcache.h"
 #include "strings/localization.h"
 
 #include <QFontMetricsF>
@@ -72,43 +75,11 @@ void frameRect(QPainter &g, qint64 left, qint64 top, int width, int height, int 
     g.fillRect(coord(left + width - pen), t, pen, height, colour);
 }
 
-// Cuts the segment a-b to the box; false when none of it lies in the box.
-bool clipSegment(QPointF &a, QPointF &b, const QRectF &box)
+// The part of the surface to draw: the options' area within the surface.
+QRect drawnArea(const QPainter &g, const DrawOptions &options)
 {
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1)
-            return false;
-    }
-    const QPointF start = a;
-    a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
-    b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
-    return true;
-}
-
-QRectF surfaceBox(const QPainter &g, qreal margin)
-{
-    const QPaintDevice *device = g.device();
-    return QRectF(-margin, -margin, device->width() + 2 * margin, device->height() + 2 * margin);
-}
-
-void drawSegment(QPainter &g, QPointF a, QPointF b, qreal margin)
-{
-    if (clipSegment(a, b, surfaceBox(g, margin)))
-        g.drawLine(a, b);
+    const QRect surface(0, 0, g.device()->width(), g.device()->height());
+    return options.area.isEmpty() ? surface : surface.intersected(options.area);
 }
 
 QFont mapFont()
@@ -133,13 +104,16 @@ ItemRef selectedItem()
 // Page fill and background picture: the ground of the page picture, in picture coordinates.
 void drawGround(QPainter &g, const DrawOptions &options)
 {
-    const QPaintDevice *device = g.device();
-    const QSize size(device->width(), device->height());
-    g.fillRect(QRect(QPoint(0, 0), size), kPageFill);
+    const QRect area = drawnArea(g, options);
+    g.fillRect(area, kPageFill);
     if (!options.background)
         return;
-    if (const QImage *picture = background().fitted(gBackgroundImage, size))
-        g.drawImage(options.offset, *picture);
+    const QSize size(g.device()->width(), g.device()->height());
+    if (const QImage *picture = background().fitted(gBackgroundImage, size)) {
+        const QRect shown = area.intersected(QRect(options.offset, picture->size()));
+        if (!shown.isEmpty())
+            g.drawImage(shown.topLeft(), *picture, shown.translated(-options.offset));
+    }
 }
 
 // ---- lines and badges ----
@@ -179,74 +153,30 @@ void drawGrid(QPainter &g, const DrawOptions &options)
     const int s = whole(gGridSize);
     if (s < 1)
         return;
-    const QRectF box = surfaceBox(g, 0);
-    const QSize extent = options.gridExtent;
+    const QRect area = drawnArea(g, options);
+    const QRect rowSpan =
+        area.intersected(QRect(0, area.top(), options.gridExtent.width() + 1, area.height()));
+    const QRect columnSpan =
+        area.intersected(QRect(area.left(), 0, area.width(), options.gridExtent.height() + 1));
     const qint64 rows = whole(gCurPageHeight / s);
-    for (qint64 k = 1; k <= rows; ++k) {
+    for (qint64 k = std::max<qint64>(1, (area.top() - qint64(options.offset.y())) / s); k <= rows; ++k) {
         const qint64 y = k * s + options.offset.y();
-        if (y >= box.bottom())
+        if (y > area.bottom())
             break;
-        if (y >= 0)
-            g.fillRect(0, int(y), extent.width() + 1, 1, kGridLine);
+        if (y >= area.top() && !rowSpan.isEmpty())
+            g.fillRect(rowSpan.left(), int(y), rowSpan.width(), 1, kGridLine);
     }
     const qint64 columns = whole(gCurPageWidth / s);
-    for (qint64 k = 1; k <= columns; ++k) {
+    for (qint64 k = std::max<qint64>(1, (area.left() - qint64(options.offset.x())) / s); k <= columns; ++k) {
         const qint64 x = k * s + options.offset.x();
-        if (x >= box.right())
+        if (x > area.right())
             break;
-        if (x >= 0)
-            g.fillRect(int(x), 0, 1, extent.height() + 1, kGridLine);
+        if (x >= area.left() && !columnSpan.isEmpty())
+            g.fillRect(int(x), columnSpan.top(), 1, columnSpan.height(), kGridLine);
     }
 }
 
 // ---- items ----
-
-const QList<IconRef> *iconsOfKind(const QString &kind)
-{
-    if (vantor::sameText(kind, u"workstation"))
-        return &itemIconsWorkstation;
-    if (vantor::sameText(kind, u"other"))
-        return &itemIconsOther;
-    if (vantor::sameText(kind, u"network device"))
-        return &itemIconsNetwork;
-    if (vantor::sameText(kind, u"printer"))
-        return &itemIconsPrinter;
-    if (vantor::sameText(kind, u"link"))
-        return &itemIconsLink;
-    return nullptr;
-}
-
-// The picture that stands for an item's icon: the first icon of its kind with its name, iconNotFoundIcon
-// when the kind has none of that name, null for a kind without icons.
-PictureRef iconPicture(const itemTemplate &item)
-{
-    const QList<IconRef> *icons = iconsOfKind(item.itemType);
-    if (!icons || icons->isEmpty())
-        return nullptr;
-    if (const IconRef icon = iconNamed(*icons, item.itemIcon))
-        return icon->iconImage;
-    return projectPictures::iconNotFoundIcon();
-}
-
-// The icons of one redraw: each kind and name is looked up in the icon library once.
-class IconCache
-{
-  public:
-    PictureRef picture(const itemTemplate &item)
-    {
-        const QList<IconRef> *icons = iconsOfKind(item.itemType);
-        if (!icons)
-            return nullptr;
-        QHash<QString, PictureRef> &known = byKind_[icons];
-        const auto found = known.constFind(item.itemIcon);
-        if (found != known.cend())
-            return *found;
-        return known.insert(item.itemIcon, iconPicture(item)).value();
-    }
-
-  private:
-    QHash<const QList<IconRef> *, QHash<QString, PictureRef>> byKind_;
-};
 
 // A picture's 32 by 32 square at (x, y), scaled to side by side.
 void paintIcon(QPainter &g, const QImage &picture, qint64 x, qint64 y, int side)
@@ -258,21 +188,42 @@ void paintIcon(QPainter &g, const QImage &picture, qint64 x, qint64 y, int side)
         g.drawImage(QRect(coord(x), coord(y), side, side), picture, source);
 }
 
-struct TitleStyle {
-    QFont font = mapFont();
-    QFontMetricsF metrics;
-    explicit TitleStyle(QPaintDevice *device) : metrics(font, device) {}
-};
+// The laid-out titles and drop numbers, in the map's font, kept across redraws.
+TextCache &mapTexts()
+{
+    static TextCache texts;
+    texts.setFont(mapFont());
+    return texts;
+}
 
-// Everything of one item but its icon's lookup; the surface's font and colour are the title's already.
-void drawItem(QPainter &g, const itemTemplate &item, const PictureRef &icon, const DrawOptions &options,
-              const TitleStyle &title)
+// A text with its left end at x and its baseline at y.
+void drawText(QPainter &g, const TextCache::Text &text, int x, int y, qreal ascent)
+{
+    g.drawStaticText(QPointF(x, y - ascent), text.layout);
+}
+
+// The whole item; the surface's font and colour are the title's already. Only an item that reaches into
+// the area is drawn.
+void drawItem(QPainter &g, const itemTemplate &item, IconCache &icons, const DrawOptions &options,
+              const QRect &area, TextCache &texts, qreal ascent)
 {
     const qint64 x = qint64(item.itemXLoc) + options.offset.x();
     const qint64 y = qint64(item.itemYLoc) + options.offset.y();
     if (std::abs(x) >= kFarAway || std::abs(y) >= kFarAway)
         return;
-    if (icon)
+    const TextCache::Text *title = item.itemTitle.isEmpty() ? nullptr : &texts.text(item.itemTitle);
+    const int left = title ? whole(double(x + kIconCentre) - title->width / 2) : 0;
+    const int baseline = int(y) - kTitleRise;
+    const bool wrapped = title && title->width > kTitleWrapWidth;
+    // The icon with its marks, which are smaller than it, and the title's line.
+    const bool iconShows = QRect(int(x), int(y), 2 * kIconSide, 2 * kIconSide).intersects(area);
+    const bool titleShows =
+        title && (wrapped ||
+                  QRectF(left, baseline - 2 * kTitlePixels, title->width, 3 * kTitlePixels).intersects(area));
+    if (!iconShows && !titleShows)
+        return;
+
+    if (const PictureRef icon = icons.picture(item))
         paintIcon(g, *icon, x, y, kIconSide);
     if (item.nonPrinting)
         if (const PictureRef mark = projectPictures::noprinticon())
@@ -281,30 +232,48 @@ void drawItem(QPainter &g, const itemTemplate &item, const PictureRef &icon, con
         if (const PictureRef mark = projectPictures::messageicon())
             g.drawImage(QPoint(int(x), int(y)), *mark);
 
-    if (item.itemTitle.isEmpty())
+    if (!title)
         return;
-    const qreal width = title.metrics.horizontalAdvance(item.itemTitle);
-    const int left = whole(double(x + kIconCentre) - width / 2);
-    const int baseline = int(y) - kTitleRise;
-    if (width <= kTitleWrapWidth) {
-        g.drawText(QPoint(left, baseline), item.itemTitle);
+    if (!wrapped) {
+        drawText(g, *title, left, baseline, ascent);
     } else {
         // A title wider than the wrap width goes on over further lines.
-        const qreal top = baseline - title.metrics.ascent();
-        g.drawText(QRectF(left, top, kTitleWrapWidth, kFarAway),
+        g.drawText(QRectF(left, baseline - ascent, kTitleWrapWidth, kFarAway),
                    Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, item.itemTitle);
     }
 }
 
 void drawAllItems(QPainter &g, const DrawOptions &options)
 {
-    const TitleStyle title(g.device());
-    g.setFont(title.font);
+    TextCache &texts = mapTexts();
+    g.setFont(texts.font());
     g.setPen(Qt::black);
+    const qreal ascent = QFontMetricsF(texts.font()).ascent();
+    const QRect area = drawnArea(g, options);
     IconCache icons;
     for (const ItemRef &item : std::as_const(items))
         if (item)
-            drawItem(g, *item, icons.picture(*item), options, title);
+            drawItem(g, *item, icons, options, area, texts, ascent);
+}
+
+// A badge's disc with its ring as thick as its line, inside the outline of a square d points wide.
+QImage badgePicture(int d, int ring)
+{
+    QImage picture(d, d, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter g(&picture);
+    g.setPen(Qt::NoPen);
+    g.setBrush(kBadgeDisc);
+    g.drawEllipse(QRect(0, 0, d, d));
+    if (2 * ring >= d) {
+        g.setBrush(kBadgeRing);
+        g.drawEllipse(QRect(0, 0, d, d));
+    } else {
+        g.setBrush(Qt::NoBrush);
+        g.setPen(QPen(kBadgeRing, ring));
+        g.drawEllipse(QRectF(ring / 2.0, ring / 2.0, d - ring, d - ring));
+    }
+    return picture;
 }
 
 PictureRef newPagePicture(QSize size)
@@ -317,11 +286,6 @@ PictureRef newPagePicture(QSize size)
         return nullptr;
     picture->fill(kPageFill);
     return picture;
-}
-
-QSize windowSizeOf(DocumentView *view)
-{
-    return view ? view->canvasState().window : QSize();
 }
 
 } // namespace
@@ -362,10 +326,12 @@ void drawLinks(QPainter &g, const DrawOptions &options)
     }
     const LineKey hovered(options.hoveredLine), selected(options.selectedLine);
 
-    const QFont font = mapFont();
-    const QFontMetricsF metrics(font, g.device());
-    const int disc = whole(metrics.horizontalAdvance(QStringLiteral("888")) + 6);
-    g.setFont(font);
+    const QRect area = drawnArea(g, options);
+    TextCache &texts = mapTexts();
+    g.setFont(texts.font());
+    const qreal ascent = QFontMetricsF(texts.font()).ascent();
+    const int disc = whole(texts.text(QStringLiteral("888")).width + 6);
+    QHash<int, QImage> badges; // by the ring's thickness
 
     const qint64 dx = options.offset.x(), dy = options.offset.y();
     for (const ItemRef &holder : std::as_const(items)) {
@@ -374,7 +340,7 @@ void drawLinks(QPainter &g, const DrawOptions &options)
         const LineStyle style = styles.value(holder->itemInterface.toCaseFolded());
         const QPointF h(holder->itemXLoc + dx + kIconCentre, holder->itemYLoc + dy + kIconCentre);
         const bool badge = options.dropNumbers && !holder->dropNumber.isEmpty();
-        const qreal textWidth = badge ? metrics.horizontalAdvance(holder->dropNumber) : 0;
+        const TextCache::Text *number = badge ? &texts.text(holder->dropNumber) : nullptr;
 
         for (qsizetype e = holder->itemParent.size() - 1; e >= 0; --e) {
             const int parentID = holder->itemParent.at(e);
@@ -392,37 +358,28 @@ void drawLinks(QPainter &g, const DrawOptions &options)
                 pen = style.typed ? whole(double(style.width) + 1) : 3;
             }
             pen = std::clamp(pen, 1, kMaxLineWidth);
-            g.setPen(QPen(colour, pen, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
             const QPointF p(parent.itemXLoc + dx + kIconCentre, parent.itemYLoc + dy + kIconCentre);
-            drawSegment(g, h, p, pen);
+            mapLines::drawLine(g, h, p, pen, colour, area);
 
             if (!badge)
                 continue;
             // The badge stands 3/7 of the way from the holder to the parent.
             const int bx = whole(p.x() + (h.x() - p.x()) / 1.75);
             const int by = whole(p.y() + (h.y() - p.y()) / 1.75);
-            const QRect rect(whole(bx + 1 - disc / 2.0), whole(by + 1 - disc / 2.0), disc, disc);
-            const int left = whole(bx - textWidth / 2);
+            const QPoint corner(whole(bx + 1 - disc / 2.0), whole(by + 1 - disc / 2.0));
+            const int left = whole(bx - number->width / 2);
             const int baseline = whole(by + kTitlePixels / 2.0);
             const QRectF drawn =
-                QRectF(rect).united(QRectF(left, baseline - 2 * kTitlePixels, textWidth, 3 * kTitlePixels));
-            if (!drawn.intersects(surfaceBox(g, pen)))
+                QRectF(QRect(corner, QSize(disc, disc)))
+                    .united(QRectF(left, baseline - 2 * kTitlePixels, number->width, 3 * kTitlePixels));
+            if (!drawn.intersects(area))
                 continue;
-            g.setPen(Qt::NoPen);
-            g.setBrush(kBadgeDisc);
-            g.drawEllipse(rect);
-            g.setBrush(Qt::NoBrush);
-            // The ring is as thick as its line, inside the disc's outline.
-            if (2 * pen >= disc) {
-                g.setBrush(kBadgeRing);
-                g.drawEllipse(rect);
-                g.setBrush(Qt::NoBrush);
-            } else {
-                g.setPen(QPen(kBadgeRing, pen));
-                g.drawEllipse(QRectF(rect).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0));
-            }
+            auto made = badges.find(pen);
+            if (made == badges.end())
+                made = badges.insert(pen, badgePicture(disc, pen));
+            g.drawImage(corner, *made);
             g.setPen(Qt::black);
-            g.drawText(QPoint(left, baseline), holder->dropNumber);
+            drawText(g, *number, left, baseline, ascent);
         }
     }
 }
@@ -431,11 +388,12 @@ void drawItems(QPainter &g, int index, const DrawOptions &options)
 {
     if (index < 0 || index >= items.size() || !items.at(index))
         return;
-    const TitleStyle title(g.device());
-    g.setFont(title.font);
+    TextCache &texts = mapTexts();
+    g.setFont(texts.font());
     g.setPen(Qt::black);
-    const itemTemplate &item = *items.at(index);
-    drawItem(g, item, iconPicture(item), options, title);
+    IconCache icons;
+    drawItem(g, *items.at(index), icons, options, drawnArea(g, options), texts,
+             QFontMetricsF(texts.font()).ascent());
 }
 
 void drawItemPicture(QPainter &g, int index, int x, int y, double scale)
@@ -445,7 +403,7 @@ void drawItemPicture(QPainter &g, int index, int x, int y, double scale)
     const int side = whole(kIconSide * scale);
     if (side <= 0)
         return;
-    if (const PictureRef picture = iconPicture(*items.at(index)))
+    if (const PictureRef picture = IconCache::lookUp(*items.at(index)))
         paintIcon(g, *picture, x, y, side);
 }
 
@@ -476,7 +434,9 @@ void offScreenDraw()
         return;
     DocumentView *view = openMainWnd();
     const DocumentView::CanvasState canvas = view ? view->canvasState() : DocumentView::CanvasState();
-    const DrawOptions options = screenDrawOptions(canvas.window);
+    DrawOptions options = screenDrawOptions(canvas.window);
+    // Only what the canvas shows is drawn anew; an unknown canvas gets the whole picture.
+    options.area = QRect(QPoint(0, 0), canvas.canvas);
     const ItemRef selected = selectedItem();
     const qint64 x = selected ? qint64(selected->itemXLoc) + options.offset.x() : 0;
     const qint64 y = selected ? qint64(selected->itemYLoc) + options.offset.y() : 0;
@@ -515,7 +475,9 @@ void lineOffscreenDraw(int x, int y)
     if (!picture || picture->isNull())
         return;
     DocumentView *view = openMainWnd();
-    const DrawOptions options = screenDrawOptions(windowSizeOf(view));
+    const DocumentView::CanvasState canvas = view ? view->canvasState() : DocumentView::CanvasState();
+    DrawOptions options = screenDrawOptions(canvas.window);
+    options.area = QRect(QPoint(0, 0), canvas.canvas);
     const ItemRef selected = selectedItem();
     const qint64 sx = selected ? qint64(selected->itemXLoc) + options.offset.x() : 0;
     const qint64 sy = selected ? qint64(selected->itemYLoc) + options.offset.y() : 0;
@@ -537,8 +499,8 @@ void lineOffscreenDraw(int x, int y)
                 break;
             }
         }
-        g.setPen(QPen(kConnectionTarget, 1));
-        drawSegment(g, QPointF(sx + kIconCentre, sy + kIconCentre), QPointF(x, y), 1);
+        mapLines::drawLine(g, QPointF(sx + kIconCentre, sy + kIconCentre), QPointF(x, y), 1,
+                           kConnectionTarget, drawnArea(g, options));
     }
     g.end();
 

@@ -82,6 +82,30 @@ TEST_F(MapDrawingTest, AHiddenCanvasGetsTheNewPictureOnlyWhenItIsShownAgain)
     EXPECT_EQ(at(316, 136), kWorkstation);
 }
 
+TEST_F(MapDrawingTest, OnlyWhatTheCanvasShowsIsDrawnAnew)
+{
+    addItem("workstation", 100, 100);
+    ItemRef far = addItem("workstation", 400, 300, 1, "Far");
+    ItemRef near = addItem("workstation", 200, 100, 2);
+    near->itemParent = {1};
+    gViewLinks = gDrawGrid = true;
+    offScreenDraw();
+    EXPECT_EQ(at(416, 316), kWorkstation);
+
+    // The window shrank to show 300 by 200 points of the canvas: beyond them the picture keeps what it had.
+    view.canvas.canvas = QSize(300, 200);
+    far->itemXLoc = 500;
+    near->itemXLoc = 150;
+    offScreenDraw();
+    EXPECT_EQ(at(166, 116), kWorkstation);
+    EXPECT_NE(at(216, 116), kWorkstation);
+    EXPECT_EQ(at(416, 316), kWorkstation);
+    EXPECT_EQ(at(516, 316), kPageFill);
+    // Within it, the line toward the far item and the grid are drawn up to its edge.
+    EXPECT_GT(count(QRect(290, 0, 10, 200), QColor(180, 180, 180), 0), 0);
+    EXPECT_EQ(at(299, 36), QColor(150, 150, 255));
+}
+
 TEST_F(MapDrawingTest, ScrollingMovesTheMapButNotThePageFill)
 {
     addItem("workstation", 200, 150);

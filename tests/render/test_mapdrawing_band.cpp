@@ -78,7 +78,7 @@ TEST_F(RubberBandTest, ScrollingMovesTheTargetAndTheStartButNotTheMousePoint)
     lineOffscreenDraw(255, 85);
     EXPECT_TRUE(framed(250, 80));
     EXPECT_EQ(at(66, 96), kTarget);
-    EXPECT_EQ(at(160, 90), kTarget);
+    EXPECT_EQ(count(QRect(160, 88, 1, 5), kTarget, 0), 1); // on its way to the mouse point
 
     // A point off the picture draws the line to its edge.
     lineOffscreenDraw(5000, 96);

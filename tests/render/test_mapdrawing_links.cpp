@@ -46,6 +46,7 @@ TEST_F(LinksTest, GridRowsAndColumnsStandAtTheMultiplesOfTheWholeSpacing)
     gDrawGrid = true;
     gCurPageHeight = 470;
     ASSERT_TRUE(makePagePicture(QSize(600, 470)));
+    view.canvas.canvas = QSize(600, 470);
     offScreenDraw();
     QList<int> expected;
     for (int y = 36; y <= 468; y += 36)
@@ -143,6 +144,29 @@ TEST_F(LinksTest, ALineTakesItsHoldersTypeColourAndWidthWiderUnderTheMouseAndWhi
     gInLine = gSelLine = QString();
     offScreenDraw();
     EXPECT_EQ(thickness(130, kGreyLine), 2);
+}
+
+TEST_F(LinksTest, ASurfaceThatIsNotAPlainPictureGetsTheSameLines)
+{
+    addNetworkType("Ethernet", 0, 0, 255, "3");
+    addItem("workstation", 30, 100, 1);
+    ItemRef holder = addItem("workstation", 200, 100, 2);
+    holder->itemParent = {1};
+    holder->itemInterface = "Ethernet";
+    DrawOptions options;
+    options.links = true;
+    // Clipped, as a printed page may be: the painter draws the line itself.
+    QImage paper(600, 400, QImage::Format_ARGB32_Premultiplied);
+    paper.fill(Qt::white);
+    QPainter g(&paper);
+    g.setClipRect(0, 0, 150, 400);
+    drawLinks(g, options);
+    g.end();
+    int thick = 0;
+    for (int y = 100; y < 133; ++y)
+        thick += paper.pixelColor(100, y) == QColor(0, 0, 255);
+    EXPECT_EQ(thick, 3);
+    EXPECT_EQ(paper.pixelColor(160, 116), QColor(Qt::white));
 }
 
 TEST_F(LinksTest, TheFirstEntryOfANameWinsAndEntriesFromFilesAreHeldToColoursAndWidthsThatCanBeDrawn)

@@ -54,7 +54,7 @@ constexpr qint64 kFarAway = 1 << 24;
 // Real numbers become whole ones by dropping the fraction, throughout the map drawing.
 int whole(double value)
 {
-    if (!(value == value))
+    if (std::isnan(value))
         return 0;
     return int(std::clamp(std::trunc(value), double(std::numeric_limits<int>::min()),
                           double(std::numeric_limits<int>::max())));
@@ -366,14 +366,16 @@ void drawLinks(QPainter &g, const DrawOptions &options)
             // The badge stands 3/7 of the way from the holder to the parent.
             const int bx = whole(p.x() + (h.x() - p.x()) / 1.75);
             const int by = whole(p.y() + (h.y() - p.y()) / 1.75);
-            const QPoint corner(whole(bx + 1 - disc / 2.0), whole(by + 1 - disc / 2.0));
+            const double cornerX = whole(bx + 1 - disc / 2.0), cornerY = whole(by + 1 - disc / 2.0);
             const int left = whole(bx - number->width / 2);
             const int baseline = whole(by + kTitlePixels / 2.0);
+            // Tested in real numbers: a badge far off the surface has coordinates no whole point holds.
             const QRectF drawn =
-                QRectF(QRect(corner, QSize(disc, disc)))
-                    .united(QRectF(left, baseline - 2 * kTitlePixels, number->width, 3 * kTitlePixels));
+                QRectF(cornerX, cornerY, disc, disc)
+                    .united(QRectF(left, baseline - 2.0 * kTitlePixels, number->width, 3.0 * kTitlePixels));
             if (!drawn.intersects(area))
                 continue;
+            const QPoint corner{int(cornerX), int(cornerY)};
             auto made = badges.find(pen);
             if (made == badges.end())
                 made = badges.insert(pen, badgePicture(disc, pen));

@@ -29,6 +29,8 @@ class DocumentView
     virtual void saveProperties() = 0;
     // Redraws the whole map into the page picture and shows it.
     virtual void offScreenDraw() = 0;
+    // The width of the map canvas, in points.
+    virtual int canvasWidth() = 0;
     // Closes the window without its close handling: the program itself replaces or drops the map.
     virtual void closeWithoutActions() = 0;
 };

@@ -18,6 +18,7 @@ class NoView final : public DocumentView
     void updateProperties() override {}
     void saveProperties() override {}
     void offScreenDraw() override {}
+    int canvasWidth() override { return 0; }
     void closeWithoutActions() override {}
 };
 

@@ -37,6 +37,8 @@ class RecordingView final : public DocumentView
     void updateProperties() override { calls << "updateProperties"; }
     void saveProperties() override { calls << "saveProperties"; }
     void offScreenDraw() override { calls << "offScreenDraw"; }
+    int canvasWidthValue = 576;
+    int canvasWidth() override { return canvasWidthValue; }
     void closeWithoutActions() override
     {
         calls << "closeWithoutActions";

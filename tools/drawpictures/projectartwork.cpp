@@ -64,14 +64,14 @@ void drawSplash(QPainter &painter)
     for (const QPointF &node : nodes)
         painter.drawEllipse(node, 3.5, 3.5);
 
-    brand::drawMark(painter, QRectF(14, 20, 76, 76));
+    brand::drawMark(painter, QRectF(12, 22, 72, 72));
 
     painter.setPen(QColor(250, 250, 250));
-    painter.setFont(pixelFont(46, true));
-    painter.drawText(QPointF(100, 70), QStringLiteral("Vantor"));
+    painter.setFont(pixelFont(44, true));
+    painter.drawText(QPointF(92, 70), QStringLiteral("Vantor"));
     painter.setPen(QColor(176, 206, 236));
     painter.setFont(pixelFont(13, false));
-    painter.drawText(QPointF(103, 92), QStringLiteral("Office Network Map"));
+    painter.drawText(QPointF(95, 92), QStringLiteral("Office Network Map"));
 }
 
 void drawProgramIconLayer(QPainter &painter)

@@ -1,5 +1,6 @@
 #include "app/ui/startup.h"
 
+#include "app/appfolders.h"
 #include "app/instancechannel.h"
 #include "app/ui/aboutboxwnd.h"
 #include "app/ui/desktopservices.h"
@@ -8,6 +9,7 @@
 #include "document/filetypes.h"
 #include "document/uiservices.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
@@ -44,7 +46,11 @@ void _Startup()
 int _Main(int argc, char **argv)
 {
     finderFileInterface app(argc, argv);
-    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("vantor")));
+    // The installed icon theme's copy comes first; run from the build folder there is none, so the
+    // program's own copy in its resources folder stands in.
+    app.setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("vantor"),
+                         QIcon(QDir(appFolders::resourcesFolder()).filePath(QStringLiteral("vantor.png")))));
 
     // Every argument is a map file, as the desktop hands them over; "--" ends any options.
     QStringList files;

@@ -232,6 +232,19 @@ TEST_F(ProjectPictures, MaskedPictureTakesTheMasksShape)
     EXPECT_EQ(picture.pixel(3, 0), blue);
 }
 
+// White made transparent and then shown again by a mask comes back white, not black.
+TEST_F(ProjectPictures, WhiteHiddenAndShownAgainByAMaskStaysWhite)
+{
+    const QString path = useEmptyFolder();
+    ASSERT_TRUE(writePicture(QDir(path).filePath("default link icon.png"), strip({kWhite, 0xff2060c0})));
+    QImage icon = *projectPictures::defaultlinkicon();
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    projectPictures::drawIntoMask(icon, strip({0xff000000, 0xff000000}));
+    const QImage shown = straight(icon);
+    EXPECT_EQ(shown.pixel(0, 0), kWhite);
+    EXPECT_EQ(shown.pixel(1, 0), 0xff2060c0u);
+}
+
 // The icon library lays each built-in icon's mask over it. Everything the mask shows keeps the colour
 // its file gives, and everything the mask hides is white in the file, so icon and mask agree.
 TEST_F(ProjectPictures, BuiltInIconsKeepTheirColoursUnderTheirMasks)

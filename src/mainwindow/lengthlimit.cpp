@@ -2,8 +2,11 @@
 
 #include <QLineEdit>
 
-LengthLimit::LengthLimit(QLineEdit *field, int maxLength) : QValidator(field), field_(field), maxLength_(maxLength)
+LengthLimit::LengthLimit(QLineEdit *field, int maxLength)
+    : QValidator(field), maxLength_(maxLength), shownLength_(field->text().size())
 {
+    connect(field, &QLineEdit::textChanged, this,
+            [this](const QString &text) { shownLength_ = text.size(); });
 }
 
 LengthLimit *LengthLimit::install(QLineEdit *field, int maxLength)
@@ -15,7 +18,7 @@ LengthLimit *LengthLimit::install(QLineEdit *field, int maxLength)
 
 QValidator::State LengthLimit::validate(QString &input, int &) const
 {
-    if (input.size() <= maxLength_ || input.size() <= field_->text().size())
+    if (input.size() <= maxLength_ || input.size() <= shownLength_)
         return Acceptable;
     return Invalid;
 }

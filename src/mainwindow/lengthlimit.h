@@ -20,6 +20,7 @@ class LengthLimit : public QValidator
 
   private:
     LengthLimit(QLineEdit *field, int maxLength);
-    QLineEdit *field_;
     int maxLength_;
+    // The length of the text before the edit being checked: the field shows the edit already.
+    qsizetype shownLength_ = 0;
 };

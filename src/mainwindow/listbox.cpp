@@ -23,8 +23,8 @@ class CellDelegate final : public QStyledItemDelegate
             painter->save();
             painter->translate(option.rect.topLeft());
             painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
-            const bool painted = list_->cellBackgroundPaint(*painter, list_->rowOf(list_->itemFromIndex(index)),
-                                                            index.column());
+            const bool painted = list_->cellBackgroundPaint(
+                *painter, list_->rowOf(list_->itemFromIndex(index)), index.column());
             painter->restore();
             if (painted)
                 cell.state &= ~QStyle::State_Selected;
@@ -50,6 +50,7 @@ ListBox::ListBox(int columns, QWidget *parent) : QTreeWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setItemDelegate(new CellDelegate(this));
     header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(1);
     header()->setSectionsMovable(false);
     setHeadingRow(false);
     setHierarchical(false);
@@ -57,7 +58,8 @@ ListBox::ListBox(int columns, QWidget *parent) : QTreeWidget(parent)
 
     connect(this, &QTreeWidget::itemSelectionChanged, this, &ListBox::change);
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit doubleClick(); });
-    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) { emit expandRow(rowOf(item)); });
+    connect(this, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem *item) { emit expandRow(rowOf(item)); });
     connect(this, &QTreeWidget::itemCollapsed, this,
             [this](QTreeWidgetItem *item) { emit collapseRow(rowOf(item)); });
     connect(header(), &QHeaderView::sectionClicked, this, &ListBox::headingClicked);
@@ -166,7 +168,8 @@ void ListBox::headingClicked(int column)
         return;
     if (sortColumn && sortColumn(column))
         return;
-    order_ = column == sortedColumn_ && order_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    order_ =
+        column == sortedColumn_ && order_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     setSortedColumn(column);
     sortItems(column, order_);
 }

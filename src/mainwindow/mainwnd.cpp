@@ -107,14 +107,15 @@ void mainWnd::Event_Open()
     globalCode::gCurIcon = std::make_shared<QImage>(32, 32, QImage::Format_ARGB32_Premultiplied);
     globalCode::gCurIcon->fill(Qt::transparent);
 
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             itemNameEF_, workstationNotesEF_, workstationPop_, displaySizePop_, vramEF_, ramEF_, freeStorageEF_,
-             itemTypePop_, propertyBox_, iconCnvs_, ImageWell1_, iconLabelFld_, iconNumFld_, iconSldr_})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{itemNameEF_, workstationNotesEF_, workstationPop_, displaySizePop_,
+                                          vramEF_, ramEF_, freeStorageEF_, itemTypePop_, propertyBox_,
+                                          iconCnvs_, ImageWell1_, iconLabelFld_, iconNumFld_, iconSldr_})
         control->show();
     for (int i = 0; i <= 11; ++i)
         propertyFld_[i]->show();
-    for (QWidget *control : std::initializer_list<QWidget *>{storageEF_, systemSnEF_, systemEF_, displaySnEF_,
-                                                             displayPop_})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{storageEF_, systemSnEF_, systemEF_, displaySnEF_, displayPop_})
         control->show();
 
     // A new window starts with the application-wide types only; the map read into it adds its own.
@@ -128,7 +129,8 @@ void mainWnd::Event_Open()
 
 void mainWnd::Event_Resized()
 {
-    const mapView::Fit fit = mapView::fit(contentSize(), globalCode::gCurPageWidth, globalCode::gCurPageHeight);
+    const mapView::Fit fit =
+        mapView::fit(contentSize(), globalCode::gCurPageWidth, globalCode::gCurPageHeight);
     drawingCanvas_->resize(fit.canvas);
     horizontalScrollBar_->setEnabled(fit.horizontal);
     if (fit.horizontal)
@@ -203,12 +205,13 @@ void mainWnd::hideControls()
 
 void mainWnd::adjustControlFont()
 {
-    QList<QWidget *> controls{infoTabs_,     propertiesBBtn_, softwareBBtn_, devicesBBtn_, networkBBtn_};
+    QList<QWidget *> controls{infoTabs_, propertiesBBtn_, softwareBBtn_, devicesBBtn_, networkBBtn_};
     for (int i = 1; i <= 12; ++i)
         controls << propertyFld_[i];
-    controls << itemNameEF_ << propertyBox_ << itemTypePop_ << nonPrintingChk_ << workstationPop_ << systemSnEF_
-             << displaySizePop_ << displayPop_ << displaySnEF_ << workstationNotesEF_ << linkBtn_ << systemEF_
-             << ramEF_ << vramEF_ << storageEF_ << freeStorageEF_ << softwareLst_ << devicesLst_;
+    controls << itemNameEF_ << propertyBox_ << itemTypePop_ << nonPrintingChk_ << workstationPop_
+             << systemSnEF_ << displaySizePop_ << displayPop_ << displaySnEF_ << workstationNotesEF_
+             << linkBtn_ << systemEF_ << ramEF_ << vramEF_ << storageEF_ << freeStorageEF_ << softwareLst_
+             << devicesLst_;
     controls << networkFld01_ << networkFld02_ << networkFld03_ << networkFld04_ << networkFld05_
              << networkFld06_ << networkFld07_ << networkFld08_;
     controls << dropNumberEF_ << ipAddressEF_ << machineNameEF_ << ownerNameEF_ << interfaceTypePop_
@@ -217,8 +220,8 @@ void mainWnd::adjustControlFont()
     controls << hardwareLst_ << editItemBtn_ << usersPop_ << softwareMasterLst_;
     for (int i = 0; i < 3; ++i)
         controls << statLabelsFld_[i] << statsFld_[i];
-    controls << breakdownFld1_ << breakdownFld2_ << breakdownFld3_ << systemBreakdownLst_ << softwareBreakdownLst_
-             << devicesBreakdownLst_ << filterFld_ << filterEF_;
+    controls << breakdownFld1_ << breakdownFld2_ << breakdownFld3_ << systemBreakdownLst_
+             << softwareBreakdownLst_ << devicesBreakdownLst_ << filterFld_ << filterEF_;
     for (QWidget *control : std::as_const(controls)) {
         QFont font = control->font();
         font.setFamily(QStringLiteral("Arial"));

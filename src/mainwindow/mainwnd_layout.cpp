@@ -42,7 +42,8 @@ constexpr QSize kLargestSize(32000, 32000);
 
 // Text is set by pixel size: a point of the layout is a pixel on the screen. Every attribute is set, so
 // nothing is taken over from a container's font (a bold group caption stays the caption's).
-QFont controlFont(int pixelSize = 9, const QString &family = QString(), bool bold = false, bool italic = false)
+QFont controlFont(int pixelSize = 9, const QString &family = QString(), bool bold = false,
+                  bool italic = false)
 {
     QFont font = QApplication::font();
     if (!family.isEmpty())
@@ -122,8 +123,9 @@ class Builder
 
     template <class Control> Control *place(Control *control, int left, int top, int width, int height)
     {
-        const QPoint origin =
-            control->parentWidget() == content_ ? QPoint() : control->parentWidget()->mapTo(content_, QPoint());
+        const QPoint origin = control->parentWidget() == content_
+                                  ? QPoint()
+                                  : control->parentWidget()->mapTo(content_, QPoint());
         control->setGeometry(left - origin.x(), top - origin.y(), width, height);
         return control;
     }
@@ -163,7 +165,8 @@ class Builder
         control->setTabChangesFocus(true);
         // The selection shows only while the area has the focus.
         QPalette palette = control->palette();
-        palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
+        palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                         palette.color(QPalette::Inactive, QPalette::Base));
         palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                          palette.color(QPalette::Inactive, QPalette::Text));
         control->setPalette(palette);
@@ -180,8 +183,8 @@ class Builder
         return place(control, left, top, width, height);
     }
 
-    QCheckBox *checkBox(const char *controlName, int left, int top, int width, int height, const QString &text,
-                        bool on = false)
+    QCheckBox *checkBox(const char *controlName, int left, int top, int width, int height,
+                        const QString &text, bool on = false)
     {
         auto *control = new QCheckBox(text, container_);
         name(control, controlName);
@@ -190,8 +193,8 @@ class Builder
         return place(control, left, top, width, height);
     }
 
-    QPushButton *pushButton(const char *controlName, int left, int top, int width, int height, const QString &text,
-                            int textSize = 9, QWidget *in = nullptr)
+    QPushButton *pushButton(const char *controlName, int left, int top, int width, int height,
+                            const QString &text, int textSize = 9, QWidget *in = nullptr)
     {
         auto *control = new QPushButton(text, in ? in : container_);
         name(control, controlName);
@@ -223,8 +226,8 @@ class Builder
         return control;
     }
 
-    QGroupBox *groupBox(const char *controlName, int left, int top, int width, int height, const QString &caption,
-                        int textSize = 9, bool bold = true)
+    QGroupBox *groupBox(const char *controlName, int left, int top, int width, int height,
+                        const QString &caption, int textSize = 9, bool bold = true)
     {
         auto *control = new QGroupBox(caption, container_);
         name(control, controlName);
@@ -299,9 +302,10 @@ void focusChain(std::initializer_list<QWidget *> controls)
 
 void mainWnd::_CreateControls0()
 {
-    infoTabs_ = new TabPanel({QStringLiteral("layout"), QStringLiteral("hardware"), QStringLiteral("software"),
-                              QStringLiteral("statistics"), QStringLiteral("messages")},
-                             content_);
+    infoTabs_ =
+        new TabPanel({QStringLiteral("layout"), QStringLiteral("hardware"), QStringLiteral("software"),
+                      QStringLiteral("statistics"), QStringLiteral("messages")},
+                     content_);
     name(infoTabs_, "infoTabs");
     infoTabs_->setFont(controlFont());
     infoTabs_->setGeometry(-1, 5, 703, 525);
@@ -350,12 +354,14 @@ void mainWnd::_CreateControls1()
     propertyFld_[12] =
         build.label("propertyFld", 139, 103, 46, 16, QStringLiteral("Item Icon:"), false, propertyBox_);
     propertyFld_[12]->hide();
-    ImageWell1_ = build.frame("ImageWell1", 134, 114, 42, 42, QFrame::StyledPanel, QFrame::Sunken, propertyBox_);
+    ImageWell1_ =
+        build.frame("ImageWell1", 134, 114, 42, 42, QFrame::StyledPanel, QFrame::Sunken, propertyBox_);
     itemTypePop_ = build.popup("itemTypePop", 22, 118, 103, 19,
                                {QStringLiteral("Workstation"), QStringLiteral("Network Device"),
                                 QStringLiteral("Printer"), QStringLiteral("Other")});
     iconCnvs_ = build.canvas("iconCnvs", 139, 119, 32, 32, ImageWell1_);
-    iconLabelFld_ = build.label("iconLabelFld", 176, 124, 60, 14, QStringLiteral("Icon:"), true, propertyBox_);
+    iconLabelFld_ =
+        build.label("iconLabelFld", 176, 124, 60, 14, QStringLiteral("Icon:"), true, propertyBox_);
     iconNumFld_ = build.label("iconNumFld", 176, 138, 59, 14, QStringLiteral("Icon:"), true, propertyBox_);
     for (QLabel *iconLabel : {iconLabelFld_, iconNumFld_})
         iconLabel->setFont(controlFont(9, QString(), false, true));
@@ -395,7 +401,8 @@ void mainWnd::_CreateControls1()
     storageEF_ = build.textField("storageEF", 125, 469, 70, 18, 20);
     propertyFld_[10] = build.label("propertyFld", 13, 472, 109, 16, QStringLiteral("Storage Capacity (MB):"));
     freeStorageEF_ = build.textField("freeStorageEF", 125, 490, 70, 18, 20);
-    propertyFld_[11] = build.label("propertyFld", 13, 493, 112, 16, QStringLiteral("Anticipated Usage (MB):"));
+    propertyFld_[11] =
+        build.label("propertyFld", 13, 493, 112, 16, QStringLiteral("Anticipated Usage (MB):"));
     for (int i = 0; i < propertyFld_.size(); ++i)
         nameElement(propertyFld_[i], "propertyFld", i);
 
@@ -439,7 +446,8 @@ void mainWnd::_CreateControls2()
     networkFld07_ = build.label("networkFld07", 13, 272, 87, 18, QStringLiteral("Email Alias(es):"));
     GroupBox3_ = build.groupBox("GroupBox3", 13, 302, 232, 100, QStringLiteral("Actions"), 10);
     pingBtn_ = build.pushButton("pingBtn", 22, 325, 60, 18, QStringLiteral("Ping"), 10, GroupBox3_);
-    pingStatusFld_ = build.label("pingStatusFld", 125, 328, 119, 16, QStringLiteral("(no ping sent)"), false, GroupBox3_);
+    pingStatusFld_ =
+        build.label("pingStatusFld", 125, 328, 119, 16, QStringLiteral("(no ping sent)"), false, GroupBox3_);
 
     focusChain({dropNumberEF_, ipAddressEF_, machineNameEF_, ownerNameEF_, interfaceTypePop_, emailNameEF_,
                 passwordEF_, aliasesEF_, MACAddressEF_, pingBtn_});
@@ -491,7 +499,8 @@ void mainWnd::_CreateControls3()
     const QString totals[] = {QStringLiteral("Total Systems:"), QStringLiteral("Total Storage Capacity:"),
                               QStringLiteral("Anticipated Storage Usage:")};
     for (int i = 0; i < 3; ++i) {
-        statLabelsFld_.append(build.label("statLabelsFld", 24, 55 + 22 * i, 151, 18, totals[i], false, Placard1_));
+        statLabelsFld_.append(
+            build.label("statLabelsFld", 24, 55 + 22 * i, 151, 18, totals[i], false, Placard1_));
         nameElement(statLabelsFld_[i], "statLabelsFld", i);
     }
     const int valueTops[] = {54, 77, 100};
@@ -500,17 +509,22 @@ void mainWnd::_CreateControls3()
         statsFld_[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
         nameElement(statsFld_[i], "statsFld", i);
     }
-    chartPop_ = build.popup("chartPop", 323, 51, 84, 16,
-                            {QStringLiteral("Storage"), QStringLiteral("Systems"), QStringLiteral("Software")});
+    chartPop_ =
+        build.popup("chartPop", 323, 51, 84, 16,
+                    {QStringLiteral("Storage"), QStringLiteral("Systems"), QStringLiteral("Software")});
     chartCnvs_ = build.canvas("chartCnvs", 413, 43, 267, 110);
-    breakdownFld1_ = build.label("breakdownFld1", 15, 166, 107, 16, QStringLiteral("Systems Breakdown:"), true);
-    breakdownFld2_ = build.label("breakdownFld2", 215, 166, 105, 16, QStringLiteral("Software Breakdown:"), true);
-    breakdownFld3_ = build.label("breakdownFld3", 414, 166, 96, 16, QStringLiteral("Device Breakdown:"), true);
+    breakdownFld1_ =
+        build.label("breakdownFld1", 15, 166, 107, 16, QStringLiteral("Systems Breakdown:"), true);
+    breakdownFld2_ =
+        build.label("breakdownFld2", 215, 166, 105, 16, QStringLiteral("Software Breakdown:"), true);
+    breakdownFld3_ =
+        build.label("breakdownFld3", 414, 166, 96, 16, QStringLiteral("Device Breakdown:"), true);
     systemBreakdownLst_ = build.listBox("systemBreakdownLst", 15, 186, 175, 248, 2, QStringLiteral("80%"));
     anchor(systemBreakdownLst_, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
     WindowSplitter1_ = build.splitter("WindowSplitter1", 195, 186, 14, 248);
     anchor(WindowSplitter1_, Qt::TopEdge | Qt::BottomEdge);
-    softwareBreakdownLst_ = build.listBox("softwareBreakdownLst", 214, 186, 175, 248, 2, QStringLiteral("85%"));
+    softwareBreakdownLst_ =
+        build.listBox("softwareBreakdownLst", 214, 186, 175, 248, 2, QStringLiteral("85%"));
     anchor(softwareBreakdownLst_, Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
     WindowSplitter2_ = build.splitter("WindowSplitter2", 394, 186, 14, 248);
     anchor(WindowSplitter2_, Qt::TopEdge | Qt::BottomEdge);
@@ -607,7 +621,8 @@ void mainWnd::bindControlEvents()
     drawingCanvas_->contextualMenuAction = [this](QAction *hitItem) {
         return drawingCanvas_ContextualMenuAction(hitItem);
     };
-    connect(horizontalScrollBar_, &QScrollBar::valueChanged, this, &mainWnd::horizontalScrollBar_ValueChanged);
+    connect(horizontalScrollBar_, &QScrollBar::valueChanged, this,
+            &mainWnd::horizontalScrollBar_ValueChanged);
     connect(verticalScrollBar_, &QScrollBar::valueChanged, this, &mainWnd::verticalScrollBar_ValueChanged);
     connect(devicesBBtn_, &QToolButton::clicked, this, &mainWnd::devicesBBtn_Action);
 

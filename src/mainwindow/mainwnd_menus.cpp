@@ -94,7 +94,8 @@ bool mainWnd::menuAction(const QString &itemName)
 
 void mainWnd::enableMenuItems(Menu &menu)
 {
-    const menuEnabling::Pass pass = menuEnabling::mainWindowPass(menuEnabling::currentState(infoTabs_->value()));
+    const menuEnabling::Pass pass =
+        menuEnabling::mainWindowPass(menuEnabling::currentState(infoTabs_->value()));
     enableItems(menu, pass.enable, true);
     enableItems(menu, pass.disable, false);
     if (!pass.printCaption.isNull())

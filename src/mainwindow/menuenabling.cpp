@@ -13,10 +13,10 @@ namespace
 // Every command whose handler reads the items, the selection or the document settings. The Print submenu
 // goes with its two items.
 const char *const kMapCommands[] = {
-    "FileSave",         "FileSaveAs",        "PrintSub",         "FilePrint",    "filePrintImage",
-    "MapSettings",      "SiteAddItem",       "SiteDeleteItem",   "SiteDuplicateItem", "siteReorderItems",
-    "SiteGrid",         "showLayoutMI",      "SiteShowHardware", "SiteShowSoftware",  "WindowsStat",
-    "WindowsMessages",
+    "FileSave",          "FileSaveAs",       "PrintSub",    "FilePrint",
+    "filePrintImage",    "MapSettings",      "SiteAddItem", "SiteDeleteItem",
+    "SiteDuplicateItem", "siteReorderItems", "SiteGrid",    "showLayoutMI",
+    "SiteShowHardware",  "SiteShowSoftware", "WindowsStat", "WindowsMessages",
 };
 
 } // namespace
@@ -46,11 +46,12 @@ Pass mainWindowPass(const DocumentState &state)
     pass.enable << QStringLiteral("AppleAboutVantor") << QStringLiteral("FilePageSetup")
                 << QStringLiteral("FileNew") << QStringLiteral("FileOpen");
     if (state.ready) {
-        pass.enable << QStringLiteral("MapSettings") << QStringLiteral("EditCut") << QStringLiteral("EditCopy")
-                    << QStringLiteral("EditPaste") << QStringLiteral("showLayoutMI")
-                    << QStringLiteral("SiteShowSoftware") << QStringLiteral("WindowsStat")
-                    << QStringLiteral("WindowsMessages") << QStringLiteral("FileClose")
-                    << QStringLiteral("FileSaveAs") << QStringLiteral("FileQuit");
+        pass.enable << QStringLiteral("MapSettings") << QStringLiteral("EditCut")
+                    << QStringLiteral("EditCopy") << QStringLiteral("EditPaste")
+                    << QStringLiteral("showLayoutMI") << QStringLiteral("SiteShowSoftware")
+                    << QStringLiteral("WindowsStat") << QStringLiteral("WindowsMessages")
+                    << QStringLiteral("FileClose") << QStringLiteral("FileSaveAs")
+                    << QStringLiteral("FileQuit");
         if (state.hasFile)
             pass.enable << QStringLiteral("FileSave");
         if (state.tab == 3)
@@ -67,11 +68,13 @@ Pass mainWindowPass(const DocumentState &state)
         if (state.hasItems)
             pass.enable << QStringLiteral("siteReorderItems") << QStringLiteral("SiteShowHardware");
     } else {
-        pass.disable << QStringLiteral("EditCut") << QStringLiteral("EditCopy") << QStringLiteral("EditPaste");
+        pass.disable << QStringLiteral("EditCut") << QStringLiteral("EditCopy")
+                     << QStringLiteral("EditPaste");
         for (const char *name : kMapCommands)
             pass.disable << QString::fromLatin1(name);
     }
-    pass.enable << QStringLiteral("MapView") << QStringLiteral("ViewDropNumbers") << QStringLiteral("ViewLinks");
+    pass.enable << QStringLiteral("MapView") << QStringLiteral("ViewDropNumbers")
+                << QStringLiteral("ViewLinks");
     if (state.hasBackground)
         pass.enable << QStringLiteral("ViewBackgroundImage");
     return pass;

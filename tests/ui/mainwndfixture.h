@@ -7,6 +7,7 @@
 #include "mainwindow/mainwnd.h"
 #include "recordingview.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <gtest/gtest.h>
@@ -16,6 +17,17 @@
 inline void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+// A popup's rows as the user reads them, a separator as "-".
+inline QStringList rows(QComboBox *popup)
+{
+    QStringList texts;
+    for (int i = 0; i < popup->count(); ++i)
+        texts << (popup->itemData(i, Qt::AccessibleDescriptionRole).toString() == u"separator"
+                      ? QStringLiteral("-")
+                      : popup->itemText(i));
+    return texts;
 }
 
 // The start window and the end of the run as the close handling asks for them.

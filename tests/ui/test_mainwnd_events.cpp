@@ -21,16 +21,6 @@
 namespace
 {
 
-QStringList rows(QComboBox *popup)
-{
-    QStringList texts;
-    for (int i = 0; i < popup->count(); ++i)
-        texts << (popup->itemData(i, Qt::AccessibleDescriptionRole).toString() == u"separator"
-                      ? QStringLiteral("-")
-                      : popup->itemText(i));
-    return texts;
-}
-
 // Every text the window shows once it has opened, as the user reads it, in a fixed order.
 QStringList shownTexts(mainWnd &w)
 {

@@ -30,16 +30,6 @@ int mainWindowCount()
     return count;
 }
 
-QStringList rows(QComboBox *popup)
-{
-    QStringList texts;
-    for (int i = 0; i < popup->count(); ++i)
-        texts << (popup->itemData(i, Qt::AccessibleDescriptionRole).toString() == u"separator"
-                      ? QStringLiteral("-")
-                      : popup->itemText(i));
-    return texts;
-}
-
 } // namespace
 
 TEST_F(MainWndTest, RequestsFindTheOneOpenWindowAndItOpensOnce)

@@ -6,8 +6,10 @@
 #include "app/ui/desktopservices.h"
 #include "app/ui/finderfileinterface.h"
 #include "app/ui/menu.h"
+#include "document/documentview.h"
 #include "document/filetypes.h"
 #include "document/uiservices.h"
+#include "mainwindow/mainwnd.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,6 +69,7 @@ int _Main(int argc, char **argv)
 
     DesktopServices services;
     globalCode::setUiServices(&services);
+    globalCode::setMainWindowProvider(&mainWnd::provide);
 
     _Startup();
     app.Event_Open();
@@ -76,6 +79,7 @@ int _Main(int argc, char **argv)
     QTimer::singleShot(0, &app, &finderFileInterface::openQueuedDocuments);
 
     const int status = app.exec();
+    globalCode::setMainWindowProvider(nullptr);
     globalCode::setUiServices(nullptr);
     return status;
 }

@@ -269,6 +269,11 @@ bool mainWnd::makePagePicture(QSize size)
     return true;
 }
 
+int mainWnd::canvasWidth()
+{
+    return drawingCanvas_->width();
+}
+
 void mainWnd::closeWithoutActions()
 {
     const bool before = globalCode::gNoCloseActions;

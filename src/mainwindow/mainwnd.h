@@ -404,6 +404,7 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
     void updateProperties() override;
     void saveProperties() override;
     void offScreenDraw() override;
+    int canvasWidth() override;
     void closeWithoutActions() override;
 
     // Interface state; every new window starts from these values.

@@ -5,6 +5,7 @@
 #include "document/globalcode.h"
 #include "mailbox/mailmethods.h"
 #include "mainwindow/mainwnd.h"
+#include "recordingshell.h"
 #include "recordingview.h"
 
 #include <QComboBox>
@@ -29,16 +30,6 @@ inline QStringList rows(QComboBox *popup)
                       : popup->itemText(i));
     return texts;
 }
-
-// The start window and the end of the run as the close handling asks for them.
-class RecordingShell final : public AppShell
-{
-  public:
-    QStringList calls;
-    void showStartWindow() override { calls << "showStartWindow"; }
-    void closeStartWindow() override { calls << "closeStartWindow"; }
-    void quit() override { calls << "quit"; }
-};
 
 // A clean document, the real main window reached through the core's seam, desktop services that record
 // and answer as scripted, and an application shell that records instead of showing windows or quitting.

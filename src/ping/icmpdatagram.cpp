@@ -37,13 +37,12 @@ ICMPPacketRef ICMPDatagram::Unwrap(QByteArrayView read, qsizetype datagramSize, 
     if (message.size() < kICMPHeader)
         return nullptr;
 
+    if (!cut && ICMPPacket::InternetChecksum(message) != 0)
+        return nullptr;
     QByteArray bytes(kReceiveSize - header, '\0');
     std::copy(message.begin(), message.end(), bytes.begin());
     ICMPPacket packet;
     packet.Address(source);
     packet.Data(std::make_shared<MemoryBlock>(std::move(bytes)));
-    // The zeros behind the message add nothing to its checksum.
-    if (!cut && packet.CalculatedChecksum() != 0)
-        return nullptr;
     return packet.TypeCast();
 }

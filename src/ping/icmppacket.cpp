@@ -17,6 +17,8 @@
 #include "ping/icmpunreach.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <QtEndian>
 #include <arpa/inet.h>
 
 namespace
@@ -24,23 +26,6 @@ namespace
 
 // Every ICMP message has a header of eight bytes: type, code, checksum and four bytes of its type.
 constexpr qsizetype kHeaderSize = 8;
-
-// The Internet checksum: the complement of the ones' complement sum of the 16-bit words, most
-// significant byte first, an odd last byte counting as the high byte of a word.
-quint16 internetChecksum(QByteArrayView bytes)
-{
-    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
-    const qsizetype n = bytes.size();
-    quint64 sum = 0;
-    qsizetype i = 0;
-    for (; i + 1 < n; i += 2)
-        sum += quint32(p[i]) << 8 | p[i + 1];
-    if (i < n)
-        sum += quint32(p[i]) << 8;
-    while (sum >> 16)
-        sum = (sum & 0xFFFF) + (sum >> 16);
-    return quint16(~sum);
-}
 
 } // namespace
 
@@ -153,7 +138,22 @@ void ICMPPacket::CalculateChecksum()
 
 int ICMPPacket::CalculatedChecksum() const
 {
-    return internetChecksum(mData->Bytes());
+    return InternetChecksum(mData->Bytes());
+}
+
+quint16 ICMPPacket::InternetChecksum(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype n = bytes.size();
+    quint64 sum = 0;
+    qsizetype i = 0;
+    for (; i + 1 < n; i += 2)
+        sum += quint32(p[i]) << 8 | p[i + 1];
+    if (i < n)
+        sum += quint32(p[i]) << 8;
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    return quint16(~sum);
 }
 
 int ICMPPacket::Checksum() const
@@ -170,30 +170,31 @@ void ICMPPacket::Resize()
 {
     const QByteArray &bytes = mData->Bytes();
     const qsizetype length = bytes.size();
+    qsizetype used = length;
+    while (used >= 8 && qFromUnaligned<quint64>(bytes.constData() + used - 8) == 0)
+        used -= 8;
+    while (used > 0 && bytes[used - 1] == 0)
+        --used;
     // The cut follows the last non-zero byte among the second bytes of the 16-bit words, counted from
     // the end, and keeps three bytes behind it. It never drops a non-zero byte that lies further out,
-    // nor any byte of the eight-byte header.
+    // nor any byte of the eight-byte header. No tested byte behind the last non-zero byte can decide.
     qsizetype keep = 0;
-    for (qsizetype k = length - 1; k >= 0; k -= 2) {
+    for (qsizetype k = used - 1 - (length - used) % 2; k >= 0; k -= 2) {
         if (bytes[k] != 0) {
             keep = k + 4;
             break;
         }
     }
-    qsizetype used = length;
-    while (used > 0 && bytes[used - 1] == 0)
-        --used;
     keep = std::min(length, std::max({keep, used, kHeaderSize}));
     mData = std::make_shared<MemoryBlock>(bytes.left(keep));
 }
 
 QString ICMPPacket::ResolveIP(quint32 address)
 {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(address >> 24)
-        .arg(address >> 16 & 0xFF)
-        .arg(address >> 8 & 0xFF)
-        .arg(address & 0xFF);
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "%u.%u.%u.%u", address >> 24, address >> 16 & 0xFF,
+                                     address >> 8 & 0xFF, address & 0xFF);
+    return QString::fromLatin1(text, length);
 }
 
 quint32 ICMPPacket::ResolveIP(const QString &text)

@@ -71,6 +71,9 @@ class ICMPPacket
     // The Internet checksum of the message as it stands, field included: 0 for a message that holds
     // its correct checksum.
     int CalculatedChecksum() const;
+    // The Internet checksum of bytes: the complement of the ones' complement sum of their 16-bit words,
+    // most significant byte first, an odd last byte counting as the high byte of a word.
+    static quint16 InternetChecksum(QByteArrayView bytes);
     // The checksum field, signed 16-bit.
     int Checksum() const;
     void Checksum(int value);

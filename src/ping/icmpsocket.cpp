@@ -103,7 +103,10 @@ void ICMPSocket::Poll(bool continuous)
             if (!alive)
                 return;
         }
-        RecievePackets();
+        // In a continuous loop the event loop has just looked at the descriptor: it is read when the
+        // notifier said it is readable, or when the last read stopped before the end.
+        if (!continuous || mMayBeReadable)
+            RecievePackets();
         if (!mRecieveBuffer.isEmpty()) {
             emit DataAvailable();
             if (!alive)
@@ -124,13 +127,21 @@ void ICMPSocket::Poll(bool continuous)
 void ICMPSocket::watchDescriptor(int change)
 {
     mWatchers += change;
-    if (mHandle < 0)
+    if (mHandle < 0 || mWatchers == 0)
         return;
-    if (!mNotifier)
+    if (!mNotifier) {
         mNotifier = new QSocketNotifier(qintptr(mHandle), QSocketNotifier::Read, this);
-    // Only a running loop reads the descriptor: a notifier left on while nothing reads would wake the
-    // event loop again and again for the datagrams waiting there.
-    mNotifier->setEnabled(mWatchers > 0);
+        // Only a running loop reads the descriptor: a notifier that stayed on while nothing reads would
+        // wake the event loop again and again for the datagrams waiting there. It is switched off when
+        // that happens rather than after every loop, which would cost every ping two changes to the
+        // event loop's set of descriptors.
+        connect(mNotifier, &QSocketNotifier::activated, this, [this] {
+            mMayBeReadable = true;
+            if (mWatchers == 0)
+                mNotifier->setEnabled(false);
+        });
+    }
+    mNotifier->setEnabled(true);
 }
 
 QList<ICMPPacketRef> ICMPSocket::ReadAll()
@@ -229,6 +240,7 @@ void ICMPSocket::RecievePackets()
     if (mHandle < 0)
         return;
     QByteArray buffer(ICMPDatagram::kReceiveSize, '\0');
+    mMayBeReadable = true;
     for (int count = 0; count < kReadsPerTurn; ++count) {
         sockaddr_in from{};
         socklen_t fromLength = sizeof from;
@@ -239,6 +251,8 @@ void ICMPSocket::RecievePackets()
         if (size < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                mMayBeReadable = false;
             return; // nothing more waiting, or a failed read
         }
         const QByteArrayView read(buffer.constData(), std::min<qsizetype>(size, buffer.size()));

@@ -85,6 +85,8 @@ class ICMPSocket : public QObject
     std::optional<quint16> mEchoIdentifier;
     QSocketNotifier *mNotifier = nullptr;
     int mWatchers = 0;
+    // Whether datagrams may wait on the descriptor: set by the notifier, cleared when a read finds none.
+    bool mMayBeReadable = true;
     QList<ICMPPacketRef> mSendBuffer;
     QList<ICMPPacketRef> mRecieveBuffer;
     bool mStopLoop = false;

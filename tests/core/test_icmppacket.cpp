@@ -6,6 +6,7 @@
 #include "ping/microsecondclock.h"
 
 #include <QList>
+#include <QRandomGenerator>
 
 #include <bit>
 #include <gtest/gtest.h>
@@ -96,6 +97,27 @@ TEST(ICMPPacket, ResizeCutsTheTrailingZeros)
         EXPECT_EQ(echo.Data()->Size(), c.length);
         EXPECT_EQ(echo.Data()->Bytes(), before.left(c.length));
         EXPECT_EQ(old->Size(), 2048) << "Resize replaces the block";
+    }
+}
+
+// The cut, against the rule spelt out on sparse blocks of every parity of length.
+TEST(ICMPPacket, ResizeFollowsItsRuleOnAnyBlock)
+{
+    QRandomGenerator random(7);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes(random.bounded(0, 80), '\0');
+        for (int i = random.bounded(0, 4); i > 0 && !bytes.isEmpty(); --i)
+            bytes[random.bounded(int(bytes.size()))] = char(random.bounded(1, 256));
+        qsizetype tested = 0;
+        for (qsizetype k = bytes.size() - 1; k >= 0 && tested == 0; k -= 2)
+            tested = bytes[k] != 0 ? k + 4 : 0;
+        qsizetype used = bytes.size();
+        while (used > 0 && bytes[used - 1] == 0)
+            --used;
+        const qsizetype expected = std::min(bytes.size(), std::max({tested, used, qsizetype(8)}));
+        const auto packet = messageOf(bytes);
+        packet->Resize();
+        ASSERT_EQ(packet->Data()->Bytes(), bytes.left(expected)) << bytes.toHex(' ').constData();
     }
 }
 

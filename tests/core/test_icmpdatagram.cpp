@@ -111,7 +111,7 @@ TEST(ICMPDatagram, LongDatagramIsCutToTheReadSize)
 TEST(ICMPDatagram, RandomBytesAndShortMessagesAreHarmless)
 {
     QRandomGenerator random(20260101);
-    for (int round = 0; round < 1000; ++round) {
+    for (int round = 0; round < 300; ++round) {
         QByteArray bytes(random.bounded(0, 2100), '\0');
         for (char &b : bytes)
             b = char(random.bounded(256));

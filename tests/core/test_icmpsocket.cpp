@@ -30,10 +30,24 @@ QString socketKindName(ICMPSocket::Kind kind)
     return kind == ICMPSocket::Kind::Datagram ? QStringLiteral("datagram") : QStringLiteral("raw");
 }
 
-std::string whyNoSocket()
+QByteArray pingGroupRange()
 {
     QFile range(QStringLiteral("/proc/sys/net/ipv4/ping_group_range"));
-    const QByteArray groups = range.open(QIODevice::ReadOnly) ? range.readAll().simplified() : "unknown";
+    return range.open(QIODevice::ReadOnly) ? range.readAll().simplified() : QByteArray("unknown");
+}
+
+// Whether the system must give this process a socket of that kind.
+bool kindAllowed(ICMPSocket::Kind kind)
+{
+    if (kind == ICMPSocket::Kind::Raw)
+        return geteuid() == 0;
+    const QList<QByteArray> range = pingGroupRange().split(' ');
+    return range.size() == 2 && range[0].toLongLong() <= getgid() && getgid() <= range[1].toLongLong();
+}
+
+std::string whyNoSocket()
+{
+    const QByteArray groups = pingGroupRange();
     return "no ICMP socket could be opened: datagram sockets are allowed to the groups " +
            groups.toStdString() + " (/proc/sys/net/ipv4/ping_group_range; this process's group is " +
            std::to_string(getgid()) + "), raw sockets need root or CAP_NET_RAW (this process's user is " +
@@ -183,6 +197,7 @@ TEST(ICMPSocketLoopback, EachKindOfSocketPings)
         SCOPED_TRACE(socketKindName(kind).toStdString());
         ICMPSocket socket(kind);
         if (socket.Handle() < 0) {
+            EXPECT_FALSE(kindAllowed(kind)) << "the system allows this kind of socket, yet it did not open";
             std::cout << "[   NOTE   ] no " << socketKindName(kind).toStdString() << " ICMP socket here\n";
             continue;
         }
@@ -374,6 +389,11 @@ TEST(ICMPSocketOptions, TimeToLiveSetsTheSocketOption)
 // else breaks.
 TEST(ICMPSocketUnopened, EverySendReportsMinusOne)
 {
+    // The undefined-behaviour sanitizer needs descriptors of its own the first time it checks an
+    // object's type; a socket made before the limit lets it know the type already.
+    {
+        ICMPSocket known;
+    }
     rlimit limit{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
     const rlimit none{0, limit.rlim_max};

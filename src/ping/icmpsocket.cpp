@@ -20,6 +20,8 @@ namespace
 // Datagrams read in one turn at most, so that a flood cannot keep the loop from the event loop; the
 // rest wait on the descriptor, which wakes the next turn at once.
 constexpr int kReadsPerTurn = 256;
+// Datagrams read by one system call at most.
+constexpr int kReadsPerCall = 16;
 
 int openDescriptor(ICMPSocket::Kind kind)
 {
@@ -239,26 +241,44 @@ void ICMPSocket::RecievePackets()
 {
     if (mHandle < 0)
         return;
-    QByteArray buffer(ICMPDatagram::kReceiveSize, '\0');
+    constexpr qsizetype kSize = ICMPDatagram::kReceiveSize;
+    if (mReadBuffer.isEmpty())
+        mReadBuffer = QByteArray(kReadsPerCall * kSize, '\0');
     mMayBeReadable = true;
-    for (int count = 0; count < kReadsPerTurn; ++count) {
-        sockaddr_in from{};
-        socklen_t fromLength = sizeof from;
-        // MSG_TRUNC gives the whole datagram's size when the read cuts it.
-        const ssize_t size =
-            ::recvfrom(mHandle, buffer.data(), size_t(buffer.size()), MSG_DONTWAIT | MSG_TRUNC,
-                       reinterpret_cast<sockaddr *>(&from), &fromLength);
-        if (size < 0) {
+    for (int call = 0; call < kReadsPerTurn / kReadsPerCall; ++call) {
+        mmsghdr messages[kReadsPerCall] = {};
+        iovec parts[kReadsPerCall];
+        sockaddr_in sources[kReadsPerCall] = {};
+        for (int i = 0; i < kReadsPerCall; ++i) {
+            parts[i] = {mReadBuffer.data() + i * kSize, size_t(kSize)};
+            messages[i].msg_hdr.msg_iov = &parts[i];
+            messages[i].msg_hdr.msg_iovlen = 1;
+            messages[i].msg_hdr.msg_name = &sources[i];
+            messages[i].msg_hdr.msg_namelen = sizeof sources[i];
+        }
+        // One call reads every datagram waiting, up to the batch: fewer means none was left.
+        const int count = ::recvmmsg(mHandle, messages, kReadsPerCall, MSG_DONTWAIT | MSG_TRUNC, nullptr);
+        if (count < 0) {
             if (errno == EINTR)
                 continue;
             if (errno == EAGAIN || errno == EWOULDBLOCK)
                 mMayBeReadable = false;
-            return; // nothing more waiting, or a failed read
+            return; // nothing waiting, or a failed read
         }
-        const QByteArrayView read(buffer.constData(), std::min<qsizetype>(size, buffer.size()));
-        const ICMPPacketRef packet = ICMPDatagram::Unwrap(read, size, mKind == Kind::Raw,
-                                                          ICMPPacket::ResolveIP(ntohl(from.sin_addr.s_addr)));
-        if (packet)
-            mRecieveBuffer.append(packet);
+        for (int i = 0; i < count; ++i) {
+            const qsizetype size = messages[i].msg_len;
+            // A cut datagram is longer than what was read, whatever size the read gives for it.
+            const bool cut = (messages[i].msg_hdr.msg_flags & MSG_TRUNC) != 0 || size > kSize;
+            const QByteArrayView read(mReadBuffer.constData() + i * kSize, std::min(size, kSize));
+            const ICMPPacketRef packet =
+                ICMPDatagram::Unwrap(read, cut ? std::max(size, kSize + 1) : size, mKind == Kind::Raw,
+                                     ICMPPacket::ResolveIP(ntohl(sources[i].sin_addr.s_addr)));
+            if (packet)
+                mRecieveBuffer.append(packet);
+        }
+        if (count < kReadsPerCall) {
+            mMayBeReadable = false;
+            return;
+        }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ping/icmppacket.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -91,4 +92,5 @@ class ICMPSocket : public QObject
     QList<ICMPPacketRef> mRecieveBuffer;
     bool mStopLoop = false;
     QHash<QString, quint32> mDNSCache;
+    QByteArray mReadBuffer; // room for the datagrams of one read call
 };

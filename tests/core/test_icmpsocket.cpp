@@ -224,6 +224,25 @@ TEST(ICMPSocketQueues, AllMessagesWrittenBeforeATurnLeaveInThatTurnInOrder)
         EXPECT_EQ(replies[i]->SequenceNumber(), i + 1);
 }
 
+// A reply longer than a read takes is kept, cut: it cannot be checked, but it is no damaged one.
+TEST(ICMPSocketQueues, ALongReplyIsCutToTheReadSize)
+{
+    ICMPSocket socket;
+    REQUIRE_OPEN(socket);
+    const auto echo = echoTo(kLoopback, 91, 1.0);
+    const MemoryBlockRef wide = std::make_shared<MemoryBlock>(3008);
+    wide->CopyIn(0, echo->Data()->Bytes().left(8));
+    wide->CopyIn(8, QByteArray(3000, '\x01'));
+    echo->Data(wide);
+    socket.Write(echo);
+    socket.Poll(false);
+    const auto replies = turnUntilReplies(socket, 1);
+    ASSERT_EQ(replies.size(), 1);
+    const qsizetype header = socket.SocketKind() == ICMPSocket::Kind::Raw ? 20 : 0;
+    EXPECT_EQ(replies[0]->Data()->Size(), 2048 - header);
+    EXPECT_EQ(replies[0]->ExtraData()->Bytes(), QByteArray(2040 - header, '\x01'));
+}
+
 TEST(ICMPSocketQueues, ReceivedMessagesWaitUntilTaken)
 {
     ICMPSocket socket;

@@ -18,8 +18,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -170,11 +172,21 @@ void BM_SystemPing(benchmark::State &state)
     state.counters["ping_own_ms"] = ownMs / double(state.iterations());
 }
 
+// Wall time in milliseconds, with the fastest repetition beside the median: the machine is shared, and
+// what others run on it only ever adds time.
+void configure(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->ComputeStatistics(
+            "min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
+}
+
 } // namespace
 
-BENCHMARK(BM_EchoRoundTrips)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PingRoundTrips)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SystemPing)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EchoRoundTrips)->Arg(0)->Arg(1)->Apply(configure);
+BENCHMARK(BM_PingRoundTrips)->Arg(0)->Arg(1)->Apply(configure);
+BENCHMARK(BM_SystemPing)->Apply(configure);
 
 int main(int argc, char **argv)
 {

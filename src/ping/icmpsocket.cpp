@@ -1,6 +1,7 @@
 #include "ping/icmpsocket.h"
 
 #include "ping/icmpdatagram.h"
+#include "ping/icmppacket.h"
 
 #include <QCoreApplication>
 #include <QPointer>

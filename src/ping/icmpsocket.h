@@ -1,15 +1,16 @@
 #pragma once
 
-#include "ping/icmppacket.h"
-
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <optional>
 
+class ICMPPacket;
 class QSocketNotifier;
+using ICMPPacketRef = std::shared_ptr<ICMPPacket>;
 
 // Sends and receives ICMP messages over one IPv4 ICMP socket, opened when the object is made and closed
 // when it is destroyed. Messages written wait in a send queue until the poll loop's next send step;

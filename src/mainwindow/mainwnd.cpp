@@ -1,5 +1,7 @@
 #include "mainwindow/mainwnd.h"
 
+#include "ping/icmpsocket.h"
+
 #include "app/ui/menu.h"
 #include "document/filecommands.h"
 #include "document/globalcode.h"
@@ -177,6 +179,8 @@ void mainWnd::closeEvent(QCloseEvent *event)
     for (QTimer *control : {TimeoutTimer_, dblClickTimer_, mailTimer_, messageDisplayTimr_})
         control->stop();
     mailSocket_->abort();
+    // Ends a ping that waits for its reply.
+    ICMPDataSocket_->Close();
     unregisterMenuClient();
 }
 

@@ -30,6 +30,7 @@ class QPushButton;
 class QScrollBar;
 class QSlider;
 class QTcpSocket;
+class ICMPSocket;
 class QTimer;
 class TabPanel;
 class WindowSplitter;
@@ -118,6 +119,7 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
     QPushButton *pingBtn() const { return pingBtn_; }
     QLabel *pingStatusFld() const { return pingStatusFld_; }
     QTimer *TimeoutTimer() const { return TimeoutTimer_; }
+    ICMPSocket *ICMPDataSocket() const { return ICMPDataSocket_; }
     QSlider *iconSldr() const { return iconSldr_; }
     WindowSplitter *WindowSplitter2() const { return WindowSplitter2_; }
     WindowSplitter *WindowSplitter1() const { return WindowSplitter1_; }
@@ -522,6 +524,7 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
     QPushButton *pingBtn_ = nullptr;
     QLabel *pingStatusFld_ = nullptr;
     QTimer *TimeoutTimer_ = nullptr;
+    ICMPSocket *ICMPDataSocket_ = nullptr;
     QSlider *iconSldr_ = nullptr;
     WindowSplitter *WindowSplitter2_ = nullptr;
     WindowSplitter *WindowSplitter1_ = nullptr;

@@ -2,6 +2,7 @@
 // event bindings.
 
 #include "mainwindow/mainwnd.h"
+#include "ping/icmpsocket.h"
 
 #include "app/projectpictures.h"
 #include "app/ui/menu.h"
@@ -569,6 +570,10 @@ void mainWnd::_CreateControls3()
 void mainWnd::_CreateControls4()
 {
     TimeoutTimer_ = timer(this, "TimeoutTimer", 1000, false);
+    // The socket opens its descriptor here; when it cannot, the window is built all the same and the ping
+    // reports the failure when it is used.
+    ICMPDataSocket_ = new ICMPSocket(this);
+    ICMPDataSocket_->setObjectName(QStringLiteral("ICMPDataSocket"));
     dblClickTimer_ = timer(this, "dblClickTimer", 150, true);
     mailTimer_ = timer(this, "mailTimer", 60000, true);
     mailSocket_ = new QTcpSocket(this);
@@ -627,6 +632,8 @@ void mainWnd::bindControlEvents()
     connect(devicesBBtn_, &QToolButton::clicked, this, &mainWnd::devicesBBtn_Action);
 
     connect(TimeoutTimer_, &QTimer::timeout, this, &mainWnd::TimeoutTimer_Action);
+    connect(ICMPDataSocket_, &ICMPSocket::Error, this, &mainWnd::ICMPDataSocket_Error);
+    connect(ICMPDataSocket_, &ICMPSocket::DataAvailable, this, &mainWnd::ICMPDataSocket_DataAvailable);
     connect(WindowSplitter2_, &WindowSplitter::splitterMoved, this, &mainWnd::WindowSplitter2_SplitterMoved);
     connect(WindowSplitter1_, &WindowSplitter::splitterMoved, this, &mainWnd::WindowSplitter1_SplitterMoved);
     connect(systemChk_, &QCheckBox::toggled, this, &mainWnd::systemChk_Action);

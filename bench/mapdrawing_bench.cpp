@@ -51,6 +51,7 @@ class BenchView final : public DocumentView
     void updateProperties() override {}
     void saveProperties() override {}
     void offScreenDraw() override {}
+    int canvasWidth() override { return canvas.width(); }
     CanvasState canvasState() override
     {
         return {QSize(canvas.width() + 277, canvas.height() + 47), canvas, false};

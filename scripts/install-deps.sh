@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-dejavu xvfb xauth xdotool
   shared-mime-info desktop-file-utils
+  iputils-ping
 )
 
 missing=()

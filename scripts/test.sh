@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Vantor with AddressSanitizer and UndefinedBehaviorSanitizer, builds
-# the benchmark, fuzzes the map reader and writer for a minute, then runs every test. The tests come
-# last so that their summary closes the output.
+# the benchmarks, fuzzes the map reader and writer for a minute and the ICMP messages for 45 seconds,
+# then runs every test. The tests come last so that their summary closes the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,6 +37,34 @@ else
   echo "FUZZING FAILED: vantor_map_fuzz found a crash, leak, timeout or round-trip fault;" \
     "the input and the log are in $fuzz_dir" >&2
   exit 1
+fi
+
+# The ICMP messages under libFuzzer for 45 seconds, from the hand-made messages of the tests, the same way.
+cmake --build "$fuzz_build" -j "$jobs" --target vantor_icmp_fuzz
+fuzz_dir=$(mktemp -d -t vantor-icmp-fuzz.XXXXXX)
+mkdir "$fuzz_dir/corpus" "$fuzz_dir/artifacts"
+cp tests/data/icmp/*.bin "$fuzz_dir/corpus/"
+echo "Fuzzing the ICMP messages for 45 seconds in $fuzz_dir"
+if "$fuzz_build/fuzz/vantor_icmp_fuzz" "$fuzz_dir/corpus" -max_total_time=45 -max_len=4096 -timeout=10 \
+  -rss_limit_mb=2048 -artifact_prefix="$fuzz_dir/artifacts/" >"$fuzz_dir/fuzz.log" 2>&1; then
+  tail -n 3 "$fuzz_dir/fuzz.log"
+  rm -rf "$fuzz_dir"
+  echo "Fuzzing passed: no crash, leak, timeout or broken message."
+else
+  tail -n 60 "$fuzz_dir/fuzz.log"
+  echo "FUZZING FAILED: vantor_icmp_fuzz found a crash, leak, timeout or broken message;" \
+    "the input and the log are in $fuzz_dir" >&2
+  exit 1
+fi
+
+# The ping tests send echo requests to 127.0.0.1. Root may always open a raw ICMP socket; for the
+# unprivileged datagram socket that the program prefers, the system must allow this group: as root the
+# tests allow every group while they run and put the setting back afterwards.
+ping_range=/proc/sys/net/ipv4/ping_group_range
+if [ "$(id -u)" -eq 0 ] && [ -w "$ping_range" ]; then
+  old_ping_range=$(cat "$ping_range")
+  trap 'echo "$old_ping_range" >"$ping_range"' EXIT
+  echo "0 2147483647" >"$ping_range"
 fi
 
 export QT_QPA_PLATFORM=offscreen

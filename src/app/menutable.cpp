@@ -50,7 +50,7 @@ constexpr Row kRows[] = {
     {"MapView", "SIteMenu", submenu, "View", nullptr, false, false},
     {"ViewLinks", "MapView", item, "Links", "", false, true},
     {"ViewDropNumbers", "MapView", item, "Drop Numbers", "", false, true},
-    {"ViewBackgroundImage", "MapView", item, "Background Image", "", false, true},
+    {"ViewBackgroundImage", "MapView", item, "Background Image", "", true, true},
 
     {"UntitledMenu0", nullptr, menu, "Windows", "", false, false},
     {"showLayoutMI", "UntitledMenu0", item, "Layout", "Cmd+1", false, true},

@@ -44,7 +44,9 @@ PictureRef load(const QString &fileName, Treatment treatment)
     QImage image = reader.read();
     if (image.isNull())
         return nullptr;
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Kept unpremultiplied: a pixel made transparent keeps its colour, so a mask drawn in later can show
+    // it again as it was.
+    image = image.convertToFormat(QImage::Format_ARGB32);
 
     switch (treatment) {
     case Treatment::plain:
@@ -82,20 +84,20 @@ void clearCacheForTesting()
 
 void makeWhiteTransparent(QImage &picture)
 {
-    if (picture.format() != QImage::Format_ARGB32_Premultiplied)
-        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (picture.format() != QImage::Format_ARGB32)
+        picture = picture.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < picture.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x)
             if (line[x] == 0xffffffffu)
-                line[x] = 0;
+                line[x] = 0x00ffffffu; // hidden, still white
     }
 }
 
 void drawIntoMask(QImage &picture, const QImage &mask)
 {
-    if (picture.format() != QImage::Format_ARGB32_Premultiplied)
-        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (picture.format() != QImage::Format_ARGB32)
+        picture = picture.convertToFormat(QImage::Format_ARGB32);
     const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
     const int width = std::min(picture.width(), grey.width());
     const int height = std::min(picture.height(), grey.height());
@@ -103,11 +105,8 @@ void drawIntoMask(QImage &picture, const QImage &mask)
         auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
         const uchar *levels = grey.constScanLine(y);
         for (int x = 0; x < width; ++x) {
-            // Black shows the picture, white hides it; the colour is taken at full strength first, as
-            // the pixel may have been hidden before.
-            const QColor colour = QColor::fromRgba(qUnpremultiply(line[x]));
-            const int alpha = 255 - levels[x];
-            line[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), alpha));
+            // Black shows the picture, white hides it; the pixel keeps its colour whatever it showed before.
+            line[x] = (line[x] & 0x00ffffffu) | (uint(255 - levels[x]) << 24);
         }
     }
 }

@@ -37,11 +37,15 @@ class DocumentView
     virtual void saveProperties() = 0;
     // Redraws the whole map into the page picture and shows it.
     virtual void offScreenDraw() = 0;
-    virtual CanvasState canvasState() = 0;
+    // The width of the map canvas, in points.
+    virtual int canvasWidth() = 0;
+    // What the map drawing asks of the window. A view without a map canvas keeps these defaults: it has
+    // no size, shows nothing and fits nothing.
+    virtual CanvasState canvasState() { return {}; }
     // Copies the page picture, unscaled, onto the map canvas at its top-left corner, at once.
-    virtual void showPagePicture() = 0;
+    virtual void showPagePicture() {}
     // Sizes the window and the map canvas and caps the window's size; the window keeps its position.
-    virtual void fitToPage(QSize window, QSize maximum, QSize canvas) = 0;
+    virtual void fitToPage(QSize /*window*/, QSize /*maximum*/, QSize /*canvas*/) {}
     // Closes the window without its close handling: the program itself replaces or drops the map.
     virtual void closeWithoutActions() = 0;
 };

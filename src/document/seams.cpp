@@ -18,9 +18,7 @@ class NoView final : public DocumentView
     void updateProperties() override {}
     void saveProperties() override {}
     void offScreenDraw() override {}
-    CanvasState canvasState() override { return {}; }
-    void showPagePicture() override {}
-    void fitToPage(QSize, QSize, QSize) override {}
+    int canvasWidth() override { return 0; }
     void closeWithoutActions() override {}
 };
 

@@ -42,15 +42,6 @@ WindowFit fitWindowToPage(double pageWidth, double pageHeight, QSize screen)
     return {window, maximum, page};
 }
 
-ScrollAxis scrollAxis(double page, int visible, int maximum)
-{
-    const qint64 hidden = qint64(wholeSide(page)) - std::max(visible, 0);
-    if (hidden <= 0 || maximum <= 0)
-        return {};
-    const qint64 step = qint64(maximum) * std::max(visible, 0) / hidden;
-    return {true, int(std::clamp<qint64>(step, 1, maximum))};
-}
-
 int scrollOffset(double page, int visible, int value, int maximum)
 {
     const qint64 hidden = qint64(wholeSide(page)) - std::max(visible, 0);

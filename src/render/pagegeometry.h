@@ -1,19 +1,17 @@
 #pragma once
 
+#include "mainwindow/mapviewfit.h"
+
 #include <QSize>
 
-// Where the map sits in the main window, and how the window and its scroll bars follow the page. Plain
-// arithmetic, so the window's handlers stay thin and the rules are tested without a window.
+// How the window follows the page, and how a scroll bar's value becomes a scroll offset. Plain arithmetic,
+// so the window's handlers stay thin and the rules are tested without a window.
 namespace mapView
 {
 
-// The map canvas starts this far from the window's left and top edges; a scroll bar takes this much more
-// on the right and at the bottom.
-constexpr int kCanvasLeft = 262;
-constexpr int kCanvasTop = 32;
-constexpr int kScrollBarSide = 15;
-constexpr int kMarginWidth = kCanvasLeft + kScrollBarSide;
-constexpr int kMarginHeight = kCanvasTop + kScrollBarSide;
+// The window beyond the canvas: the side panel and the canvas's top, and the scroll bars.
+constexpr int kMarginWidth = kCanvasLeft + kScrollBarRoom;
+constexpr int kMarginHeight = kCanvasTop + kScrollBarRoom;
 // A window capped by the screen is this much smaller than the screen.
 constexpr int kScreenMargin = 20;
 
@@ -31,18 +29,9 @@ struct WindowFit {
 // direction where the page with the margins is larger than the screen. An empty screen caps nothing.
 WindowFit fitWindowToPage(double pageWidth, double pageHeight, QSize screen);
 
-// One scroll bar of the map, running from 0 to maximum.
-struct ScrollAxis {
-    bool enabled = false; // the page is larger than the part of the canvas that shows
-    int pageStep = 1;     // one visible stretch of the page, in the bar's units; at least 1
-};
-
-// visible is the part of the canvas that shows in this direction: the window's width less kMarginWidth,
-// or its height less kMarginHeight. The bar is needed while any of the page lies beyond it.
-ScrollAxis scrollAxis(double page, int visible, int maximum);
-
 // The scroll offset (zero or negative) for a bar value: the bar's range maps onto the part of the page
-// that does not show, so the bar's end brings the page's last point into view.
+// that does not show, so the bar's end brings the page's last point into view. visible is the part of the
+// canvas that shows in the bar's direction: the canvas's width or height as the window fits it.
 int scrollOffset(double page, int visible, int value, int maximum);
 
 } // namespace mapView

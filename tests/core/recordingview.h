@@ -39,6 +39,8 @@ class RecordingView final : public DocumentView
     void updateProperties() override { calls << "updateProperties"; }
     void saveProperties() override { calls << "saveProperties"; }
     void offScreenDraw() override { calls << "offScreenDraw"; }
+    int canvasWidthValue = 576;
+    int canvasWidth() override { return canvasWidthValue; }
     CanvasState canvasState() override { return canvas; }
     void showPagePicture() override { calls << "showPagePicture"; }
     void fitToPage(QSize window, QSize maximum, QSize canvasSize) override

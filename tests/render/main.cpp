@@ -1,6 +1,6 @@
 #include "isolatedfolders.h"
-#include <QGuiApplication>
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)

@@ -39,46 +39,21 @@ TEST(WindowFit, TheWindowShowsThePageWithItsMarginsUnlessTheScreenIsSmaller)
     }
 }
 
-TEST(ScrollBars, TheBarIsNeededWhileAnyOfThePageIsHiddenAndItsEndShowsTheLastPoint)
+TEST(ScrollBars, TheBarsRangeMapsOntoTheHiddenPartOfThePageSoItsEndShowsTheLastPoint)
 {
-    // A window exactly page width + 262 wide shows 15 points less than the page: the bar is needed.
-    const int pageWidth = 1000;
-    EXPECT_TRUE(mapView::scrollAxis(pageWidth, pageWidth + 262 - mapView::kMarginWidth, 100).enabled);
-    EXPECT_FALSE(mapView::scrollAxis(pageWidth, pageWidth, 100).enabled);
-    EXPECT_TRUE(mapView::scrollAxis(pageWidth, pageWidth - 1, 100).enabled);
-    EXPECT_TRUE(mapView::scrollAxis(1000.5, 1000, 100).enabled);
-    EXPECT_FALSE(mapView::scrollAxis(0, 0, 100).enabled);
-
     struct OffsetCase {
         double page;
         int visible, value, offset;
     };
     const OffsetCase offsets[] = {
-        {1000, 800, 0, 0},        {1000, 800, 50, -100}, {1000, 800, 100, -200},
-        {1000, 800, 150, -200},   {1000, 800, -5, 0},    {1000, 985, 100, -15},
-        {1000.5, 800, 100, -201}, {1000, 1200, 100, 0},  {32767, 0, 100, -32767},
+        {1000, 800, 0, 0},       {1000, 800, 50, -100},     {1000, 800, 100, -200},   {1000, 800, 150, -200},
+        {1000, 800, -5, 0},      {1000, 985, 100, -15},     {1000.5, 800, 100, -201}, {1000, 1200, 100, 0},
+        {32767, 0, 100, -32767}, {32767, -50, 100, -32767},
     };
     for (const OffsetCase &c : offsets)
         EXPECT_EQ(mapView::scrollOffset(c.page, c.visible, c.value, 100), c.offset)
             << c.page << " " << c.visible << " " << c.value;
     EXPECT_EQ(mapView::scrollOffset(1000, 800, 7, 0), 0);
-}
-
-TEST(ScrollBars, APageStepIsOneVisibleStretchAndAtLeastOne)
-{
-    struct StepCase {
-        double page;
-        int visible, step;
-    };
-    const StepCase steps[] = {
-        {10000, 500, 5},  // 500 of 9500 hidden points
-        {1000, 500, 100}, // half the page shows: a step reaches the end
-        {1000, 900, 100}, // more than the bar's range
-        {32767, 10, 1},   // far less than one unit
-        {32767, -50, 1},
-    };
-    for (const StepCase &c : steps)
-        EXPECT_EQ(mapView::scrollAxis(c.page, c.visible, 100).pageStep, c.step) << c.page << " " << c.visible;
 }
 
 TEST(BackgroundFit, AWidePictureTakesThePageWidthAnyOtherThePageHeight)

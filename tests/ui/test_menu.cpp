@@ -57,8 +57,8 @@ TEST_F(MenuTest, TheBuiltMenusReadTheirDefaultTextsAndTheCaptionsReplaceThem)
     for (QMenu *m : menu->menus())
         titles << m->title();
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "Map", "Windows", "Help"}));
-    EXPECT_EQ(texts(menu->menu(0)), (QStringList{"New", "Open…", "Close", "Save", "Save As…", "-",
-                                                 "Page Setup…", "Print", "-", "Quit"}));
+    EXPECT_EQ(texts(menu->menu(0)), (QStringList{"New", "Open…", "Close", "Save", "Save As…", "<line>",
+                                                 "Page Setup…", "Print", "<line>", "Quit"}));
     EXPECT_EQ(texts(menu->item("PrintSub")->menu()), (QStringList{"Vantor...", "Map Image..."}));
     // Linux puts Preferences at the end of Edit and About at the end of Help.
     EXPECT_EQ(texts(menu->menu(1)), (QStringList{"Cut", "Copy", "Paste", "<line>", "Preferences..."}));
@@ -67,11 +67,11 @@ TEST_F(MenuTest, TheBuiltMenusReadTheirDefaultTextsAndTheCaptionsReplaceThem)
         EXPECT_FALSE(action->isChecked());
 
     App()->Event_Open();
-    EXPECT_EQ(texts(menu->menu(0)), (QStringList{"New", "Open...", "Close", "Save", "Save As...", "-",
-                                                 "Page Setup", "Print", "-", "Quit"}));
+    EXPECT_EQ(texts(menu->menu(0)), (QStringList{"New", "Open...", "Close", "Save", "Save As...", "<line>",
+                                                 "Page Setup", "Print", "<line>", "Quit"}));
     EXPECT_EQ(texts(menu->menu(2)).mid(0, 7),
-              (QStringList{"Map Settings...", "-", "Add Item", "Delete Item", "Duplicate Item", "Lock Items",
-                           "Reorder Items..."}));
+              (QStringList{"Map Settings...", "<line>", "Add Item", "Delete Item", "Duplicate Item",
+                           "Lock Items", "Reorder Items..."}));
     EXPECT_EQ(menu->item("MapSnaptoGrid")->text(), "Snap To Grid");
     EXPECT_EQ(menu->item("HelpPreferences")->text(), "Preferences...");
     EXPECT_EQ(menu->item("AppleAboutVantor")->text(), "About Vantor...");

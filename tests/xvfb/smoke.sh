@@ -3,10 +3,11 @@
 # its loading window and then its start window, take a map file handed over by a second start, and end
 # on the Quit command with exit status 0, writing the preferences when it quits with a map open.
 #
-# usage: smoke.sh VANTOR_BINARY MAP_FILE
+# usage: smoke.sh VANTOR_BINARY [MAP_FILE]
+# Without a map file only the start and the Quit from the start window are run.
 set -uo pipefail
 vantor=$1
-map=$2
+map=${2:-}
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "smoke: $tool is missing"; exit 1; }
 done
@@ -73,6 +74,8 @@ echo "smoke: the loading window, then the start window came up"
 quit_with_ctrl_q "$(window_of_height 270)"
 [ -f "$prefs" ] && fail "quitting from the start window wrote preferences"
 echo "smoke: Quit from the start window ended the program"
+
+[ -z "$map" ] && { echo "smoke: passed"; exit 0; }
 
 # 2. A second start hands its file to the first and ends at once; the map opens in the main window.
 start_and_wait_for_start_window

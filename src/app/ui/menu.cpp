@@ -124,8 +124,8 @@ void Menu::build(int position)
             parents.insert(name.toCaseFolded(), sub);
             action = sub->menuAction();
         } else if (row.kind == menuTable::Kind::separator) {
+            // Drawn as a line: a separator with a text would show it as a heading.
             action = parent->addSeparator();
-            action->setText(QString::fromUtf8(row.text));
         } else {
             QMenu *target = parent;
             if (row.kind == menuTable::Kind::preferencesItem && menus_.size() > 1) {

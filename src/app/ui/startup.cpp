@@ -1,13 +1,17 @@
 #include "app/ui/startup.h"
 
+#include "app/appfolders.h"
 #include "app/instancechannel.h"
 #include "app/ui/aboutboxwnd.h"
 #include "app/ui/desktopservices.h"
 #include "app/ui/finderfileinterface.h"
 #include "app/ui/menu.h"
+#include "document/documentview.h"
 #include "document/filetypes.h"
 #include "document/uiservices.h"
+#include "mainwindow/mainwnd.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
@@ -44,7 +48,11 @@ void _Startup()
 int _Main(int argc, char **argv)
 {
     finderFileInterface app(argc, argv);
-    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("vantor")));
+    // The installed icon theme's copy comes first; run from the build folder there is none, so the
+    // program's own copy in its resources folder stands in.
+    app.setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("vantor"),
+                         QIcon(QDir(appFolders::resourcesFolder()).filePath(QStringLiteral("vantor.png")))));
 
     // Every argument is a map file, as the desktop hands them over; "--" ends any options.
     QStringList files;
@@ -61,6 +69,7 @@ int _Main(int argc, char **argv)
 
     DesktopServices services;
     globalCode::setUiServices(&services);
+    globalCode::setMainWindowProvider(&mainWnd::provide);
 
     _Startup();
     app.Event_Open();
@@ -70,6 +79,7 @@ int _Main(int argc, char **argv)
     QTimer::singleShot(0, &app, &finderFileInterface::openQueuedDocuments);
 
     const int status = app.exec();
+    globalCode::setMainWindowProvider(nullptr);
     globalCode::setUiServices(nullptr);
     return status;
 }

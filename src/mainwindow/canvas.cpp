@@ -1,0 +1,67 @@
+#include "mainwindow/canvas.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+Canvas::Canvas(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+}
+
+void Canvas::paintEvent(QPaintEvent *)
+{
+    if (!paint)
+        return;
+    QPainter painter(this);
+    paint(painter);
+}
+
+void Canvas::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    contextualClick_ = event->button() == Qt::RightButton;
+    tracking_ = mouseDown && mouseDown(at.x(), at.y()) && !contextualClick_;
+    contextualClick_ = false;
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (tracking_ && (event->buttons() & Qt::LeftButton)) {
+        if (mouseDrag)
+            mouseDrag(at.x(), at.y());
+    } else if (!(event->buttons() & Qt::LeftButton) && mouseMove) {
+        mouseMove(at.x(), at.y());
+    }
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!tracking_ || event->button() != Qt::LeftButton)
+        return;
+    tracking_ = false;
+    const QPoint at = event->position().toPoint();
+    if (mouseUp)
+        mouseUp(at.x(), at.y());
+}
+
+void Canvas::leaveEvent(QEvent *)
+{
+    if (mouseExit)
+        mouseExit();
+}
+
+void Canvas::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!constructContextualMenu)
+        return;
+    QMenu menu(this);
+    if (!constructContextualMenu(menu, event->pos().x(), event->pos().y()) && menu.isEmpty())
+        return;
+    QAction *chosen = menu.exec(event->globalPos());
+    if (chosen && contextualMenuAction)
+        contextualMenuAction(chosen);
+}

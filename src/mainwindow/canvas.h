@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QPainter;
+
+// A canvas: a plain drawing area whose painting and mouse input are handed to the window's handlers. Each
+// paint starts from its container's background, which shows wherever the handler draws nothing.
+// A mouse-down that its handler answers with true is followed by drag events while the button is held
+// and by one up event; other moves are plain mouse moves. A contextual click (right button) asks for a
+// context menu, which its handlers fill and act on.
+class Canvas : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit Canvas(QWidget *parent);
+
+    // True while the mouse-down being handled is a contextual click.
+    bool isContextualClick() const { return contextualClick_; }
+
+    std::function<void(QPainter &)> paint;
+    std::function<bool(int x, int y)> mouseDown;
+    std::function<void(int x, int y)> mouseDrag;
+    std::function<void(int x, int y)> mouseUp;
+    std::function<void(int x, int y)> mouseMove;
+    std::function<void()> mouseExit;
+    // Fills the context menu; true shows it. The chosen item goes to contextualMenuAction.
+    std::function<bool(QMenu &menu, int x, int y)> constructContextualMenu;
+    std::function<bool(QAction *chosen)> contextualMenuAction;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+  private:
+    bool tracking_ = false;
+    bool contextualClick_ = false;
+};

@@ -1,0 +1,287 @@
+#include "mainwindow/mainwnd.h"
+
+#include "ping/icmpsocket.h"
+
+#include "app/ui/menu.h"
+#include "document/filecommands.h"
+#include "document/globalcode.h"
+#include "document/mapreader.h"
+#include "document/typeentry.h"
+#include "mainwindow/bevelbutton.h"
+#include "mainwindow/canvas.h"
+#include "mainwindow/listbox.h"
+#include "mainwindow/localizemainwnd.h"
+#include "mainwindow/mapviewfit.h"
+#include "mainwindow/tabpanel.h"
+#include "strings/localization.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace
+{
+
+// The open main window; set from the first moment of its construction, so every request made while it is
+// being built gets it.
+QPointer<mainWnd> openWindow;
+
+// Fills a type popup: "Other", a separator, then the names. The program fills it, so no change handler
+// takes the filling for the user's choice.
+void fillPopup(QComboBox *popup, const QStringList &names, bool selectOther)
+{
+    const QSignalBlocker blocker(popup);
+    popup->clear();
+    popup->addItem(localization::kMainLayoutPop04());
+    popup->insertSeparator(popup->count());
+    if (selectOther)
+        popup->setCurrentIndex(0);
+    popup->addItems(names);
+}
+
+QStringList typeNames(const QStringList &list)
+{
+    QStringList names;
+    for (const QString &entry : list)
+        names.append(vantor::typeEntryField(entry, vantor::typeName));
+    return names;
+}
+
+} // namespace
+
+mainWnd *mainWnd::instance()
+{
+    if (openWindow && !openWindow->closed_)
+        return openWindow;
+    auto *window = new mainWnd;
+    window->openControls();
+    window->Event_Open();
+    window->show();
+    return window;
+}
+
+mainWnd *mainWnd::openInstance()
+{
+    return openWindow && !openWindow->closed_ ? openWindow.data() : nullptr;
+}
+
+DocumentView *mainWnd::provide(bool make)
+{
+    return make ? instance() : openInstance();
+}
+
+QString mainWnd::kStrItemName()
+{
+    return localization::lookUp("mainWnd.kStrItemName", "Item Name:");
+}
+
+mainWnd::mainWnd()
+{
+    openWindow = this;
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+    registerMenuClient();
+}
+
+mainWnd::~mainWnd()
+{
+    unregisterMenuClient();
+}
+
+void mainWnd::Event_Open()
+{
+    setupColorPalette();
+    localization::localizeMainWnd();
+    hideControls();
+    globalCode::gCurIcon = std::make_shared<QImage>(32, 32, QImage::Format_ARGB32_Premultiplied);
+    globalCode::gCurIcon->fill(Qt::transparent);
+
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{itemNameEF_, workstationNotesEF_, workstationPop_, displaySizePop_,
+                                          vramEF_, ramEF_, freeStorageEF_, itemTypePop_, propertyBox_,
+                                          iconCnvs_, ImageWell1_, iconLabelFld_, iconNumFld_, iconSldr_})
+        control->show();
+    for (int i = 0; i <= 11; ++i)
+        propertyFld_[i]->show();
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{storageEF_, systemSnEF_, systemEF_, displaySnEF_, displayPop_})
+        control->show();
+
+    // A new window starts with the application-wide types only; the map read into it adds its own.
+    globalCode::gNetworkTypes = MapReader::mergeTypeList(globalCode::gNetworkTypes, QString(), true);
+    fillPopup(interfaceTypePop_, typeNames(globalCode::gNetworkTypes), true);
+    globalCode::gWorkstationTypes = MapReader::mergeTypeList(globalCode::gWorkstationTypes, QString(), false);
+    fillPopup(workstationPop_, typeNames(globalCode::gWorkstationTypes), true);
+    globalCode::gDisplayTypes = MapReader::mergeTypeList(globalCode::gDisplayTypes, QString(), false);
+    fillPopup(displayPop_, typeNames(globalCode::gDisplayTypes), true);
+}
+
+void mainWnd::Event_Resized()
+{
+    const mapView::Fit fit =
+        mapView::fit(contentSize(), globalCode::gCurPageWidth, globalCode::gCurPageHeight);
+    drawingCanvas_->resize(fit.canvas);
+    horizontalScrollBar_->setEnabled(fit.horizontal);
+    if (fit.horizontal)
+        horizontalScrollBar_->setPageStep(fit.horizontalPageStep);
+    else
+        globalCode::gPageXModifier = 0;
+    verticalScrollBar_->setEnabled(fit.vertical);
+    if (fit.vertical)
+        verticalScrollBar_->setPageStep(fit.verticalPageStep);
+    else
+        globalCode::gPageYModifier = 0;
+}
+
+void mainWnd::Event_Activate()
+{
+    if (infoTabs_->value() == 2)
+        drawSoftwareInfo(true);
+}
+
+void mainWnd::Event_Deactivate()
+{
+    if (infoTabs_->value() == 2)
+        drawSoftwareInfo(false);
+}
+
+bool mainWnd::Event_CancelClose(bool appQuitting)
+{
+    return globalCode::mainWndCancelClose(appQuitting);
+}
+
+void mainWnd::closeEvent(QCloseEvent *event)
+{
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    if (Event_CancelClose(false)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // From here on the window is gone for everyone; it is deleted once the handlers running now return.
+    closed_ = true;
+    for (QTimer *control : {TimeoutTimer_, dblClickTimer_, mailTimer_, messageDisplayTimr_})
+        control->stop();
+    mailSocket_->abort();
+    // Ends a ping that waits for its reply.
+    ICMPDataSocket_->Close();
+    unregisterMenuClient();
+}
+
+void mainWnd::keyPressEvent(QKeyEvent *event)
+{
+    if (!Event_KeyDown(event->text()))
+        QMainWindow::keyPressEvent(event);
+}
+
+void mainWnd::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !closed_) {
+        if (isActiveWindow())
+            Event_Activate();
+        else
+            Event_Deactivate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void mainWnd::hideControls()
+{
+    linkEF_->hide();
+    linkBtn_->hide();
+}
+
+void mainWnd::adjustControlFont()
+{
+    QList<QWidget *> controls{infoTabs_, propertiesBBtn_, softwareBBtn_, devicesBBtn_, networkBBtn_};
+    for (int i = 1; i <= 12; ++i)
+        controls << propertyFld_[i];
+    controls << itemNameEF_ << propertyBox_ << itemTypePop_ << nonPrintingChk_ << workstationPop_
+             << systemSnEF_ << displaySizePop_ << displayPop_ << displaySnEF_ << workstationNotesEF_
+             << linkBtn_ << systemEF_ << ramEF_ << vramEF_ << storageEF_ << freeStorageEF_ << softwareLst_
+             << devicesLst_;
+    controls << networkFld01_ << networkFld02_ << networkFld03_ << networkFld04_ << networkFld05_
+             << networkFld06_ << networkFld07_ << networkFld08_;
+    controls << dropNumberEF_ << ipAddressEF_ << machineNameEF_ << ownerNameEF_ << interfaceTypePop_
+             << emailNameEF_ << passwordEF_ << aliasesEF_;
+    controls << systemChk_ << memoryChk_ << videoChk_ << networkChk_ << emailChk_;
+    controls << hardwareLst_ << editItemBtn_ << usersPop_ << softwareMasterLst_;
+    for (int i = 0; i < 3; ++i)
+        controls << statLabelsFld_[i] << statsFld_[i];
+    controls << breakdownFld1_ << breakdownFld2_ << breakdownFld3_ << systemBreakdownLst_
+             << softwareBreakdownLst_ << devicesBreakdownLst_ << filterFld_ << filterEF_;
+    for (QWidget *control : std::as_const(controls)) {
+        QFont font = control->font();
+        font.setFamily(QStringLiteral("Arial"));
+        control->setFont(font);
+    }
+}
+
+void mainWnd::setTitle(const QString &title)
+{
+    setWindowTitle(title);
+}
+
+void mainWnd::setLeft(int left)
+{
+    move(left, y());
+}
+
+void mainWnd::fillTypePopup(TypePopup popup, const QStringList &names, bool selectOther)
+{
+    switch (popup) {
+    case TypePopup::workstation:
+        fillPopup(workstationPop_, names, selectOther);
+        break;
+    case TypePopup::display:
+        fillPopup(displayPop_, names, selectOther);
+        break;
+    case TypePopup::network:
+        fillPopup(interfaceTypePop_, names, selectOther);
+        break;
+    }
+}
+
+void mainWnd::showViewFlags()
+{
+    Menu::instance()->showFlags();
+}
+
+bool mainWnd::makePagePicture(QSize size)
+{
+    auto picture = std::make_shared<QImage>(size, QImage::Format_ARGB32_Premultiplied);
+    if (picture->isNull())
+        return false;
+    picture->fill(Qt::transparent);
+    globalCode::gOffscreenGraphics = std::move(picture);
+    return true;
+}
+
+int mainWnd::canvasWidth()
+{
+    return drawingCanvas_->width();
+}
+
+void mainWnd::closeWithoutActions()
+{
+    const bool before = globalCode::gNoCloseActions;
+    globalCode::gNoCloseActions = true;
+    close();
+    globalCode::gNoCloseActions = before;
+}

@@ -1,0 +1,286 @@
+// The handlers and methods that the window declares for the subsystems that work on it and that are not
+// built yet. Each does nothing (a handler with a result answers "not handled", a lookup "nothing found")
+// until its subsystem takes it into a file of its own.
+
+#include "mainwindow/mainwnd.h"
+
+#include <QImage>
+
+// Map drawing: the page picture, fitting the window to the page, the blink of the open-request marks and
+// the grid and view switches.
+
+void mainWnd::setItemSize() {}
+void mainWnd::offScreenDraw() {}
+void mainWnd::drawingCanvas_Paint(QPainter &) {}
+void mainWnd::messageDisplayTimr_Action() {}
+bool mainWnd::_SiteGrid_Action()
+{
+    return false;
+}
+bool mainWnd::_ViewLinks_Action()
+{
+    return false;
+}
+bool mainWnd::_ViewDropNumbers_Action()
+{
+    return false;
+}
+bool mainWnd::_ViewBackgroundImage_Action()
+{
+    return false;
+}
+
+// Map editing: the mouse and the keys on the map canvas, its scroll bars and the Map menu's editing
+// commands.
+
+bool mainWnd::drawingCanvas_MouseDown(int, int)
+{
+    return false;
+}
+void mainWnd::drawingCanvas_MouseDrag(int, int) {}
+void mainWnd::drawingCanvas_MouseMove(int, int) {}
+void mainWnd::drawingCanvas_MouseUp(int, int) {}
+void mainWnd::drawingCanvas_MouseExit() {}
+bool mainWnd::drawingCanvas_ConstructContextualMenu(QMenu &, int, int)
+{
+    return false;
+}
+bool mainWnd::drawingCanvas_ContextualMenuAction(QAction *)
+{
+    return false;
+}
+void mainWnd::horizontalScrollBar_ValueChanged() {}
+void mainWnd::verticalScrollBar_ValueChanged() {}
+void mainWnd::dblClickTimer_Action() {}
+bool mainWnd::Event_KeyDown(const QString &)
+{
+    return false;
+}
+bool mainWnd::_SiteLockItems_Action()
+{
+    return false;
+}
+bool mainWnd::_siteReorderItems_Action()
+{
+    return false;
+}
+bool mainWnd::_MapSnapToItems_Action()
+{
+    return false;
+}
+bool mainWnd::_MapSnaptoGrid_Action()
+{
+    return false;
+}
+bool mainWnd::_MapNodeGrouping_Action()
+{
+    return false;
+}
+bool mainWnd::_SiteAddItem_Action()
+{
+    return false;
+}
+bool mainWnd::_SiteDeleteItem_Action()
+{
+    return false;
+}
+bool mainWnd::_SiteDuplicateItem_Action()
+{
+    return false;
+}
+int mainWnd::mouseInItem(int, int)
+{
+    return -1;
+}
+int mainWnd::mouseInTitle(int, int)
+{
+    return -1;
+}
+void mainWnd::mouseInButtons(int, int) {}
+void mainWnd::duplicateSelItem() {}
+
+// Item properties panel.
+
+void mainWnd::updateProperties() {}
+void mainWnd::saveProperties() {}
+void mainWnd::itemNameEF_TextChange() {}
+bool mainWnd::itemNameEF_KeyDown(const QString &)
+{
+    return false;
+}
+bool mainWnd::itemTypePop_MouseDown(int, int)
+{
+    return false;
+}
+void mainWnd::itemTypePop_Open() {}
+void mainWnd::itemTypePop_Change() {}
+void mainWnd::nonPrintingChk_Action() {}
+bool mainWnd::workstationPop_MouseDown(int, int)
+{
+    return false;
+}
+void mainWnd::workstationPop_Open() {}
+void mainWnd::workstationPop_Change() {}
+void mainWnd::displaySizePop_Change() {}
+void mainWnd::displaySizePop_Open() {}
+bool mainWnd::displayPop_MouseDown(int, int)
+{
+    return false;
+}
+void mainWnd::displayPop_Change() {}
+void mainWnd::displayPop_Open() {}
+bool mainWnd::workstationNotesEF_KeyDown(const QString &)
+{
+    return false;
+}
+void mainWnd::linkBtn_Action() {}
+void mainWnd::dropNumberEF_TextChange() {}
+bool mainWnd::interfaceTypePop_MouseDown(int, int)
+{
+    return false;
+}
+void mainWnd::interfaceTypePop_Open() {}
+void mainWnd::interfaceTypePop_Change() {}
+void mainWnd::addDeviceBtn_Action() {}
+void mainWnd::deleteDeviceBtn_Action() {}
+void mainWnd::devicesLst_DoubleClick() {}
+void mainWnd::devicesLst_Change() {}
+void mainWnd::iconCnvs_Paint(QPainter &) {}
+void mainWnd::softwareLst_CollapseRow(int) {}
+void mainWnd::softwareLst_ExpandRow(int) {}
+void mainWnd::softwareLst_Open() {}
+void mainWnd::iconSldr_MouseEnter() {}
+void mainWnd::iconSldr_MouseExit() {}
+void mainWnd::iconSldr_ValueChanged() {}
+void mainWnd::softwareBBtn_Action() {}
+void mainWnd::propertiesBBtn_Action() {}
+void mainWnd::devicesBBtn_Action() {}
+void mainWnd::networkBBtn_Action() {}
+void mainWnd::refreshItemType() {}
+void mainWnd::showControls(const QString &) {}
+
+// Hardware list and software register.
+
+void mainWnd::systemChk_Action() {}
+void mainWnd::memoryChk_Action() {}
+void mainWnd::videoChk_Action() {}
+void mainWnd::networkChk_Action() {}
+void mainWnd::emailChk_Action() {}
+bool mainWnd::hardwareLst_HeaderPressed(int)
+{
+    return false;
+}
+bool mainWnd::hardwareLst_CellClick(int, int, int, int)
+{
+    return false;
+}
+void mainWnd::hardwareLst_Open() {}
+void mainWnd::hardwareLst_CellLostFocus(int, int) {}
+void mainWnd::addItemBtn_Action() {}
+void mainWnd::deleteItemBtn_Action() {}
+void mainWnd::editItemBtn_Action() {}
+void mainWnd::usersPop_Change() {}
+void mainWnd::softwareMasterLst_Open() {}
+void mainWnd::softwareMasterLst_CollapseRow(int) {}
+void mainWnd::softwareMasterLst_ExpandRow(int) {}
+bool mainWnd::softwareMasterLst_SortColumn(int)
+{
+    return false;
+}
+void mainWnd::softwareMasterLst_DoubleClick() {}
+void mainWnd::softwareMasterLst_Change() {}
+bool mainWnd::softwareMasterLst_CellBackgroundPaint(QPainter &, int, int)
+{
+    return false;
+}
+void mainWnd::softwareItemInfoCnvs_Paint(QPainter &) {}
+void mainWnd::loadHardwareList() {}
+void mainWnd::loadSoftwareList() {}
+void mainWnd::updateSoftwareUsers() {}
+void mainWnd::drawSoftwareInfo(bool) {}
+PictureRef mainWnd::drawSiteLicenseBadge(int)
+{
+    return nullptr;
+}
+
+// Statistics.
+
+void mainWnd::WindowSplitter1_Open() {}
+void mainWnd::WindowSplitter1_SplitterMoved(int, int) {}
+void mainWnd::WindowSplitter2_Open() {}
+void mainWnd::WindowSplitter2_SplitterMoved(int, int) {}
+void mainWnd::WindowSplitter3_Open() {}
+void mainWnd::WindowSplitter3_SplitterMoved(int, int) {}
+void mainWnd::bordersCnvs_Open() {}
+void mainWnd::bordersCnvs_Paint(QPainter &) {}
+void mainWnd::chartCnvs_Paint(QPainter &) {}
+void mainWnd::chartPop_Change() {}
+void mainWnd::chartPop_Open() {}
+void mainWnd::drawStats() {}
+void mainWnd::setupColorPalette() {}
+
+// Printing.
+
+bool mainWnd::_FilePageSetup_Action()
+{
+    return false;
+}
+bool mainWnd::_FilePrint_Action()
+{
+    return false;
+}
+bool mainWnd::_filePrintImage_Action()
+{
+    return false;
+}
+void mainWnd::printLayout(bool) {}
+void mainWnd::printSoftwareList() {}
+void mainWnd::printStatisticsList() {}
+QString mainWnd::trimString(const QString &text, int)
+{
+    return text;
+}
+
+// Help-request mailbox.
+
+void mainWnd::messagesBtn_Action() {}
+void mainWnd::completeMessageBtn_Action() {}
+void mainWnd::deleteMessageBtn_Action() {}
+void mainWnd::filterEF_TextChange() {}
+void mainWnd::messagesLst_Open() {}
+void mainWnd::messagesLst_Change() {}
+void mainWnd::mailTimer_Action() {}
+void mainWnd::mailSocket_Error() {}
+void mainWnd::mailSocket_DataAvailable() {}
+void mainWnd::displayMessages(const QString &) {}
+
+// Ping.
+
+void mainWnd::pingBtn_Action() {}
+void mainWnd::TimeoutTimer_Action() {}
+void mainWnd::ICMPDataSocket_Error(int) {}
+void mainWnd::ICMPDataSocket_DataAvailable() {}
+
+// Map settings, and the File menu's document commands.
+
+bool mainWnd::_MapSettings_Action()
+{
+    return false;
+}
+bool mainWnd::_FileOpen_Action()
+{
+    return false;
+}
+bool mainWnd::_FileNew_Action()
+{
+    return false;
+}
+bool mainWnd::_FileSaveAs_Action()
+{
+    return false;
+}
+bool mainWnd::_FileSave_Action()
+{
+    return false;
+}
+void mainWnd::loadLinkedFile() {}

@@ -1,0 +1,109 @@
+// Switching the main window's tabs, by a click on a tab or by the Windows menu.
+
+#include "mainwindow/mainwnd.h"
+
+#include "mainwindow/bevelbutton.h"
+#include "mainwindow/canvas.h"
+#include "mainwindow/listbox.h"
+#include "mainwindow/tabpanel.h"
+#include "mainwindow/tabswitch.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace
+{
+
+// The window as the tab switch sees it.
+class WindowTabs final : public TabSwitchView
+{
+  public:
+    explicit WindowTabs(mainWnd &window) : window_(window) {}
+
+    void showArrowCursor() override
+    {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        window_.drawingCanvas()->unsetCursor();
+    }
+    void saveProperties() override { window_.saveProperties(); }
+    void updateProperties() override { window_.updateProperties(); }
+    void showMapView(bool shown) override
+    {
+        window_.drawingCanvas()->setVisible(shown);
+        window_.horizontalScrollBar()->setVisible(shown);
+        window_.verticalScrollBar()->setVisible(shown);
+    }
+    void focusPanelPage() override
+    {
+        if (window_.propertiesBBtn()->isDown())
+            window_.itemNameEF()->setFocus();
+        else if (window_.softwareBBtn()->isDown())
+            window_.softwareLst()->setFocus();
+        else if (window_.devicesBBtn()->isDown())
+            window_.devicesLst()->setFocus();
+        else
+            window_.dropNumberEF()->setFocus();
+    }
+    void loadHardwareList() override { window_.loadHardwareList(); }
+    void updateSoftwareUsers() override { window_.updateSoftwareUsers(); }
+    void selectFirstUser() override
+    {
+        window_.gUserSelecting = false;
+        {
+            const QSignalBlocker blocker(window_.usersPop());
+            window_.usersPop()->setCurrentIndex(0);
+        }
+        window_.gUserSelecting = true;
+    }
+    void loadSoftwareList() override { window_.loadSoftwareList(); }
+    void drawStats() override { window_.drawStats(); }
+    void enableMessagesButton() override { window_.messagesBtn()->setEnabled(true); }
+    void clearMessageStatus() override { window_.messageStatusFld()->clear(); }
+    void displayMessages(const QString &filter) override { window_.displayMessages(filter); }
+
+  private:
+    mainWnd &window_;
+};
+
+} // namespace
+
+void mainWnd::infoTabs_Change()
+{
+    WindowTabs view(*this);
+    tabSwitch::infoTabsChange(view, gPrevTab, infoTabs_->value());
+}
+
+bool mainWnd::_showLayoutMI_Action()
+{
+    infoTabs_->setValue(tabSwitch::layoutTab);
+    return false;
+}
+
+bool mainWnd::_SiteShowHardware_Action()
+{
+    infoTabs_->setValue(tabSwitch::hardwareTab);
+    return false;
+}
+
+bool mainWnd::_SiteShowSoftware_Action()
+{
+    infoTabs_->setValue(tabSwitch::softwareTab);
+    return false;
+}
+
+bool mainWnd::_WindowsStat_Action()
+{
+    infoTabs_->setValue(tabSwitch::statisticsTab);
+    return false;
+}
+
+bool mainWnd::_WindowsMessages_Action()
+{
+    infoTabs_->setValue(tabSwitch::messagesTab);
+    return false;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class ICMPPacket;
+class QSocketNotifier;
+using ICMPPacketRef = std::shared_ptr<ICMPPacket>;
+
+// Sends and receives ICMP messages over one IPv4 ICMP socket, opened when the object is made and closed
+// when it is destroyed. Messages written wait in a send queue until the poll loop's next send step;
+// every datagram read becomes a message of its type's class and waits in the receive queue until taken.
+// The poll loop runs on the event-loop thread and lets the application's event loop run on every turn,
+// so every other handler of the program runs inside it; it waits for events, not in a busy loop, while
+// nothing is to be sent. Failures are reported through Error with these codes:
+//   -1   a datagram could not be sent (also every send on a socket that could not be opened)
+//   103  the address of a message could not be resolved
+class ICMPSocket : public QObject
+{
+    Q_OBJECT
+
+  public:
+    enum class Kind {
+        Datagram, // unprivileged: the system gives echo requests an identifier of its own
+        Raw,      // needs the privilege; its datagrams begin with their IP header
+    };
+    static constexpr int kErrorSend = -1;
+    static constexpr int kErrorResolve = 103;
+
+    // A datagram socket where the system allows one, a raw socket otherwise.
+    explicit ICMPSocket(QObject *parent = nullptr);
+    // A socket of that kind only.
+    explicit ICMPSocket(Kind kind, QObject *parent = nullptr);
+    ~ICMPSocket() override;
+
+    // The descriptor; -1 when no socket could be opened.
+    int Handle() const { return mHandle; }
+    Kind SocketKind() const { return mKind; }
+    // The identifier that the system writes into every echo request sent through a datagram socket in
+    // place of the request's own, and that the replies carry; none on a raw socket or an unopened one.
+    std::optional<quint16> EchoIdentifier() const { return mEchoIdentifier; }
+
+    // Queues a message for the next send step; the socket trims it and fills in its checksum then.
+    void Write(const ICMPPacketRef &packet);
+    // The poll loop, until Close (continuous), or exactly one turn in which the event loop does not run.
+    void Poll();
+    void Poll(bool continuous);
+    // Every received message, oldest first, taken out of the receive queue.
+    QList<ICMPPacketRef> ReadAll();
+    // The oldest received message, taken out of the queue; null when there is none.
+    ICMPPacketRef Read();
+    // Empties both queues and ends every running poll loop after its current turn; the socket stays
+    // open and can be written to and polled again at once.
+    void Close();
+    // The bytes waiting on the descriptor; 0 when that cannot be told.
+    int BytesAvailable() const;
+    // The time to live of the datagrams sent.
+    void TimeToLive(int value);
+
+  signals:
+    // Raised after a turn's receive step whenever the receive queue holds messages.
+    void DataAvailable();
+    void Error(int code);
+
+  protected:
+    // The IPv4 address of a host name, most significant byte first; none when it has none. The
+    // default asks the system's resolver.
+    virtual std::optional<quint32> LookUpHost(const QString &host);
+
+  private:
+    void open(Kind kind);
+    // Counts the running continuous loops, which wait for the descriptor to become readable.
+    void watchDescriptor(int change);
+    void SendPackets();
+    void RecievePackets();
+    // The address a message's address text stands for, resolved once per text and then kept; none when
+    // it cannot be resolved, which also closes the socket.
+    std::optional<quint32> ResolveAddress(const QString &host);
+
+    int mHandle = -1;
+    Kind mKind = Kind::Datagram;
+    std::optional<quint16> mEchoIdentifier;
+    QSocketNotifier *mNotifier = nullptr;
+    int mWatchers = 0;
+    // Whether datagrams may wait on the descriptor: set by the notifier, cleared when a read finds none.
+    bool mMayBeReadable = true;
+    QList<ICMPPacketRef> mSendBuffer;
+    QList<ICMPPacketRef> mRecieveBuffer;
+    bool mStopLoop = false;
+    QHash<QString, quint32> mDNSCache;
+    QByteArray mReadBuffer; // room for the datagrams of one read call
+};

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwnd.h"
 
 #include "ping/icmpsocket.h"
+#include "render/mapdrawing.h"
 
 #include "app/ui/menu.h"
 #include "document/filecommands.h"
@@ -144,6 +145,12 @@ void mainWnd::Event_Resized()
         verticalScrollBar_->setPageStep(fit.verticalPageStep);
     else
         globalCode::gPageYModifier = 0;
+    // A scrolling direction keeps its bar's place on the page as the canvas changes size.
+    if (fit.horizontal)
+        horizontalScrollBar_ValueChanged();
+    if (fit.vertical)
+        verticalScrollBar_ValueChanged();
+    globalCode::offScreenDraw();
 }
 
 void mainWnd::Event_Activate()
@@ -261,16 +268,6 @@ void mainWnd::fillTypePopup(TypePopup popup, const QStringList &names, bool sele
 void mainWnd::showViewFlags()
 {
     Menu::instance()->showFlags();
-}
-
-bool mainWnd::makePagePicture(QSize size)
-{
-    auto picture = std::make_shared<QImage>(size, QImage::Format_ARGB32_Premultiplied);
-    if (picture->isNull())
-        return false;
-    picture->fill(Qt::transparent);
-    globalCode::gOffscreenGraphics = std::move(picture);
-    return true;
 }
 
 int mainWnd::canvasWidth()

@@ -407,6 +407,9 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
     void saveProperties() override;
     void offScreenDraw() override;
     int canvasWidth() override;
+    CanvasState canvasState() override;
+    void showPagePicture() override;
+    void fitToPage(QSize window, QSize maximum, QSize canvas) override;
     void closeWithoutActions() override;
 
     // Interface state; every new window starts from these values.

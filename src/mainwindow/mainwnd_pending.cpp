@@ -6,30 +6,6 @@
 
 #include <QImage>
 
-// Map drawing: the page picture, fitting the window to the page, the blink of the open-request marks and
-// the grid and view switches.
-
-void mainWnd::setItemSize() {}
-void mainWnd::offScreenDraw() {}
-void mainWnd::drawingCanvas_Paint(QPainter &) {}
-void mainWnd::messageDisplayTimr_Action() {}
-bool mainWnd::_SiteGrid_Action()
-{
-    return false;
-}
-bool mainWnd::_ViewLinks_Action()
-{
-    return false;
-}
-bool mainWnd::_ViewDropNumbers_Action()
-{
-    return false;
-}
-bool mainWnd::_ViewBackgroundImage_Action()
-{
-    return false;
-}
-
 // Map editing: the mouse and the keys on the map canvas, its scroll bars and the Map menu's editing
 // commands.
 
@@ -49,8 +25,6 @@ bool mainWnd::drawingCanvas_ContextualMenuAction(QAction *)
 {
     return false;
 }
-void mainWnd::horizontalScrollBar_ValueChanged() {}
-void mainWnd::verticalScrollBar_ValueChanged() {}
 void mainWnd::dblClickTimer_Action() {}
 bool mainWnd::Event_KeyDown(const QString &)
 {

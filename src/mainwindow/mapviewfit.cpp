@@ -26,8 +26,10 @@ Fit fit(QSize window, double pageWidth, double pageHeight)
     Fit result;
     result.canvas = QSize(std::max(0, window.width() - kCanvasLeft - kScrollBarRoom),
                           std::max(0, window.height() - kCanvasTop - kScrollBarRoom));
-    result.horizontal = double(window.width() - kCanvasLeft) < pageWidth;
-    result.vertical = double(window.height() - kCanvasTop) < pageHeight;
+    // A direction scrolls while the canvas shows less than the page, so its last points can always be
+    // brought into view.
+    result.horizontal = double(result.canvas.width()) < pageWidth;
+    result.vertical = double(result.canvas.height()) < pageHeight;
     if (result.horizontal)
         result.horizontalPageStep = pageStep(result.canvas.width(), pageWidth);
     if (result.vertical)

@@ -23,7 +23,7 @@ struct Fit {
 };
 
 // The fit of a content area of size window for a page of pageWidth by pageHeight points. A direction
-// needs scrolling while the room from the canvas's edge to the window's edge is less than the page; the
+// needs scrolling while the canvas is smaller than the page in that direction; the
 // page step is one canvas length of that hidden part, within the bar's range.
 Fit fit(QSize window, double pageWidth, double pageHeight);
 

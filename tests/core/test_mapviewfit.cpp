@@ -8,16 +8,17 @@ TEST(MapViewFit, TheCanvasIsTheWindowLessTheSidePanelAndTheScrollBars)
     EXPECT_EQ(mapView::fit(QSize(1200, 900), 0, 0).canvas, QSize(923, 853));
 }
 
-TEST(MapViewFit, ADirectionScrollsWhileItsRoomIsLessThanThePage)
+TEST(MapViewFit, ADirectionScrollsWhileTheCanvasShowsLessThanThePage)
 {
     const struct {
         QSize window;
         double width, height;
         bool horizontal, vertical;
     } cases[] = {
-        {{1262, 832}, 1000, 800, false, false}, // exactly the page: no scrolling, the canvas 15 points short
-        {{1261, 832}, 1000, 800, true, false},     {{1262, 831}, 1000, 800, false, true},
-        {{1262, 832}, 1000.5, 800.25, true, true}, // fractions of a point count
+        {{1277, 847}, 1000, 800, false, false}, // the canvas shows exactly the page
+        {{1276, 847}, 1000, 800, true, false},     {{1277, 846}, 1000, 800, false, true},
+        {{1262, 832}, 1000, 800, true, true},      // the scroll bars' 15 points hide the page's last ones
+        {{1277, 847}, 1000.5, 800.25, true, true}, // fractions of a point count
         {{700, 525}, 0, 0, false, false},          // no map yet
     };
     for (const auto &c : cases) {

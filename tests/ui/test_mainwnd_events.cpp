@@ -185,17 +185,18 @@ TEST_F(MainWndTest, ResizedEnablesAScrollBarOnlyWhileItsDirectionNeedsScrolling)
         QSize window;
         bool horizontal, vertical;
     };
-    // The room right of the canvas's left edge (width - 262) and below its top (height - 32) against the
-    // page; at exactly the page size the bar is off although the canvas is 15 points short of it.
+    // The canvas (the window less 277 by 47) against the page: a bar is on while the canvas shows less.
     const Case cases[] = {
-        {{1262, 832}, false, false},
-        {{1261, 832}, true, false},
-        {{1262, 831}, false, true},
+        {{1277, 847}, false, false},
+        {{1276, 847}, true, false},
+        {{1277, 846}, false, true},
         {{900, 700}, true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.window.width()).arg(c.window.height()).toStdString());
         w.resizeContent(c.window + QSize(1, 1));
+        w.horizontalScrollBar()->setValue(100);
+        w.verticalScrollBar()->setValue(100);
         globalCode::gPageXModifier = -40;
         globalCode::gPageYModifier = -50;
         w.resizeContent(c.window);
@@ -203,8 +204,9 @@ TEST_F(MainWndTest, ResizedEnablesAScrollBarOnlyWhileItsDirectionNeedsScrolling)
         EXPECT_EQ(w.drawingCanvas()->size(), c.window - QSize(277, 47));
         EXPECT_EQ(w.horizontalScrollBar()->isEnabled(), c.horizontal);
         EXPECT_EQ(w.verticalScrollBar()->isEnabled(), c.vertical);
-        EXPECT_EQ(globalCode::gPageXModifier, c.horizontal ? -40 : 0);
-        EXPECT_EQ(globalCode::gPageYModifier, c.vertical ? -50 : 0);
+        // A bar at its end shows the page's last point at the canvas's edge.
+        EXPECT_EQ(globalCode::gPageXModifier, c.horizontal ? w.drawingCanvas()->width() - 1000 : 0);
+        EXPECT_EQ(globalCode::gPageYModifier, c.vertical ? w.drawingCanvas()->height() - 800 : 0);
         for (QScrollBar *bar : {w.horizontalScrollBar(), w.verticalScrollBar()}) {
             EXPECT_GE(bar->pageStep(), 1);
             EXPECT_LE(bar->pageStep(), 100);

@@ -2,10 +2,14 @@
 
 #include "app/appshell.h"
 #include "app/preferences.h"
+#include "document/documentview.h"
 #include "document/globalcode.h"
 #include "document/mapfile.h"
+#include "document/savedreference.h"
 #include "document/uiservices.h"
 #include "strings/localization.h"
+
+#include <QFileInfo>
 
 namespace globalCode
 {
@@ -52,6 +56,55 @@ bool mayGoOn(SavePromptOutcome outcome)
 {
     return outcome == SavePromptOutcome::unchanged || outcome == SavePromptOutcome::saved ||
            outcome == SavePromptOutcome::discarded;
+}
+
+bool fileOpen()
+{
+    if (!mayGoOn(savePrompt()))
+        return false;
+    const QString path = ui().chooseOpenFile(QStringLiteral("vantor_doc"));
+    if (path.isEmpty())
+        return false;
+    return openRoutine(path, true);
+}
+
+bool fileSaveAs()
+{
+    QString path = ui().chooseSaveFile(localization::kDialogMsg21(), QString(), QStringLiteral(".vnt"));
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QLatin1String(".vnt"), Qt::CaseInsensitive))
+        path += QLatin1String(".vnt");
+    const QString before = gSaveLocation;
+    gSaveLocation = path;
+    if (!saveFile()) {
+        // The map was not written there: it is not the map's file.
+        gSaveLocation = before;
+        return false;
+    }
+    mainWnd().setTitle(QFileInfo(path).fileName());
+    return true;
+}
+
+bool loadLinkedFile()
+{
+    if (gHilitedItem < 0 || gHilitedItem >= items.size())
+        return false;
+    const QString link = items[gHilitedItem]->itemLink;
+    if (link.isEmpty())
+        return false;
+    const QString path = vantor::resolveSavedReference(link);
+    if (!QFileInfo::exists(path))
+        return false;
+    if (!vantor::isRegularFile(path)) {
+        // A folder or a device in the map's place is nothing the reader may open.
+        ui().beep();
+        ui().messageBox(localization::kDialogMsg05());
+        return false;
+    }
+    if (!mayGoOn(savePrompt()))
+        return false;
+    return openRoutine(path);
 }
 
 bool mainWndCancelClose(bool appQuitting)

@@ -22,6 +22,21 @@ SavePromptOutcome savePrompt();
 // that was abandoned or failed never counts as saved, so nothing unsaved is lost.
 bool mayGoOn(SavePromptOutcome outcome);
 
+// File > Open: the save prompt, then a map file to read into a fresh main window. Stops with nothing
+// changed when the prompt stops it or the chooser is cancelled; a file that cannot be read leaves the open
+// map as it was. True when a map was read.
+bool fileOpen();
+
+// File > Save As: a file chosen under the default name, ".vnt" added when the name lacks it, becomes the
+// map's file and the map is written into it; the window takes its name. Cancelling changes nothing, and a
+// failed write leaves the map bound to the file it had. True when the map was written.
+bool fileSaveAs();
+
+// Follows the selected link item to the map it names: the save prompt, then the linked map in the same
+// window. A link to no file does nothing, one whose file is missing does nothing, and one that is not a
+// regular file is reported. True when the linked map was read.
+bool loadLinkedFile();
+
 // The main window's close handling, run before it closes; appQuitting when the close is part of quitting.
 // True keeps the window open (and stops the quit). While the program itself closes the window
 // (gNoCloseActions) it lets it go without a word. Otherwise it runs the save prompt; when the map may go,

@@ -7,6 +7,7 @@
 #include "document/savedreference.h"
 #include "document/textrules.h"
 #include "document/typeentry.h"
+#include "document/typelists.h"
 #include "document/uiservices.h"
 #include "editor/gridvalues.h"
 #include "strings/localization.h"
@@ -17,9 +18,11 @@
 #include <QSet>
 #include <cmath>
 
-namespace globalCode {
+namespace globalCode
+{
 
-namespace {
+namespace
+{
 
 QString ownEntries(const QStringList &list)
 {
@@ -28,14 +31,6 @@ QString ownEntries(const QStringList &list)
         if (!vantor::isGlobalTypeEntry(entry))
             own.append(entry);
     return own.join(u'\t');
-}
-
-QStringList typeNames(const QStringList &list)
-{
-    QStringList names;
-    for (const QString &entry : list)
-        names.append(vantor::typeEntryField(entry, vantor::typeName));
-    return names;
 }
 
 // The item title an open request names: the second ":"-field of its subject. Null for a completed one.
@@ -149,7 +144,7 @@ bool saveFile()
     return true;
 }
 
-bool openRoutine(const QString &path)
+bool openRoutine(const QString &path, bool freshWindow)
 {
     if (path.isEmpty())
         return false;
@@ -172,12 +167,19 @@ bool openRoutine(const QString &path)
     if (pictureSize.isEmpty())
         return cannotOpen();
 
-    DocumentView &view = mainWnd();
-    if (!view.makePagePicture(pictureSize)) {
+    // The picture is made before anything of the open map is let go: without it the old map stays.
+    DocumentView *current = openMainWnd();
+    if (!(current ? *current : mainWnd()).makePagePicture(pictureSize)) {
         ui().messageBox(localization::kDialogMsg10());
         ui().closeNewDocumentWnd();
         return false;
     }
+    if (freshWindow && current) {
+        gNoCloseActions = true;
+        current->closeWithoutActions();
+        gNoCloseActions = false;
+    }
+    DocumentView &view = mainWnd();
 
     applyDocument(document, view);
     gSaveLocation = path;

@@ -6,7 +6,8 @@
 #include <QString>
 
 // Reading and writing the open map through its file.
-namespace globalCode {
+namespace globalCode
+{
 
 // Writes the open map into gSaveLocation, atomically: a failed save leaves the file as it was, shows the
 // write failure message and keeps gDocumentChanged. True when the map was saved.
@@ -15,8 +16,10 @@ bool saveFile();
 // Reads the map file at path into the document and the main window. Nothing changes unless the whole
 // read can go through: a file that cannot be opened, a page size out of range or a page picture that
 // cannot be made leave the previous document, its file, title and picture, and tell the user. Only a
-// file that is read becomes the document's file (gSaveLocation). True when the map was read.
-bool openRoutine(const QString &path);
+// file that is read becomes the document's file (gSaveLocation). With freshWindow the map is shown in a
+// new main window in place of the open one, which is closed only once the map can be shown. True when the
+// map was read.
+bool openRoutine(const QString &path, bool freshWindow = false);
 
 // Sets every item's open-request mark from the messages.
 void updateMessageFlags();

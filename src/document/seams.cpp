@@ -34,9 +34,10 @@ class LogOnlyServices final : public UiServices
         return MsgDialogButton::cancel;
     }
     QString chooseOpenFile(const QString &) override { return QString(); }
-    QString chooseSaveFile(const QString &, const QString &) override { return QString(); }
+    QString chooseSaveFile(const QString &, const QString &, const QString &) override { return QString(); }
     QString chooseFolder(const QString &) override { return QString(); }
     void openWebPage(const QUrl &) override {}
+    void showNewDocumentWnd() override {}
     void closeNewDocumentWnd() override {}
 };
 

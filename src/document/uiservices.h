@@ -38,12 +38,17 @@ class UiServices
     // empty when the chooser was cancelled.
     virtual QString chooseOpenFile(const QString &typeNames) = 0;
     // A file to save, offered under defaultName, of the registered types in typeNames (empty: no filter);
-    // the name as the user gave it, or empty when the chooser was cancelled.
-    virtual QString chooseSaveFile(const QString &defaultName, const QString &typeNames) = 0;
+    // the name as the user gave it, or empty when the chooser was cancelled. With addedExtension (".vnt")
+    // the caller adds that extension to a name that lacks it, so whether to replace an existing file is
+    // asked of the name with the extension.
+    virtual QString chooseSaveFile(const QString &defaultName, const QString &typeNames,
+                                   const QString &addedExtension = QString()) = 0;
     // A folder, starting at startFolder; empty when the chooser was cancelled.
     virtual QString chooseFolder(const QString &startFolder) = 0;
     // Hands the address to the user's web browser; the outcome is not reported.
     virtual void openWebPage(const QUrl &address) = 0;
+    // Shows the new-map dialog modally and returns when it has closed.
+    virtual void showNewDocumentWnd() = 0;
     // Closes the new-map dialog when it is open.
     virtual void closeNewDocumentWnd() = 0;
 };

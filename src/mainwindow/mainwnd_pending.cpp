@@ -50,14 +50,6 @@ bool mainWnd::_MapNodeGrouping_Action()
 {
     return false;
 }
-bool mainWnd::_SiteAddItem_Action()
-{
-    return false;
-}
-bool mainWnd::_SiteDeleteItem_Action()
-{
-    return false;
-}
 bool mainWnd::_SiteDuplicateItem_Action()
 {
     return false;
@@ -241,20 +233,3 @@ bool mainWnd::_MapSettings_Action()
 {
     return false;
 }
-bool mainWnd::_FileOpen_Action()
-{
-    return false;
-}
-bool mainWnd::_FileNew_Action()
-{
-    return false;
-}
-bool mainWnd::_FileSaveAs_Action()
-{
-    return false;
-}
-bool mainWnd::_FileSave_Action()
-{
-    return false;
-}
-void mainWnd::loadLinkedFile() {}

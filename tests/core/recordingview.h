@@ -79,6 +79,7 @@ class RecordingUi final : public UiServices
 
     void beep() override { calls << "beep"; }
     void messageBox(const QString &message) override { calls << "messageBox:" + message; }
+    void showNewDocumentWnd() override { calls << "showNewDocumentWnd"; }
     void closeNewDocumentWnd() override { calls << "closeNewDocumentWnd"; }
 
     // Scripted answers, taken in order; a question with no answer left is cancelled.
@@ -98,9 +99,11 @@ class RecordingUi final : public UiServices
         calls << "chooseOpenFile:" + typeNames;
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
-    QString chooseSaveFile(const QString &defaultName, const QString &typeNames) override
+    QString chooseSaveFile(const QString &defaultName, const QString &typeNames,
+                           const QString &addedExtension = QString()) override
     {
-        calls << "chooseSaveFile:" + defaultName + ":" + typeNames;
+        calls << "chooseSaveFile:" + defaultName + ":" + typeNames +
+                     (addedExtension.isEmpty() ? QString() : ":" + addedExtension);
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
     QString chooseFolder(const QString &startFolder) override

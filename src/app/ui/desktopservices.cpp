@@ -1,10 +1,12 @@
 #include "app/ui/desktopservices.h"
 
 #include "document/filetypes.h"
+#include "settings/ui/newdocumentwnd.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -81,11 +83,34 @@ QString DesktopServices::chooseOpenFile(const QString &typeNames)
                                         typeNames.isEmpty() ? QString() : chooserFilter(typeNames));
 }
 
-QString DesktopServices::chooseSaveFile(const QString &defaultName, const QString &typeNames)
+QString DesktopServices::chooseSaveFile(const QString &defaultName, const QString &typeNames,
+                                        const QString &addedExtension)
 {
-    // The overwrite question comes from the chooser; the name is taken as the user gave it.
-    return QFileDialog::getSaveFileName(dialogParent(), QString(), defaultName,
-                                        typeNames.isEmpty() ? QString() : chooserFilter(typeNames));
+    const QString filter = typeNames.isEmpty() ? QString() : chooserFilter(typeNames);
+    if (addedExtension.isEmpty())
+        return QFileDialog::getSaveFileName(dialogParent(), QString(), defaultName, filter);
+
+    // The name the map is really written under is the one to ask about, so the chooser's own question
+    // (about the name without the extension) is replaced by ours.
+    QString start = defaultName;
+    for (;;) {
+        const QString chosen = QFileDialog::getSaveFileName(dialogParent(), QString(), start, filter, nullptr,
+                                                            QFileDialog::DontConfirmOverwrite);
+        if (chosen.isEmpty())
+            return QString();
+        const QString written =
+            chosen.endsWith(addedExtension, Qt::CaseInsensitive) ? chosen : chosen + addedExtension;
+        if (!QFileInfo::exists(written))
+            return chosen;
+        const auto answer = QMessageBox::warning(
+            dialogParent(), QApplication::applicationName(),
+            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                .arg(QFileInfo(written).fileName()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer == QMessageBox::Yes)
+            return chosen;
+        start = chosen;
+    }
 }
 
 QString DesktopServices::chooseFolder(const QString &startFolder)
@@ -98,7 +123,12 @@ void DesktopServices::openWebPage(const QUrl &address)
     QDesktopServices::openUrl(address);
 }
 
+void DesktopServices::showNewDocumentWnd()
+{
+    newDocumentWnd::instance()->exec();
+}
+
 void DesktopServices::closeNewDocumentWnd()
 {
-    // No new-map dialog is made in this build, so there is none to close.
+    newDocumentWnd::closeIfOpen();
 }

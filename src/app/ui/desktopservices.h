@@ -10,8 +10,10 @@ class DesktopServices final : public UiServices
     void messageBox(const QString &message) override;
     MsgDialogButton showMsgDialog(const MsgDialog &dialog) override;
     QString chooseOpenFile(const QString &typeNames) override;
-    QString chooseSaveFile(const QString &defaultName, const QString &typeNames) override;
+    QString chooseSaveFile(const QString &defaultName, const QString &typeNames,
+                           const QString &addedExtension) override;
     QString chooseFolder(const QString &startFolder) override;
     void openWebPage(const QUrl &address) override;
+    void showNewDocumentWnd() override;
     void closeNewDocumentWnd() override;
 };

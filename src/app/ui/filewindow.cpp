@@ -6,6 +6,7 @@
 #include "app/ui/menu.h"
 #include "app/ui/numerickeyfilter.h"
 #include "document/globalcode.h"
+#include "document/newmap.h"
 #include "document/textrules.h"
 #include "document/uiservices.h"
 #include "strings/localization.h"
@@ -166,6 +167,7 @@ void FileWindow::CreateControls()
     connect(PushButton1_, &QPushButton::clicked, this, &FileWindow::PushButton1_Action);
     connect(PushButton2_, &QPushButton::clicked, this, &FileWindow::PushButton2_Action);
     connect(PushButton3_, &QPushButton::clicked, this, &FileWindow::PushButton3_Action);
+    connect(newOKBtn_, &QPushButton::clicked, this, &FileWindow::newOKBtn_Action);
 
     // The quit command's shortcut works here; the window shows no menu bar of its own.
     if (QAction *quit = Menu::instance()->item(QStringLiteral("FileQuit")))
@@ -198,6 +200,13 @@ void FileWindow::PushButton2_Action()
     // A map that cannot be read leaves the start window, so the user can try again.
     if (globalCode::readMapIntoWindow(path))
         close();
+}
+
+void FileWindow::newOKBtn_Action()
+{
+    // The new map closes this window; a page too large leaves it as it is, fields as typed.
+    globalCode::makeNewMap(pageWidthEF_->text(), pageHeightEF_->text(),
+                           globalCode::NewMapOrigin::startWindow);
 }
 
 void FileWindow::PushButton3_Action()

@@ -38,6 +38,7 @@ class FileWindow : public QWidget, public MenuClient
     void PushButton1_Action();
     void PushButton2_Action();
     void PushButton3_Action();
+    void newOKBtn_Action();
 
     // MenuClient
     QWidget *menuWindow() override { return this; }

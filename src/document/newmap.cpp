@@ -1,0 +1,108 @@
+#include "document/newmap.h"
+
+#include "app/appshell.h"
+#include "document/documentview.h"
+#include "document/globalcode.h"
+#include "document/itemlifecycle.h"
+#include "document/mapfile.h"
+#include "document/textrules.h"
+#include "document/typelists.h"
+#include "document/uiservices.h"
+#include "editor/gridvalues.h"
+#include "strings/localization.h"
+
+#include <algorithm>
+
+namespace globalCode
+{
+
+namespace
+{
+
+double pagePoints(const QString &text, double minimum)
+{
+    const bool centimetres = vantor::sameText(gAppDefaults.value(1), u"cm");
+    const double value = vantor::numericValue(text);
+    const double points = centimetres ? value / 2.54 * 72 : value * 72;
+    return std::max(points, minimum);
+}
+
+} // namespace
+
+double desiredPageWidth(const QString &text)
+{
+    return pagePoints(text, 420);
+}
+
+double desiredPageHeight(const QString &text)
+{
+    return pagePoints(text, 470);
+}
+
+bool makeNewMap(const QString &widthText, const QString &heightText, NewMapOrigin origin)
+{
+    gDesiredPageWidth = desiredPageWidth(widthText);
+    gDesiredPageHeight = desiredPageHeight(heightText);
+
+    // The page picture first: a page beyond the largest one, or one memory cannot hold, changes nothing.
+    const QSize size = pagePictureSize(gDesiredPageWidth, gDesiredPageHeight);
+    DocumentView *current = openMainWnd();
+    if (size.isEmpty() || !(current ? *current : mainWnd()).makePagePicture(size)) {
+        if (!current) {
+            // A window made only to hold the picture goes again.
+            if (DocumentView *made = openMainWnd()) {
+                gNoCloseActions = true;
+                made->closeWithoutActions();
+                gNoCloseActions = false;
+            }
+        }
+        ui().messageBox(localization::kDialogMsg01());
+        return false;
+    }
+
+    if (DocumentView *old = openMainWnd()) {
+        gNoCloseActions = true;
+        old->closeWithoutActions();
+        gNoCloseActions = false;
+    }
+    gCurPageWidth = gDesiredPageWidth;
+    gCurPageHeight = gDesiredPageHeight;
+
+    // A fresh window, which takes the application-wide type entries only.
+    DocumentView &view = mainWnd();
+    view.setItemSize();
+    view.setLeft(10);
+
+    gNodeGrouping = false;
+    gDrawGrid = false;
+    gGridSnapActive = false;
+    gSnapActive = false;
+    gViewDrops = true;
+    gViewLinks = true;
+    view.showViewFlags();
+
+    if (origin == NewMapOrigin::startWindow)
+        gDefaultItem = gAppDefaults.value(0);
+    ggUnit = gAppDefaults.value(1);
+    gUseFont = gAppDefaults.value(2);
+    dropOwnTypeEntries();
+
+    softwareList.clear();
+    initializeItem();
+    reloadItemPops();
+    gSelectingItem = true;
+    view.updateProperties();
+    gSelectingItem = false;
+    gBackgroundImage.clear();
+    gSaveLocation.clear();
+    setGridValues();
+    view.offScreenDraw();
+
+    ui().closeNewDocumentWnd();
+    if (gFileWndOpen)
+        shell().closeStartWindow();
+    gInitialize = false;
+    return true;
+}
+
+} // namespace globalCode

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Making a new, empty map in place of the open one.
+namespace globalCode
+{
+
+// Where the new map is asked for: the start window, or File > New's dialog. The dialog's map keeps the
+// replaced map's default item kind; the start window's takes the application's.
+enum class NewMapOrigin { startWindow, newMapDialog };
+
+// The page size asked for, in points: the texts read as numbers in the default unit of new maps (cm
+// when it is "cm" in any case, inches otherwise), at least 420 by 470.
+double desiredPageWidth(const QString &text);
+double desiredPageHeight(const QString &text);
+
+// Makes a new map of the page size typed into widthText and heightText: a fresh main window fitted to
+// the page, the switches and defaults of a new map, the application-wide type entries only, an empty
+// software register and one root item, selected and drawn, with no document file. The page picture is
+// made first: when the page is too large for it, the user is told and nothing of the open map changes.
+// True when the map was made.
+bool makeNewMap(const QString &widthText, const QString &heightText, NewMapOrigin origin);
+
+} // namespace globalCode

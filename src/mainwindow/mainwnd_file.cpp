@@ -1,0 +1,54 @@
+// The File menu's map commands, the item commands of the Map menu that make and remove items, and
+// following a link item.
+
+#include "mainwindow/mainwnd.h"
+
+#include "document/filecommands.h"
+#include "document/itemlifecycle.h"
+#include "document/mapfile.h"
+#include "document/uiservices.h"
+#include "render/mapdrawing.h"
+
+bool mainWnd::_FileOpen_Action()
+{
+    globalCode::fileOpen();
+    return false;
+}
+
+bool mainWnd::_FileNew_Action()
+{
+    if (!globalCode::mayGoOn(globalCode::savePrompt()))
+        return false;
+    globalCode::ui().showNewDocumentWnd();
+    return false;
+}
+
+bool mainWnd::_FileSaveAs_Action()
+{
+    globalCode::fileSaveAs();
+    return false;
+}
+
+bool mainWnd::_FileSave_Action()
+{
+    globalCode::saveFile();
+    return false;
+}
+
+bool mainWnd::_SiteAddItem_Action()
+{
+    globalCode::newItem();
+    globalCode::offScreenDraw();
+    return false;
+}
+
+bool mainWnd::_SiteDeleteItem_Action()
+{
+    globalCode::deleteSelectedItem(true);
+    return false;
+}
+
+void mainWnd::loadLinkedFile()
+{
+    globalCode::loadLinkedFile();
+}

@@ -2,6 +2,7 @@
 
 #include "document/globalcode.h"
 #include "mailbox/mailmethods.h"
+#include "qtprinters.h"
 #include "recordingview.h"
 
 #include <QTemporaryDir>

@@ -5,6 +5,7 @@
 #include "document/globalcode.h"
 #include "mailbox/mailmethods.h"
 #include "mainwindow/mainwnd.h"
+#include "qtprinters.h"
 #include "recordingshell.h"
 #include "recordingview.h"
 
@@ -13,12 +14,6 @@
 #include <QEvent>
 #include <gtest/gtest.h>
 #include <ostream>
-
-// Failures show texts as text.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A popup's rows as the user reads them, a separator as "-".
 inline QStringList rows(QComboBox *popup)

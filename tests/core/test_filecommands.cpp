@@ -77,6 +77,17 @@ TEST_F(FileCommandsTest, OpenGoesOnOnlyWhenTheMapIsSavedOrMayBeDropped)
     }
 }
 
+TEST_F(FileCommandsTest, ThePromptShowsItsOwnTextsWhateverTheSharedDialogHeldBefore)
+{
+    gMsgDialog.explanation = "This action cannot be undone.";
+    gMsgDialog.cancelVisible = false;
+    gDocumentChanged = true;
+    ui.msgDialogAnswers = {MsgDialogButton::cancel};
+    EXPECT_EQ(savePrompt(), SavePromptOutcome::cancelled);
+    EXPECT_EQ(ui.calls, QStringList{"showMsgDialog:This map has been modified. Would you like to save the "
+                                    "changes?||Save|Don't Save|cancel"});
+}
+
 TEST_F(FileCommandsTest, AMapThatCannotBeReadLeavesTheOpenOneInItsWindow)
 {
     ui.fileAnswers = {path("missing.vnt")};

@@ -23,7 +23,8 @@ class DocumentView
 
     virtual void setTitle(const QString &title) = 0;
     virtual void setLeft(int left) = 0;
-    // Refills a type popup: "Other", a separator, then the given names; selectOther selects "Other".
+    // Refills a type popup: "Other", a separator, then the given names; selectOther selects "Other", else no
+    // row is selected.
     virtual void fillTypePopup(TypePopup popup, const QStringList &names, bool selectOther) = 0;
     // The menu check marks show the view and editing flags as they now stand.
     virtual void showViewFlags() = 0;

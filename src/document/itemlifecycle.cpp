@@ -2,6 +2,7 @@
 
 #include "document/documentview.h"
 #include "document/globalcode.h"
+#include "document/loadedflags.h"
 #include "document/randomsource.h"
 #include "document/uiservices.h"
 #include "strings/localization.h"
@@ -32,11 +33,6 @@ ItemRef freshItem(int id, const QString &kind)
     return item;
 }
 
-void clearLoadedPages()
-{
-    gGeneralPropertiesLoaded = gDevicePropertiesLoaded = gNetworkPropertiesLoaded = false;
-}
-
 } // namespace
 
 int newItemID(int range)
@@ -64,7 +60,7 @@ void newItem()
 
     DocumentView &view = mainWnd();
     view.saveProperties();
-    clearLoadedPages();
+    clearLoadedFlags();
     gSelectingItem = true;
     gHilitedItem = int(items.size()) - 1;
     view.updateProperties();
@@ -78,7 +74,7 @@ void initializeItem()
     root->itemID = newItemID(1'000'000'000);
     root->itemXLoc = mainWnd().canvasWidth() / 2 - 25;
     root->itemYLoc = 16;
-    clearLoadedPages();
+    clearLoadedFlags();
     gHilitedItem = 0;
 }
 
@@ -108,7 +104,7 @@ void deleteSelectedItem(bool fromMenu)
             gMsgDialog.explanation = localization::kDialogMsg08();
         if (showMsgDialog() == MsgDialogButton::action) {
             deleteItem(gHilitedItem);
-            clearLoadedPages();
+            clearLoadedFlags();
             gSelectingItem = true;
             gHilitedItem = 0;
             view.updateProperties();

@@ -1,6 +1,7 @@
 #include "document/mapfile.h"
 
 #include "document/documentview.h"
+#include "document/loadedflags.h"
 #include "document/mapreader.h"
 #include "document/mapwriter.h"
 #include "document/protectedline.h"
@@ -188,7 +189,7 @@ bool openRoutine(const QString &path, bool freshWindow)
 
     view.setItemSize();
     view.setLeft(10);
-    gGeneralPropertiesLoaded = gDevicePropertiesLoaded = gNetworkPropertiesLoaded = false;
+    clearLoadedFlags();
     gSelectingItem = true;
     gHilitedItem = 0;
     view.updateProperties();

@@ -4,6 +4,7 @@
 #include "document/documentview.h"
 #include "document/globalcode.h"
 #include "document/itemlifecycle.h"
+#include "document/loadedflags.h"
 #include "document/mapfile.h"
 #include "document/textrules.h"
 #include "document/typelists.h"
@@ -90,6 +91,7 @@ bool makeNewMap(const QString &widthText, const QString &heightText, NewMapOrigi
     softwareList.clear();
     initializeItem();
     reloadItemPops();
+    clearLoadedFlags();
     gSelectingItem = true;
     view.updateProperties();
     gSelectingItem = false;

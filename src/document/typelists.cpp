@@ -19,9 +19,9 @@ QStringList typeNames(const QStringList &list)
 void reloadItemPops()
 {
     DocumentView &view = mainWnd();
-    view.fillTypePopup(DocumentView::TypePopup::network, typeNames(gNetworkTypes), true);
-    view.fillTypePopup(DocumentView::TypePopup::workstation, typeNames(gWorkstationTypes), true);
-    view.fillTypePopup(DocumentView::TypePopup::display, typeNames(gDisplayTypes), true);
+    view.fillTypePopup(DocumentView::TypePopup::network, typeNames(gNetworkTypes), false);
+    view.fillTypePopup(DocumentView::TypePopup::workstation, typeNames(gWorkstationTypes), false);
+    view.fillTypePopup(DocumentView::TypePopup::display, typeNames(gDisplayTypes), false);
 }
 
 void dropOwnTypeEntries()

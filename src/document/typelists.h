@@ -9,8 +9,9 @@ namespace globalCode
 // The names of a type list's entries, in list order.
 QStringList typeNames(const QStringList &list);
 
-// Refills the workstation, display and network type popups of the properties panel from the type lists:
-// "Other", a separator, then every entry's name in list order.
+// Refills the network, workstation and display type popups of the properties panel from the type lists:
+// "Other", a separator, then every entry's name in list order; no row is selected until the panel is
+// filled.
 void reloadItemPops();
 
 // Drops the map's own entries (empty scope) from the three type lists, keeping the application-wide ones

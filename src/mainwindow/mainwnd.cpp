@@ -39,17 +39,16 @@ namespace
 // being built gets it.
 QPointer<mainWnd> openWindow;
 
-// Fills a type popup: "Other", a separator, then the names. The program fills it, so no change handler
-// takes the filling for the user's choice.
+// Fills a type popup: "Other", a separator, then the names, with "Other" or no row selected. The program
+// fills it, so no change handler takes the filling for the user's choice.
 void fillPopup(QComboBox *popup, const QStringList &names, bool selectOther)
 {
     const QSignalBlocker blocker(popup);
     popup->clear();
     popup->addItem(localization::kMainLayoutPop04());
     popup->insertSeparator(popup->count());
-    if (selectOther)
-        popup->setCurrentIndex(0);
     popup->addItems(names);
+    popup->setCurrentIndex(selectOther ? 0 : -1);
 }
 
 QStringList typeNames(const QStringList &list)

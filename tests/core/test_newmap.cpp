@@ -96,9 +96,8 @@ TEST_F(NewMapTest, TheStartWindowsNewMapTakesTheDefaultsAndOneRootItem)
 
     EXPECT_EQ(view.calls,
               (QStringList{"made", "makePagePicture:576x576", "closeWithoutActions", "made", "setItemSize",
-                           "setLeft:10", "showViewFlags", "fillTypePopup:network::selectOther",
-                           "fillTypePopup:workstation:Shared:selectOther",
-                           "fillTypePopup:display::selectOther", "updateProperties", "offScreenDraw"}));
+                           "setLeft:10", "showViewFlags", "fillTypePopup:network:",
+                           "fillTypePopup:workstation:Shared", "fillTypePopup:display:", "updateProperties", "offScreenDraw"}));
     EXPECT_EQ(shell.calls, QStringList{"closeStartWindow"});
     EXPECT_EQ(ui.calls, QStringList{"closeNewDocumentWnd"});
 }

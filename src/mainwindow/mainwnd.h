@@ -35,8 +35,11 @@ class QTimer;
 class TabPanel;
 class WindowSplitter;
 class chartingPicture;
+struct itemIconTemplate;
+struct itemTemplate;
 
 using PictureRef = std::shared_ptr<QImage>;
+using IconRef = std::shared_ptr<itemIconTemplate>;
 
 // The document window: the one window in which a map is shown, edited and inventoried, on five tabs
 // (0 Layout with its side panel and map canvas, 1 Hardware, 2 Software, 3 Statistics, 4 Messages). It
@@ -390,6 +393,12 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
     void updateSoftwareUsers();
     void displayMessages(const QString &filter);
 
+    // The properties panel: enables the page buttons for the selected item's kind (a kind of none of the
+    // five keys leaves them as they are).
+    void updateBBtns();
+    // The picture the icon preview shows: the one set last of the item's icon and the preview's backdrop.
+    PictureRef iconPreview() const;
+
     // MenuClient
     QWidget *menuWindow() override { return this; }
     bool isDocumentWindow() const override { return true; }
@@ -426,6 +435,8 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
     int gPrevYLoc = 0;
     QList<QColor> colorPalette;
     PictureRef gSoftwareInfoPic;
+    // The page group that the panel's field layout was last fitted for; nothing reads it.
+    QString gCurControlGroup;
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -437,7 +448,9 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
 
     bool gAdjustingSlider = false;
     PictureRef gGraphicsWorld;
-    int gPrevPopIndex = 0;
+    // Per popup of the panel with a separator row: the row selected before, which a chosen separator
+    // gives way to.
+    QHash<const QComboBox *, int> gPrevPopIndex;
 
   private:
     using MenuHandler = bool (mainWnd::*)();
@@ -458,6 +471,30 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
     // The controls' own Open events, run once the controls exist and before the window's.
     void openControls();
 
+    // The properties panel's steps.
+    enum class PanelPage { properties = 0, software = 1, devices = 2, network = 3 };
+    BevelButton *pageButton(PanelPage page) const;
+    void pageButtonPressed(PanelPage page);
+    void fillPropertiesPage(const itemTemplate &item);
+    void fillSoftwarePage(const itemTemplate &item);
+    void fillDevicesPage(const itemTemplate &item);
+    void fillNetworkPage(const itemTemplate &item);
+    void showItemIcon(const QList<IconRef> &icons, const QString &name);
+    void showLinkTarget(const QString &itemLink);
+    void setIconBackdrop(const PictureRef &picture);
+    void showCurIcon(const PictureRef &picture);
+    // Selects the row of a record's value, appending it after a separator where allowed; the value is what
+    // the write-back keeps until the user chooses a row.
+    void selectRowByValue(QComboBox *popup, const QString &value, bool append);
+    // The value a popup stands for in the write-back: the record's while the user has not chosen a row.
+    QString popupValue(QComboBox *popup) const;
+    // The user chose a row: the record's value gives way to it.
+    void popupChosen(QComboBox *popup);
+    // A chosen separator gives way to the popup's previous row; true when it did.
+    bool revertSeparator(QComboBox *popup);
+    void layoutPropertiesPage(int layout);
+    void layoutNetworkPage(int layout);
+
     // Keeps a control's edges at their distances from the window's edges they are anchored to.
     void anchor(QWidget *control, Qt::Edges edges);
     void applyAnchors(QSize from, QSize to);
@@ -476,6 +513,12 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
     QHash<QString, MenuHandler> menuHandlers_;
 
     PictureRef totalsBorders;
+
+    // The properties panel's state besides its controls: the records' values that popups show without
+    // the user's choice, and the icon preview's backdrop and whether it was set after the item's icon.
+    QHash<const QComboBox *, QString> recordValues_;
+    PictureRef iconBackdrop_;
+    bool iconBackdropShown_ = false;
 
     TabPanel *infoTabs_ = nullptr;
     PagePanel *controlsPanel_ = nullptr;

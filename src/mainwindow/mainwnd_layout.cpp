@@ -8,11 +8,11 @@
 #include "app/ui/menu.h"
 #include "mainwindow/bevelbutton.h"
 #include "mainwindow/canvas.h"
-#include "mainwindow/lengthlimit.h"
 #include "mainwindow/listbox.h"
 #include "mainwindow/pagepanel.h"
 #include "mainwindow/progresswheel.h"
 #include "mainwindow/tabpanel.h"
+#include "mainwindow/typingfilter.h"
 #include "mainwindow/windowsplitter.h"
 
 #include <QApplication>
@@ -145,13 +145,13 @@ class Builder
         return place(control, left, top, width, height);
     }
 
-    QLineEdit *textField(const char *controlName, int left, int top, int width, int height, int maxLength = 0)
+    QLineEdit *textField(const char *controlName, int left, int top, int width, int height, int maxLength = 0,
+                         const QString &refused = QString())
     {
         auto *control = new QLineEdit(container_);
         name(control, controlName);
         control->setFont(controlFont());
-        if (maxLength > 0)
-            LengthLimit::install(control, maxLength);
+        TypingFilter::install(control, maxLength, refused);
         return place(control, left, top, width, height);
     }
 
@@ -343,7 +343,8 @@ void mainWnd::_CreateControls0()
 void mainWnd::_CreateControls1()
 {
     Builder build(content_, controlsPanel_->page(0));
-    itemNameEF_ = build.textField("itemNameEF", 125, 70, 120, 18);
+    // Titles hold no comma, typed or pasted.
+    itemNameEF_ = build.textField("itemNameEF", 125, 70, 120, 18, 0, QStringLiteral(","));
     for (int i = 0; i < 14; ++i) {
         propertyFld_.append(nullptr);
     }
@@ -440,8 +441,8 @@ void mainWnd::_CreateControls2()
     emailNameEF_ = build.textField("emailNameEF", 125, 227, 120, 18);
     networkFld05_ = build.label("networkFld05", 13, 230, 81, 16, QStringLiteral("Email Account:"));
     passwordEF_ = build.textField("passwordEF", 125, 248, 120, 18);
-    // A password on the screen shows as dots.
-    passwordEF_->setEchoMode(QLineEdit::Password);
+    // The item user's mail password shows as dots, in clear only while it is being edited.
+    passwordEF_->setEchoMode(QLineEdit::PasswordEchoOnEdit);
     networkFld06_ = build.label("networkFld06", 13, 251, 81, 16, QStringLiteral("Password:"));
     aliasesEF_ = build.textField("aliasesEF", 125, 269, 120, 18);
     networkFld07_ = build.label("networkFld07", 13, 272, 87, 18, QStringLiteral("Email Alias(es):"));

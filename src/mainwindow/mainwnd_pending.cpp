@@ -67,8 +67,6 @@ void mainWnd::duplicateSelItem() {}
 
 // Item properties panel.
 
-void mainWnd::updateProperties() {}
-void mainWnd::saveProperties() {}
 void mainWnd::itemNameEF_TextChange() {}
 bool mainWnd::itemNameEF_KeyDown(const QString &)
 {
@@ -78,52 +76,21 @@ bool mainWnd::itemTypePop_MouseDown(int, int)
 {
     return false;
 }
-void mainWnd::itemTypePop_Open() {}
 void mainWnd::itemTypePop_Change() {}
 void mainWnd::nonPrintingChk_Action() {}
-bool mainWnd::workstationPop_MouseDown(int, int)
-{
-    return false;
-}
-void mainWnd::workstationPop_Open() {}
-void mainWnd::workstationPop_Change() {}
-void mainWnd::displaySizePop_Change() {}
-void mainWnd::displaySizePop_Open() {}
-bool mainWnd::displayPop_MouseDown(int, int)
-{
-    return false;
-}
-void mainWnd::displayPop_Change() {}
-void mainWnd::displayPop_Open() {}
 bool mainWnd::workstationNotesEF_KeyDown(const QString &)
 {
     return false;
 }
 void mainWnd::linkBtn_Action() {}
 void mainWnd::dropNumberEF_TextChange() {}
-bool mainWnd::interfaceTypePop_MouseDown(int, int)
-{
-    return false;
-}
-void mainWnd::interfaceTypePop_Open() {}
-void mainWnd::interfaceTypePop_Change() {}
 void mainWnd::addDeviceBtn_Action() {}
 void mainWnd::deleteDeviceBtn_Action() {}
 void mainWnd::devicesLst_DoubleClick() {}
-void mainWnd::devicesLst_Change() {}
-void mainWnd::iconCnvs_Paint(QPainter &) {}
-void mainWnd::softwareLst_CollapseRow(int) {}
-void mainWnd::softwareLst_ExpandRow(int) {}
-void mainWnd::softwareLst_Open() {}
 void mainWnd::iconSldr_MouseEnter() {}
 void mainWnd::iconSldr_MouseExit() {}
 void mainWnd::iconSldr_ValueChanged() {}
-void mainWnd::softwareBBtn_Action() {}
-void mainWnd::propertiesBBtn_Action() {}
-void mainWnd::devicesBBtn_Action() {}
-void mainWnd::networkBBtn_Action() {}
 void mainWnd::refreshItemType() {}
-void mainWnd::showControls(const QString &) {}
 
 // Hardware list and software register.
 

@@ -40,6 +40,11 @@ bool isCurrentVersion(const softwareTemplate &entry)
 
 } // namespace
 
+ItemRef selectedItem()
+{
+    return globalCode::items.value(globalCode::gHilitedItem);
+}
+
 QString kindKey(Kind kind)
 {
     switch (kind) {

@@ -15,6 +15,9 @@ struct softwareTemplate;
 namespace panelRules
 {
 
+// The selected item; null when the selection names no item (no map is open).
+ItemRef selectedItem();
+
 // The pages of the panel, numbered as the page panel counts them.
 enum class Page { properties = 0, software = 1, devices = 2, network = 3 };
 

@@ -275,18 +275,15 @@ TEST_F(MainWndTest, ControlsStartInTheirDocumentedStates)
     for (QCheckBox *off : {w.memoryChk(), w.videoChk(), w.networkChk(), w.emailChk(), w.nonPrintingChk()})
         EXPECT_FALSE(off->isChecked());
 
-    const auto rows = [](QComboBox *popup) {
-        QStringList texts;
-        for (int i = 0; i < popup->count(); ++i)
-            texts << popup->itemText(i);
-        return texts;
-    };
-    EXPECT_EQ(rows(w.itemTypePop()), QStringList({"Workstation", "Network Device", "Printer", "Other"}));
-    EXPECT_EQ(w.itemTypePop()->currentIndex(), 0);
+    EXPECT_EQ(rows(w.itemTypePop()),
+              QStringList({"Workstation", "Network Device", "Printer", "Other", "-", "Link"}));
+    EXPECT_EQ(w.itemTypePop()->currentIndex(), -1);
+    EXPECT_EQ(rows(w.displaySizePop()),
+              QStringList({"Other", "15\"", "17\"", "19\"", "21\"", "24\"", "30\""}));
+    EXPECT_EQ(w.displaySizePop()->currentIndex(), -1);
     EXPECT_EQ(rows(w.chartPop()), QStringList({"Storage", "Systems", "Software"}));
     EXPECT_EQ(w.chartPop()->currentIndex(), 0);
     EXPECT_EQ(w.usersPop()->count(), 0);
-    EXPECT_EQ(w.displaySizePop()->count(), 0);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(w.statsFld(i)->text().isEmpty());
 
@@ -304,7 +301,7 @@ TEST_F(MainWndTest, ControlsStartInTheirDocumentedStates)
     EXPECT_TRUE(w.linkEF()->isReadOnly());
     EXPECT_TRUE(w.messageContentsEF()->isReadOnly());
     EXPECT_FALSE(w.workstationNotesEF()->isReadOnly());
-    EXPECT_EQ(w.passwordEF()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w.passwordEF()->echoMode(), QLineEdit::PasswordEchoOnEdit);
     EXPECT_EQ(w.messagesBtn()->text(), QStringLiteral(" "));
     EXPECT_EQ(w.addDeviceBtn()->text(), QStringLiteral("+"));
     EXPECT_EQ(w.deleteItemBtn()->text(), QStringLiteral("-"));

@@ -1,0 +1,102 @@
+// The properties panel's software, devices and network pages: filling them from the selected item, and
+// the software list's serial numbers shown on expanding a row.
+
+#include "mainwindow/mainwnd.h"
+
+#include "document/globalcode.h"
+#include "mainwindow/bevelbutton.h"
+#include "mainwindow/listbox.h"
+#include "mainwindow/pagepanel.h"
+#include "properties/panelrules.h"
+#include "strings/localization.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace
+{
+
+void setFieldText(QLineEdit *field, const QString &text)
+{
+    const QSignalBlocker blocker(field);
+    field->setText(text);
+}
+
+} // namespace
+
+void mainWnd::softwareLst_Open()
+{
+    // The list shows no heading row; its one column is named all the same.
+    softwareLst_->headerItem()->setText(0, localization::kMainLayoutStatic27());
+}
+
+void mainWnd::fillSoftwarePage(const itemTemplate &item)
+{
+    showControls(QStringLiteral("software"));
+    softwareLst_->clear();
+    for (const QString &text : panelRules::softwareRows(globalCode::softwareList, item.itemID)) {
+        auto *row = new QTreeWidgetItem(QStringList{text});
+        row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        softwareLst_->addTopLevelItem(row);
+    }
+    controlsPanel_->setValue(int(PanelPage::software));
+}
+
+// The serial number stands in a row of its own below the folder row, at the top level.
+void mainWnd::softwareLst_ExpandRow(int row)
+{
+    const ItemRef item = panelRules::selectedItem();
+    QTreeWidgetItem *folder = softwareLst_->topLevelItem(row);
+    if (!item || !folder)
+        return;
+    const std::optional<QString> serial =
+        panelRules::serialRow(globalCode::softwareList, folder->text(0), item->itemID);
+    if (serial)
+        softwareLst_->insertTopLevelItem(row + 1, new QTreeWidgetItem(QStringList{*serial}));
+}
+
+void mainWnd::softwareLst_CollapseRow(int row)
+{
+    QTreeWidgetItem *below = softwareLst_->topLevelItem(row + 1);
+    if (below && panelRules::isSerialRow(below->text(0)))
+        delete softwareLst_->takeTopLevelItem(row + 1);
+}
+
+void mainWnd::fillDevicesPage(const itemTemplate &item)
+{
+    showControls(QStringLiteral("devices"));
+    globalCode::gDevicePropertiesLoaded = true;
+    {
+        const QSignalBlocker blocker(devicesLst_);
+        devicesLst_->clear();
+        for (const QString &device : panelRules::deviceRows(item.devices))
+            devicesLst_->addTopLevelItem(new QTreeWidgetItem(QStringList{device}));
+    }
+    // The refilled list has no row selected.
+    devicesLst_Change();
+    controlsPanel_->setValue(int(PanelPage::devices));
+}
+
+void mainWnd::fillNetworkPage(const itemTemplate &item)
+{
+    showControls(QStringLiteral("network"));
+    globalCode::gNetworkPropertiesLoaded = true;
+    setFieldText(ipAddressEF_, item.ipAddress);
+    setFieldText(dropNumberEF_, item.dropNumber);
+    setFieldText(ownerNameEF_, item.ownerName);
+    setFieldText(machineNameEF_, item.machineName);
+    selectRowByValue(interfaceTypePop_, item.itemInterface, true);
+    setFieldText(MACAddressEF_, item.MAC);
+    setFieldText(emailNameEF_, item.account);
+    setFieldText(passwordEF_, item.password);
+    setFieldText(aliasesEF_, item.aliases);
+    pingStatusFld_->setText(localization::kMainActions02());
+    controlsPanel_->setValue(int(PanelPage::network));
+}
+
+void mainWnd::devicesLst_Change()
+{
+    deleteDeviceBtn_->setEnabled(!devicesLst_->selectedItems().isEmpty());
+}

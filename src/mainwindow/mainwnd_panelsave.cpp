@@ -1,0 +1,86 @@
+// Writing the properties panel back into the selected item: the pages filled from it, and only those.
+
+#include "mainwindow/mainwnd.h"
+
+#include "document/globalcode.h"
+#include "document/savedreference.h"
+#include "mainwindow/listbox.h"
+#include "properties/panelrules.h"
+#include "strings/localization.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+using panelRules::Kind;
+
+void mainWnd::saveProperties()
+{
+    // The loaded-flag rule lets a flag stand only while the selection names the item its page was
+    // filled from.
+    const ItemRef item = panelRules::selectedItem();
+
+    if (globalCode::gGeneralPropertiesLoaded && item) {
+        item->itemTitle = itemNameEF_->text();
+        // The kind reaches the item when the user chooses it; the record's own spelling is kept otherwise.
+        if (!recordValues_.contains(itemTypePop_)) {
+            const Kind chosen = panelRules::kindOfPopupText(itemTypePop_->currentText());
+            if (chosen != Kind::none)
+                item->itemType = panelRules::kindKey(chosen);
+        }
+        // Items of the four other kinds link nowhere; a link item, or an item of a kind the panel does not
+        // know, takes the map file chosen or resolved for it, and keeps its link while there is none.
+        const Kind kind = panelRules::kindOf(item->itemType);
+        if (kind == Kind::link || kind == Kind::none) {
+            if (!globalCode::gLinkPath.isEmpty()) {
+                item->itemLink = vantor::savedReference(globalCode::gLinkPath);
+                globalCode::gLinkPath.clear();
+            }
+        } else {
+            item->itemLink.clear();
+        }
+        item->itemIcon = iconLabelFld_->text();
+        item->nonPrinting = nonPrintingChk_->isChecked();
+        item->workstationModel = popupValue(workstationPop_);
+        // Notes the user has not edited stay as stored, older line ends included.
+        if (workstationNotesEF_->document()->isModified())
+            item->workstationNotes = panelRules::notesForRecord(workstationNotesEF_->toPlainText());
+        item->systemSerialNumber = systemSnEF_->text();
+        item->system = systemEF_->text();
+        item->ram = ramEF_->text();
+        item->vram = vramEF_->text();
+        item->storage = storageEF_->text();
+        item->freeStorage = freeStorageEF_->text();
+        item->display = popupValue(displaySizePop_);
+        item->displayModel = popupValue(displayPop_);
+        item->displaySerialNumber = displaySnEF_->text();
+    }
+
+    if (globalCode::gNetworkPropertiesLoaded && item) {
+        item->ipAddress = ipAddressEF_->text();
+        item->dropNumber = dropNumberEF_->text();
+        item->ownerName = ownerNameEF_->text();
+        item->machineName = machineNameEF_->text();
+        item->itemInterface = popupValue(interfaceTypePop_);
+        item->MAC = MACAddressEF_->text();
+        item->account = emailNameEF_->text();
+        item->password = passwordEF_->text();
+        item->aliases = aliasesEF_->text();
+    }
+
+    if (pingBtn_->text() == localization::kMainActions01())
+        pingBtn_Action();
+
+    if (globalCode::gDevicePropertiesLoaded && item) {
+        QStringList rows;
+        for (int row = 0; row < devicesLst_->topLevelItemCount(); ++row)
+            rows << devicesLst_->topLevelItem(row)->text(0);
+        item->devices = panelRules::devicesText(rows);
+    }
+
+    globalCode::gDocumentChanged = true;
+}

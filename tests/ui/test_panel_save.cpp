@@ -1,0 +1,299 @@
+// Writing the properties panel back: the pages filled from the selected item and only those, field by
+// field; what viewing an item must never change in its record; and the loaded-flag rule that keeps one
+// item's fields out of another.
+
+#include "panelfixture.h"
+
+#include "document/itemlifecycle.h"
+#include "document/mapfile.h"
+#include "document/savedreference.h"
+#include "document/typeentry.h"
+#include "mainwindow/listbox.h"
+#include "mainwindow/tabpanel.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace
+{
+
+using namespace globalCode;
+
+int rowOf(QComboBox *popup, const QString &text)
+{
+    return popup->findText(text);
+}
+
+// The user's edits of every field of the properties page.
+void editPropertiesPage(::mainWnd &w)
+{
+    w.itemNameEF()->setText("Edited");
+    w.nonPrintingChk()->setChecked(!w.nonPrintingChk()->isChecked());
+    w.workstationPop()->setCurrentIndex(rowOf(w.workstationPop(), "Dell"));
+    w.workstationNotesEF()->selectAll();
+    w.workstationNotesEF()->insertPlainText("a\n\nb");
+    w.systemSnEF()->setText("SN-9");
+    w.systemEF()->setText("Linux 6");
+    w.ramEF()->setText("lots");
+    w.vramEF()->setText("");
+    w.storageEF()->setText("4000");
+    w.freeStorageEF()->setText("100");
+    w.displaySizePop()->setCurrentIndex(rowOf(w.displaySizePop(), "24\""));
+    w.displayPop()->setCurrentIndex(rowOf(w.displayPop(), "Studio"));
+    w.displaySnEF()->setText("DSN-9");
+}
+
+void editNetworkPage(::mainWnd &w)
+{
+    w.ipAddressEF()->setText("10.0.0.9");
+    w.dropNumberEF()->setText("D42");
+    w.ownerNameEF()->setText("Ada");
+    w.machineNameEF()->setText("ada-pc");
+    w.interfaceTypePop()->setCurrentIndex(rowOf(w.interfaceTypePop(), "Fibre"));
+    w.MACAddressEF()->setText("00:11:22:33:44:55");
+    w.emailNameEF()->setText("ada@example.org");
+    w.passwordEF()->setText("secret");
+    w.aliasesEF()->setText("a@example.org");
+}
+
+TEST_F(PanelTest, EveryLoadedPageReachesTheRecordOfEveryKind)
+{
+    for (int index : {ws, net, printer, other, link}) {
+        SCOPED_TRACE(index);
+        const QString kind = item(index)->itemType;
+        select(index);
+        editPropertiesPage(*w);
+        w->saveProperties();
+        const itemTemplate &record = *item(index);
+        EXPECT_EQ(record.itemTitle, "Edited");
+        EXPECT_EQ(record.itemType, kind);
+        EXPECT_TRUE(record.nonPrinting);
+        EXPECT_EQ(record.workstationModel, "Dell");
+        EXPECT_EQ(record.workstationNotes, "a" + vantor::kLineBreakMarker + vantor::kLineBreakMarker + "b");
+        EXPECT_EQ(record.systemSerialNumber, "SN-9");
+        EXPECT_EQ(record.system, "Linux 6");
+        EXPECT_EQ(record.ram, "lots");
+        EXPECT_EQ(record.vram, "");
+        EXPECT_EQ(record.storage, "4000");
+        EXPECT_EQ(record.freeStorage, "100");
+        EXPECT_EQ(record.display, "24\"");
+        EXPECT_EQ(record.displayModel, "Studio");
+        EXPECT_EQ(record.displaySerialNumber, "DSN-9");
+        EXPECT_EQ(record.itemIcon, "default");
+        EXPECT_TRUE(gDocumentChanged);
+
+        if (index == link)
+            continue; // a link item has no network page
+        w->networkBBtn()->click();
+        EXPECT_EQ(w->controlsPanel()->value(), 3);
+        editNetworkPage(*w);
+        w->saveProperties();
+        EXPECT_EQ(record.ipAddress, "10.0.0.9");
+        EXPECT_EQ(record.dropNumber, "D42");
+        EXPECT_EQ(record.ownerName, "Ada");
+        EXPECT_EQ(record.machineName, "ada-pc");
+        EXPECT_EQ(record.itemInterface, "Fibre");
+        EXPECT_EQ(record.MAC, "00:11:22:33:44:55");
+        EXPECT_EQ(record.account, "ada@example.org");
+        EXPECT_EQ(record.password, "secret");
+        EXPECT_EQ(record.aliases, "a@example.org");
+        w->propertiesBBtn()->click();
+    }
+}
+
+TEST_F(PanelTest, WithNoPageLoadedNothingIsWrittenButTheMapIsMarkedChanged)
+{
+    item(ws)->itemTitle = "Kept";
+    select(ws);
+    w->itemNameEF()->setText("Typed");
+    clearLoadedFlags();
+    gDocumentChanged = false;
+    w->saveProperties();
+    EXPECT_EQ(item(ws)->itemTitle, "Kept");
+    EXPECT_TRUE(gDocumentChanged);
+
+    // A tab switch writes back, edited or not.
+    select(ws);
+    gDocumentChanged = false;
+    w->infoTabs()->setValue(1);
+    EXPECT_TRUE(gDocumentChanged);
+    EXPECT_EQ(item(ws)->itemTitle, "Kept");
+}
+
+TEST_F(PanelTest, OnlyThePageFilledForTheNewSelectionIsWrittenIntoIt)
+{
+    item(printer)->ram = "16";
+    select(ws);
+    w->networkBBtn()->click();
+    select(printer);
+    EXPECT_EQ(w->controlsPanel()->value(), 3);
+    // The properties page still holds the workstation's values; the printer keeps its own.
+    w->saveProperties();
+    EXPECT_EQ(item(printer)->ram, "16");
+    EXPECT_EQ(item(printer)->itemTitle, "printer title");
+}
+
+TEST_F(PanelTest, DevicesAreWrittenBackAsRowsJoinedByTabs)
+{
+    const struct {
+        QStringList rows;
+        const char *devices;
+    } cases[] = {{{"A", "B"}, "A\tB"}, {{"Scanner"}, "Scanner"}, {{}, ""}, {{""}, ""}};
+    select(ws);
+    gDevicePropertiesLoaded = true;
+    for (const auto &c : cases) {
+        w->devicesLst()->clear();
+        for (const QString &row : c.rows)
+            w->devicesLst()->addTopLevelItem(new QTreeWidgetItem(QStringList{row}));
+        w->saveProperties();
+        EXPECT_EQ(item(ws)->devices, c.devices);
+    }
+}
+
+TEST_F(PanelTest, ViewingAnItemNeverChangesItsRecord)
+{
+    itemTemplate &record = *item(ws);
+    record.display = "22\"";          // none of the popup's rows
+    record.workstationModel = "imac"; // a row in other letter case
+    record.displayModel = "";         // shows "Other"
+    record.itemInterface = "ETHERNET";
+    record.workstationNotes = "old\rline ends";
+    select(ws);
+    w->networkBBtn()->click();
+    EXPECT_EQ(w->displaySizePop()->currentText(), "Other");
+    EXPECT_EQ(w->workstationPop()->currentText(), "iMac");
+    w->saveProperties();
+    EXPECT_EQ(record.display, "22\"");
+    EXPECT_EQ(record.workstationModel, "imac");
+    EXPECT_EQ(record.displayModel, "");
+    EXPECT_EQ(record.itemInterface, "ETHERNET");
+    EXPECT_EQ(record.workstationNotes, "old\rline ends");
+
+    // A kind the panel does not know keeps its text, though the kind popup still shows the last kind.
+    item(other)->itemType = "Router";
+    w->propertiesBBtn()->click();
+    select(printer);
+    select(other);
+    EXPECT_EQ(w->itemTypePop()->currentText(), "Printer");
+    w->saveProperties();
+    EXPECT_EQ(item(other)->itemType, "Router");
+
+    // Once the user chooses, the choice is written.
+    select(ws);
+    w->displaySizePop()->setCurrentIndex(rowOf(w->displaySizePop(), "17\""));
+    w->workstationPop()->setCurrentIndex(rowOf(w->workstationPop(), "Dell"));
+    w->saveProperties();
+    EXPECT_EQ(record.display, "17\"");
+    EXPECT_EQ(record.workstationModel, "Dell");
+}
+
+TEST_F(PanelTest, TheLinkTargetIsStoredOnceAndOtherKindsLinkNowhere)
+{
+    QTemporaryDir folder;
+    const QString map = folder.filePath("branch.vnt");
+    item(link)->itemLink = "kept.vnt";
+    select(link);
+    ui.calls.clear();
+    gLinkPath = map;
+    w->saveProperties();
+    EXPECT_EQ(item(link)->itemLink, vantor::savedReference(map));
+    EXPECT_TRUE(gLinkPath.isEmpty());
+    w->saveProperties();
+    EXPECT_EQ(item(link)->itemLink, vantor::savedReference(map));
+
+    item(printer)->itemLink = "stale.vnt";
+    select(printer);
+    ui.calls.clear();
+    w->saveProperties();
+    EXPECT_TRUE(item(printer)->itemLink.isEmpty());
+}
+
+// The loaded-flag rule, moment by moment: without it the write-back would pour one item's page into
+// another.
+TEST_F(PanelTest, AnEditOnAPageLeftReachesItsItemAtTheNextSelection)
+{
+    item(ws)->ram = "64";
+    select(ws);
+    w->ramEF()->setText("128");
+    w->networkBBtn()->click();
+    select(net);
+    EXPECT_EQ(item(ws)->ram, "128");
+    EXPECT_TRUE(item(net)->ram.isEmpty());
+}
+
+TEST_F(PanelTest, ANewItemKeepsTheNetworkFieldsItWasMadeWith)
+{
+    item(ws)->ipAddress = "10.1.1.1";
+    select(ws);
+    w->networkBBtn()->click(); // the network page is filled for the workstation
+    w->propertiesBBtn()->click();
+    gDefaultItem = "printer";
+    newItem();
+    const ItemRef made = items.last();
+    EXPECT_EQ(made->ipAddress, "0.0.0.0");
+    select(ws);
+    EXPECT_EQ(made->ipAddress, "0.0.0.0");
+    EXPECT_EQ(made->itemInterface, "Other");
+}
+
+TEST_F(PanelTest, AnotherMapsItemsKeepTheirOwnFields)
+{
+    item(ws)->ipAddress = "10.1.1.1";
+    select(ws);
+    w->networkBBtn()->click();
+    ASSERT_TRUE(openRoutine(QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt")));
+    w = mainWnd::instance();
+    const QString first = items[0]->ipAddress;
+    const QString firstTitle = items[0]->itemTitle;
+    ASSERT_GT(items.size(), 1);
+    select(1);
+    EXPECT_EQ(items[0]->ipAddress, first);
+    EXPECT_EQ(items[0]->itemTitle, firstTitle);
+}
+
+TEST_F(PanelTest, AnAddressEditedInTheHardwareListIsKeptWhenTheLayoutTabReturns)
+{
+    select(ws);
+    w->networkBBtn()->click();
+    w->propertiesBBtn()->click(); // the network page stays filled, the properties page shown
+    w->infoTabs()->setValue(1);
+    // The hardware list writes an edited cell into the item, applies the rule and fills the panel.
+    item(ws)->ipAddress = "192.168.7.7";
+    clearLoadedFlags();
+    w->updateProperties();
+    w->infoTabs()->setValue(0);
+    EXPECT_EQ(item(ws)->ipAddress, "192.168.7.7");
+}
+
+TEST_F(PanelTest, RefillingTheTypePopupsNeverWritesIntoTheItemSelectedBefore)
+{
+    item(ws)->itemInterface = "Fibre";
+    select(ws);
+    w->networkBBtn()->click();
+    EXPECT_EQ(w->interfaceTypePop()->currentText(), "Fibre");
+    gDocumentChanged = false;
+    select(net);
+    EXPECT_EQ(item(ws)->itemInterface, "Fibre");
+    // Filling the new item's page is no choice of the user's either.
+    EXPECT_TRUE(item(net)->itemInterface.isEmpty());
+}
+
+TEST_F(PanelTest, ValuesLongerThanATypingLimitAreShownAndWrittenBackWhole)
+{
+    const QString address = "fileserver.branch.example.org"; // longer than the field's 15
+    item(ws)->ipAddress = address;
+    item(ws)->dropNumber = "D12345";
+    item(ws)->ram = QString(30, u'9');
+    select(ws);
+    EXPECT_EQ(w->ramEF()->text(), QString(30, u'9'));
+    w->networkBBtn()->click();
+    EXPECT_EQ(w->ipAddressEF()->text(), address);
+    EXPECT_EQ(w->dropNumberEF()->text(), "D12345");
+    w->saveProperties();
+    EXPECT_EQ(item(ws)->ipAddress, address);
+    EXPECT_EQ(item(ws)->dropNumber, "D12345");
+    select(net);
+    EXPECT_EQ(item(ws)->ram, QString(30, u'9'));
+}
+
+} // namespace

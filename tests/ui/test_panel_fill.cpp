@@ -5,12 +5,15 @@
 #include "panelfixture.h"
 
 #include "app/projectpictures.h"
+#include "app/ui/desktopservices.h"
 #include "document/savedreference.h"
 #include "document/typeentry.h"
 #include "mainwindow/canvas.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace
 {
@@ -240,6 +243,33 @@ TEST_F(PanelTest, ALinkTargetIsResolvedOrRefused)
     gSelectingItem = false;
     EXPECT_TRUE(w->linkEF()->text().isEmpty());
     EXPECT_EQ(gLinkPath, map);
+}
+
+} // namespace
+
+namespace
+{
+
+// The loading window closes on its own timer: a map opened at launch may ask about its link while that
+// window is still in front and then goes away, taking the question's box with it.
+TEST_F(MainWndTest, AQuestionOutlivesTheWindowInFrontClosingUnderIt)
+{
+    auto *front = new QWidget;
+    front->show();
+    front->activateWindow();
+    QApplication::setActiveWindow(front);
+    ASSERT_EQ(QApplication::activeWindow(), front);
+    QTimer::singleShot(0, front, [front] { delete front; });
+    DesktopServices desktop;
+    desktop.messageBox("The file of the selected link cannot be found.");
+
+    auto *second = new QWidget;
+    second->show();
+    QApplication::setActiveWindow(second);
+    QTimer::singleShot(0, second, [second] { delete second; });
+    MsgDialog dialog;
+    dialog.message = "Save?";
+    EXPECT_EQ(desktop.showMsgDialog(dialog), MsgDialogButton::cancel);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/ui/desktopservices.h"
 
+#include "app/ui/aboutboxwnd.h"
 #include "document/filetypes.h"
 #include "settings/ui/newdocumentwnd.h"
 
@@ -8,15 +9,20 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
 namespace
 {
 
+// The window in front, which a dialog stands over. The loading window closes on its own timer and would
+// take a question asked over it away unseen: such a question stands on its own. Any other window may
+// still close while a dialog waits on it, so dialogs are made on the heap and watched.
 QWidget *dialogParent()
 {
-    return QApplication::activeWindow();
+    QWidget *front = QApplication::activeWindow();
+    return qobject_cast<aboutBoxWnd *>(front) ? nullptr : front;
 }
 
 } // namespace
@@ -28,53 +34,57 @@ void DesktopServices::beep()
 
 void DesktopServices::messageBox(const QString &message)
 {
-    QMessageBox box(dialogParent());
-    box.setWindowTitle(QApplication::applicationName());
-    box.setTextFormat(Qt::PlainText);
-    box.setText(message);
-    box.setIcon(QMessageBox::NoIcon);
-    box.exec();
+    const QPointer<QMessageBox> box = new QMessageBox(dialogParent());
+    box->setWindowTitle(QApplication::applicationName());
+    box->setTextFormat(Qt::PlainText);
+    box->setText(message);
+    box->setIcon(QMessageBox::NoIcon);
+    box->exec();
+    delete box;
 }
 
 MsgDialogButton DesktopServices::showMsgDialog(const MsgDialog &dialog)
 {
-    QMessageBox box(dialogParent());
-    box.setWindowTitle(QApplication::applicationName());
-    box.setTextFormat(Qt::PlainText);
-    box.setText(dialog.message);
-    box.setInformativeText(dialog.explanation);
+    const QPointer<QMessageBox> box = new QMessageBox(dialogParent());
+    box->setWindowTitle(QApplication::applicationName());
+    box->setTextFormat(Qt::PlainText);
+    box->setText(dialog.message);
+    box->setInformativeText(dialog.explanation);
     switch (dialog.icon) {
     case MsgDialog::Icon::note:
-        box.setIcon(QMessageBox::Information);
+        box->setIcon(QMessageBox::Information);
         break;
     case MsgDialog::Icon::caution:
-        box.setIcon(QMessageBox::Warning);
+        box->setIcon(QMessageBox::Warning);
         break;
     case MsgDialog::Icon::stop:
-        box.setIcon(QMessageBox::Critical);
+        box->setIcon(QMessageBox::Critical);
         break;
     }
     QPushButton *action = dialog.actionCaption.isEmpty()
-                              ? box.addButton(QMessageBox::Ok)
-                              : box.addButton(dialog.actionCaption, QMessageBox::AcceptRole);
+                              ? box->addButton(QMessageBox::Ok)
+                              : box->addButton(dialog.actionCaption, QMessageBox::AcceptRole);
     QPushButton *alternate = dialog.alternateVisible
-                                 ? box.addButton(dialog.alternateCaption, QMessageBox::DestructiveRole)
+                                 ? box->addButton(dialog.alternateCaption, QMessageBox::DestructiveRole)
                                  : nullptr;
     QPushButton *cancel = nullptr;
     if (dialog.cancelVisible) {
         cancel = dialog.cancelCaption.isEmpty()
-                     ? box.addButton(QMessageBox::Cancel)
-                     : box.addButton(dialog.cancelCaption, QMessageBox::RejectRole);
-        box.setEscapeButton(cancel);
+                     ? box->addButton(QMessageBox::Cancel)
+                     : box->addButton(dialog.cancelCaption, QMessageBox::RejectRole);
+        box->setEscapeButton(cancel);
     }
-    box.setDefaultButton(action);
-    box.exec();
-    const QAbstractButton *pressed = box.clickedButton();
-    if (pressed == action)
-        return MsgDialogButton::action;
-    if (alternate && pressed == alternate)
-        return MsgDialogButton::alternate;
-    return MsgDialogButton::cancel;
+    box->setDefaultButton(action);
+    box->exec();
+    // A dialog gone with its parent answers Cancel.
+    const QAbstractButton *pressed = box ? box->clickedButton() : nullptr;
+    MsgDialogButton answer = MsgDialogButton::cancel;
+    if (pressed && pressed == action)
+        answer = MsgDialogButton::action;
+    else if (pressed && pressed == alternate)
+        answer = MsgDialogButton::alternate;
+    delete box;
+    return answer;
 }
 
 QString DesktopServices::chooseOpenFile(const QString &typeNames)

@@ -39,6 +39,7 @@ class LogOnlyServices final : public UiServices
     void openWebPage(const QUrl &) override {}
     void showNewDocumentWnd() override {}
     void closeNewDocumentWnd() override {}
+    void showDeviceWnd() override {}
 };
 
 DocumentView *(*windowProvider)(bool) = nullptr;

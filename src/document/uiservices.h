@@ -51,6 +51,8 @@ class UiServices
     virtual void showNewDocumentWnd() = 0;
     // Closes the new-map dialog when it is open.
     virtual void closeNewDocumentWnd() = 0;
+    // Shows the device dialog modally and returns when it has closed.
+    virtual void showDeviceWnd() = 0;
 };
 
 namespace globalCode

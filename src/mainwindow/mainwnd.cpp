@@ -1,6 +1,8 @@
 #include "mainwindow/mainwnd.h"
 
 #include "ping/icmpsocket.h"
+#include "ping/pingcommand.h"
+#include "ping/pingview.h"
 #include "render/mapdrawing.h"
 
 #include "app/ui/menu.h"
@@ -180,13 +182,18 @@ void mainWnd::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+    // A running ping ends first, as its Stop does: the socket's loop ends and the handler that started
+    // the ping returns without touching the window again.
+    if (pingBtn_->text() == localization::kMainActions01())
+        pingBtn_Action();
     // From here on the window is gone for everyone; it is deleted once the handlers running now return.
     closed_ = true;
     for (QTimer *control : {TimeoutTimer_, dblClickTimer_, mailTimer_, messageDisplayTimr_})
         control->stop();
     mailSocket_->abort();
-    // Ends a ping that waits for its reply.
     ICMPDataSocket_->Close();
+    // The socket's loop finishes its turn before it ends: what it still receives reaches no handler.
+    disconnect(ICMPDataSocket_, nullptr, this, nullptr);
     unregisterMenuClient();
 }
 

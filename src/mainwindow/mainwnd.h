@@ -31,6 +31,8 @@ class QScrollBar;
 class QSlider;
 class QTcpSocket;
 class ICMPSocket;
+class PingCommand;
+class PingView;
 class QTimer;
 class TabPanel;
 class WindowSplitter;
@@ -513,6 +515,11 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
     QHash<QString, MenuHandler> menuHandlers_;
 
     PictureRef totalsBorders;
+
+    // The ping of the network page and the window as the ping sees it.
+    void makePing();
+    std::unique_ptr<PingView> pingView_;
+    std::unique_ptr<PingCommand> ping_;
 
     // The properties panel's state besides its controls: the records' values that popups show without
     // the user's choice, and the icon preview's backdrop and whether it was set after the item's icon.

@@ -575,6 +575,7 @@ void mainWnd::_CreateControls4()
     // reports the failure when it is used.
     ICMPDataSocket_ = new ICMPSocket(this);
     ICMPDataSocket_->setObjectName(QStringLiteral("ICMPDataSocket"));
+    makePing();
     dblClickTimer_ = timer(this, "dblClickTimer", 150, true);
     mailTimer_ = timer(this, "mailTimer", 60000, true);
     mailSocket_ = new QTcpSocket(this);

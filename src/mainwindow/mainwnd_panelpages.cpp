@@ -8,6 +8,7 @@
 #include "mainwindow/listbox.h"
 #include "mainwindow/pagepanel.h"
 #include "properties/panelrules.h"
+#include "properties/ui/devicewnd.h"
 #include "strings/localization.h"
 
 #include <QComboBox>
@@ -99,4 +100,36 @@ void mainWnd::fillNetworkPage(const itemTemplate &item)
 void mainWnd::devicesLst_Change()
 {
     deleteDeviceBtn_->setEnabled(!devicesLst_->selectedItems().isEmpty());
+}
+
+// The list is the item's devices while it is selected: every change here reaches the item at the next
+// write-back.
+void mainWnd::addDeviceBtn_Action()
+{
+    globalCode::ui().showDeviceWnd();
+}
+
+// The dialog rewrites the row that was double-clicked: it needs one. It is shown modally and the handler
+// returns at once.
+void mainWnd::devicesLst_DoubleClick()
+{
+    const QList<QTreeWidgetItem *> selected = devicesLst_->selectedItems();
+    if (selected.isEmpty())
+        return;
+    globalCode::gEditing = true;
+    deviceWnd *dialog = deviceWnd::instance();
+    dialog->setWindowTitle(localization::kWndTitle02());
+    dialog->deviceEF()->setText(selected.first()->text(0));
+    dialog->show();
+}
+
+void mainWnd::deleteDeviceBtn_Action()
+{
+    const QList<QTreeWidgetItem *> selected = devicesLst_->selectedItems();
+    if (selected.isEmpty())
+        return;
+    delete selected.first();
+    devicesLst_->clearSelection();
+    devicesLst_->setCurrentItem(nullptr);
+    devicesLst_Change();
 }

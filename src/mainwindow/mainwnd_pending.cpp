@@ -65,33 +65,6 @@ int mainWnd::mouseInTitle(int, int)
 void mainWnd::mouseInButtons(int, int) {}
 void mainWnd::duplicateSelItem() {}
 
-// Item properties panel.
-
-void mainWnd::itemNameEF_TextChange() {}
-bool mainWnd::itemNameEF_KeyDown(const QString &)
-{
-    return false;
-}
-bool mainWnd::itemTypePop_MouseDown(int, int)
-{
-    return false;
-}
-void mainWnd::itemTypePop_Change() {}
-void mainWnd::nonPrintingChk_Action() {}
-bool mainWnd::workstationNotesEF_KeyDown(const QString &)
-{
-    return false;
-}
-void mainWnd::linkBtn_Action() {}
-void mainWnd::dropNumberEF_TextChange() {}
-void mainWnd::addDeviceBtn_Action() {}
-void mainWnd::deleteDeviceBtn_Action() {}
-void mainWnd::devicesLst_DoubleClick() {}
-void mainWnd::iconSldr_MouseEnter() {}
-void mainWnd::iconSldr_MouseExit() {}
-void mainWnd::iconSldr_ValueChanged() {}
-void mainWnd::refreshItemType() {}
-
 // Hardware list and software register.
 
 void mainWnd::systemChk_Action() {}
@@ -186,13 +159,6 @@ void mainWnd::mailTimer_Action() {}
 void mainWnd::mailSocket_Error() {}
 void mainWnd::mailSocket_DataAvailable() {}
 void mainWnd::displayMessages(const QString &) {}
-
-// Ping.
-
-void mainWnd::pingBtn_Action() {}
-void mainWnd::TimeoutTimer_Action() {}
-void mainWnd::ICMPDataSocket_Error(int) {}
-void mainWnd::ICMPDataSocket_DataAvailable() {}
 
 // Map settings, and the File menu's document commands.
 

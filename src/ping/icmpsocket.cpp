@@ -194,6 +194,12 @@ std::optional<quint32> ICMPSocket::LookUpHost(const QString &host)
     return address;
 }
 
+std::optional<quint32> ICMPSocket::ResolvedAddress(const QString &host) const
+{
+    const auto cached = mDNSCache.constFind(host);
+    return cached != mDNSCache.cend() ? std::optional<quint32>(*cached) : std::nullopt;
+}
+
 std::optional<quint32> ICMPSocket::ResolveAddress(const QString &host)
 {
     if (const auto cached = mDNSCache.constFind(host); cached != mDNSCache.cend())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ping/pingsocket.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -20,7 +22,7 @@ using ICMPPacketRef = std::shared_ptr<ICMPPacket>;
 // nothing is to be sent. Failures are reported through Error with these codes:
 //   -1   a datagram could not be sent (also every send on a socket that could not be opened)
 //   103  the address of a message could not be resolved
-class ICMPSocket : public QObject
+class ICMPSocket : public QObject, public PingSocket
 {
     Q_OBJECT
 
@@ -43,20 +45,22 @@ class ICMPSocket : public QObject
     Kind SocketKind() const { return mKind; }
     // The identifier that the system writes into every echo request sent through a datagram socket in
     // place of the request's own, and that the replies carry; none on a raw socket or an unopened one.
-    std::optional<quint16> EchoIdentifier() const { return mEchoIdentifier; }
+    std::optional<quint16> EchoIdentifier() const override { return mEchoIdentifier; }
+    // The address a host text was resolved to for a send; none before the first send to it.
+    std::optional<quint32> ResolvedAddress(const QString &host) const override;
 
     // Queues a message for the next send step; the socket trims it and fills in its checksum then.
-    void Write(const ICMPPacketRef &packet);
+    void Write(const ICMPPacketRef &packet) override;
     // The poll loop, until Close (continuous), or exactly one turn in which the event loop does not run.
-    void Poll();
+    void Poll() override;
     void Poll(bool continuous);
     // Every received message, oldest first, taken out of the receive queue.
-    QList<ICMPPacketRef> ReadAll();
+    QList<ICMPPacketRef> ReadAll() override;
     // The oldest received message, taken out of the queue; null when there is none.
     ICMPPacketRef Read();
     // Empties both queues and ends every running poll loop after its current turn; the socket stays
     // open and can be written to and polled again at once.
-    void Close();
+    void Close() override;
     // The bytes waiting on the descriptor; 0 when that cannot be told.
     int BytesAvailable() const;
     // The time to live of the datagrams sent.

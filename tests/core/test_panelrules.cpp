@@ -2,10 +2,10 @@
 // notes and devices texts both ways, icon positions, link targets and the software page's rows.
 
 #include "document/savedreference.h"
-#include "document/softwaretemplate.h"
 #include "document/typeentry.h"
 #include "documentfixture.h"
 #include "properties/panelrules.h"
+#include "softwareentry.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,29 +144,16 @@ TEST_F(PanelRulesTest, ALinkResolvesWhenItsFolderIsThereAndNothingButAFileStands
     EXPECT_TRUE(linkTarget("").isEmpty());
 }
 
-SoftwareRef entry(const QString &title, const QString &version, const QString &serial, int licenses,
-                  const QString &user, const QString &upgrade = QString())
-{
-    auto made = std::make_shared<softwareTemplate>();
-    made->title = title;
-    made->version = version;
-    made->serialnumber = serial;
-    made->licenses = licenses;
-    made->user = user;
-    made->upgrade = upgrade;
-    return made;
-}
-
 TEST_F(PanelRulesTest, TheSoftwarePageListsEveryUseOfTheCurrentVersions)
 {
     const QString sep = vantor::kFieldSeparator;
     const QList<SoftwareRef> entries{
-        entry("Writer", "2.1", "W-1", 1, "42"),
-        entry("Writer", "2.1", "W-2", 1, ""),
-        entry("Site Tool", "", "", 0, "999"),
-        entry("Seats", "5", "S-5", 5, "7" + sep + "42" + sep + sep + "42" + sep),
-        entry("Old", "1", "O-1", 1, "42", "Seats"),
-        entry("Chain", "3", "C-3", 1, "42", "Master"),
+        softwareEntry("Writer", "2.1", "W-1", 1, "42"),
+        softwareEntry("Writer", "2.1", "W-2", 1, ""),
+        softwareEntry("Site Tool", "", "", 0, "999"),
+        softwareEntry("Seats", "5", "S-5", 5, "7" + sep + "42" + sep + sep + "42" + sep),
+        softwareEntry("Old", "1", "O-1", 1, "42", "Seats"),
+        softwareEntry("Chain", "3", "C-3", 1, "42", "Master"),
     };
     EXPECT_EQ(softwareRows(entries, 42),
               QStringList({"Writer (version 2.1)", "Site Tool (version ?)", "Seats (version 5)",
@@ -186,9 +173,9 @@ TEST_F(PanelRulesTest, TheSoftwarePageListsEveryUseOfTheCurrentVersions)
 TEST_F(PanelRulesTest, AFolderRowShowsTheSerialNumberOfAnEntryTheItemUses)
 {
     // Item 12's row is the second entry's: the first, held by item 123, is not its own.
-    const QList<SoftwareRef> entries{entry("Writer", "2", "FIRST", 1, "123"),
-                                     entry("Writer", "2", "SECOND", 1, "12"),
-                                     entry("Writer", "9", "NINE", 1, "12")};
+    const QList<SoftwareRef> entries{softwareEntry("Writer", "2", "FIRST", 1, "123"),
+                                     softwareEntry("Writer", "2", "SECOND", 1, "12"),
+                                     softwareEntry("Writer", "9", "NINE", 1, "12")};
     EXPECT_EQ(softwareRows(entries, 12), QStringList({"Writer (version 2)", "Writer (version 9)"}));
     EXPECT_EQ(serialRow(entries, "Writer (version 2)", 12), "     SECOND");
     // An empty version's row is that entry's, not one of a known version.

@@ -6,6 +6,7 @@
 #include "mainwindow/pagepanel.h"
 #include "mainwndfixture.h"
 #include "properties/panelrules.h"
+#include "render/mapdrawing.h"
 #include "strings/localization.h"
 
 #include <QCheckBox>
@@ -68,6 +69,8 @@ class PanelTest : public MainWndTest
         item->itemTitle = kind + " title";
         item->itemIcon = QStringLiteral("default");
         item->itemParent.clear();
+        item->itemXLoc = 100 + (id - 100) * 60;
+        item->itemYLoc = 100;
         return item;
     }
 
@@ -94,6 +97,16 @@ class PanelTest : public MainWndTest
     int top(QWidget *control) const { return control->mapTo(w->contentArea(), QPoint()).y(); }
 
     static ItemRef item(int index) { return globalCode::items[index]; }
+
+    // The page picture as the map is drawn now.
+    QImage drawnMap()
+    {
+        if (!globalCode::gOffscreenGraphics)
+            w->makePagePicture(QSize(612, 792));
+        globalCode::offScreenDraw();
+        return *globalCode::gOffscreenGraphics;
+    }
+    static QImage shownMap() { return *globalCode::gOffscreenGraphics; }
 
     mainWnd *w = nullptr;
 };

@@ -103,13 +103,13 @@ TEST_F(PanelTest, EveryLoadedPageReachesTheRecordOfEveryKind)
 
 TEST_F(PanelTest, WithNoPageLoadedNothingIsWrittenButTheMapIsMarkedChanged)
 {
-    item(ws)->itemTitle = "Kept";
+    item(ws)->ram = "64";
     select(ws);
-    w->itemNameEF()->setText("Typed");
+    w->ramEF()->setText("128");
     clearLoadedFlags();
     gDocumentChanged = false;
     w->saveProperties();
-    EXPECT_EQ(item(ws)->itemTitle, "Kept");
+    EXPECT_EQ(item(ws)->ram, "64");
     EXPECT_TRUE(gDocumentChanged);
 
     // A tab switch writes back, edited or not.
@@ -117,7 +117,7 @@ TEST_F(PanelTest, WithNoPageLoadedNothingIsWrittenButTheMapIsMarkedChanged)
     gDocumentChanged = false;
     w->infoTabs()->setValue(1);
     EXPECT_TRUE(gDocumentChanged);
-    EXPECT_EQ(item(ws)->itemTitle, "Kept");
+    EXPECT_EQ(item(ws)->ram, "64");
 }
 
 TEST_F(PanelTest, OnlyThePageFilledForTheNewSelectionIsWrittenIntoIt)

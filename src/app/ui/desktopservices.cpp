@@ -2,6 +2,7 @@
 
 #include "app/ui/aboutboxwnd.h"
 #include "document/filetypes.h"
+#include "properties/ui/devicewnd.h"
 #include "settings/ui/newdocumentwnd.h"
 
 #include <QApplication>
@@ -141,4 +142,9 @@ void DesktopServices::showNewDocumentWnd()
 void DesktopServices::closeNewDocumentWnd()
 {
     newDocumentWnd::closeIfOpen();
+}
+
+void DesktopServices::showDeviceWnd()
+{
+    deviceWnd::instance()->exec();
 }

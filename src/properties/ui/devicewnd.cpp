@@ -1,0 +1,161 @@
+#include "properties/ui/devicewnd.h"
+
+#include "document/globalcode.h"
+#include "mainwindow/listbox.h"
+#include "mainwindow/mainwnd.h"
+#include "properties/panelrules.h"
+#include "strings/localization.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace
+{
+
+QPointer<deviceWnd> openDialog;
+
+QFont genevaFont()
+{
+    QFont font(QStringLiteral("Geneva"));
+    font.setPixelSize(9);
+    return font;
+}
+
+} // namespace
+
+deviceWnd *deviceWnd::instance()
+{
+    if (openDialog && !openDialog->closed_)
+        return openDialog;
+    openDialog = new deviceWnd;
+    return openDialog;
+}
+
+bool deviceWnd::isOpen()
+{
+    return openDialog && !openDialog->closed_;
+}
+
+void deviceWnd::closeIfOpen()
+{
+    if (isOpen())
+        openDialog->cancelBtn_Action();
+}
+
+deviceWnd::deviceWnd()
+{
+    Layout();
+    CreateControls();
+    theMessage_Open();
+    okBtn_Open();
+    cancelBtn_Open();
+    Event_Open();
+}
+
+void deviceWnd::Layout()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("deviceWnd"));
+    // A movable modal dialog without a close box: nothing else takes input while it is open.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(200, 120);
+}
+
+void deviceWnd::CreateControls()
+{
+    theMessage_ = new QLabel(this);
+    theMessage_->setObjectName(QStringLiteral("theMessage"));
+    theMessage_->setFont(genevaFont());
+    theMessage_->setTextFormat(Qt::PlainText);
+    theMessage_->setWordWrap(true);
+    theMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    theMessage_->setGeometry(13, 13, 175, 34);
+
+    okBtn_ = new QPushButton(this);
+    okBtn_->setObjectName(QStringLiteral("okBtn"));
+    okBtn_->setFont(genevaFont());
+    okBtn_->setGeometry(128, 87, 60, 20);
+    okBtn_->setDefault(true);
+
+    cancelBtn_ = new QPushButton(this);
+    cancelBtn_->setObjectName(QStringLiteral("cancelBtn"));
+    cancelBtn_->setFont(genevaFont());
+    cancelBtn_->setGeometry(58, 87, 60, 20);
+    cancelBtn_->setAutoDefault(false);
+
+    deviceEF_ = new QLineEdit(this);
+    deviceEF_->setObjectName(QStringLiteral("deviceEF"));
+    deviceEF_->setFont(genevaFont());
+    deviceEF_->setGeometry(13, 47, 175, 18);
+
+    setTabOrder(okBtn_, cancelBtn_);
+    setTabOrder(cancelBtn_, deviceEF_);
+    // The description is what the dialog is opened for: the field takes the keyboard first.
+    deviceEF_->setFocus();
+
+    connect(okBtn_, &QPushButton::clicked, this, &deviceWnd::okBtn_Action);
+    connect(cancelBtn_, &QPushButton::clicked, this, &deviceWnd::cancelBtn_Action);
+    // Escape, and every other way the dialog finishes.
+    connect(this, &QDialog::finished, this, &deviceWnd::closed);
+}
+
+void deviceWnd::theMessage_Open()
+{
+    theMessage_->setText(localization::kSupportWnd01());
+}
+
+void deviceWnd::okBtn_Open()
+{
+    okBtn_->setText(localization::kButtonOK());
+}
+
+void deviceWnd::cancelBtn_Open()
+{
+    cancelBtn_->setText(localization::kButtonCancel());
+}
+
+void deviceWnd::Event_Open()
+{
+    setWindowTitle(localization::kWndTitle01());
+}
+
+void deviceWnd::okBtn_Action()
+{
+    // A description is one line: a TAB in it would split the stored list.
+    const QString text = panelRules::oneLineDevice(deviceEF_->text());
+    if (mainWnd *window = mainWnd::openInstance()) {
+        ListBox *list = window->devicesLst();
+        const QList<QTreeWidgetItem *> selected = list->selectedItems();
+        if (globalCode::gEditing && !selected.isEmpty())
+            selected.first()->setText(0, text);
+        else
+            list->addTopLevelItem(new QTreeWidgetItem(QStringList{text}));
+        list->setSortedColumn(0);
+        list->sortItems(0, Qt::AscendingOrder);
+    }
+    globalCode::gEditing = false;
+    accept();
+}
+
+void deviceWnd::cancelBtn_Action()
+{
+    globalCode::gEditing = false;
+    reject();
+}
+
+void deviceWnd::closed()
+{
+    closed_ = true;
+    globalCode::gEditing = false;
+}
+
+void deviceWnd::closeEvent(QCloseEvent *event)
+{
+    closed_ = true;
+    globalCode::gEditing = false;
+    QDialog::closeEvent(event);
+}

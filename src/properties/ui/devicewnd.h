@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The dialog that adds a device to the devices list of the properties panel, or rewrites the list's
+// selected row (globalCode::gEditing). OK puts the description into the list as one line and sorts the
+// list; Cancel, Escape or any other way of closing changes nothing. Either way the dialog closes and the
+// next opening adds again.
+class deviceWnd : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    // The open dialog, or a new one with its texts (not yet shown).
+    static deviceWnd *instance();
+    static bool isOpen();
+    // Closes the dialog when one is open, as Cancel does.
+    static void closeIfOpen();
+
+    QLabel *theMessage() const { return theMessage_; }
+    QPushButton *okBtn() const { return okBtn_; }
+    QPushButton *cancelBtn() const { return cancelBtn_; }
+    QLineEdit *deviceEF() const { return deviceEF_; }
+
+    void theMessage_Open();
+    void okBtn_Action();
+    void okBtn_Open();
+    void cancelBtn_Action();
+    void cancelBtn_Open();
+    void Event_Open();
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    deviceWnd();
+    void Layout();
+    void CreateControls();
+    void closed();
+
+    QLabel *theMessage_ = nullptr;
+    QPushButton *okBtn_ = nullptr;
+    QPushButton *cancelBtn_ = nullptr;
+    QLineEdit *deviceEF_ = nullptr;
+    bool closed_ = false;
+};

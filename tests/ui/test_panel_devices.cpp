@@ -1,0 +1,136 @@
+// The devices page's buttons and list with the device dialog: add, edit, cancel, delete, the sorting
+// after OK and the one-line descriptions.
+
+#include "panelfixture.h"
+
+#include "mainwindow/listbox.h"
+#include "properties/ui/devicewnd.h"
+
+#include <QTest>
+
+namespace
+{
+
+using namespace globalCode;
+
+class PanelDevicesTest : public PanelTest
+{
+  protected:
+    void SetUp() override
+    {
+        PanelTest::SetUp();
+        item(ws)->devices = "Zip drive\tBarcode reader";
+        select(ws);
+        w->devicesBBtn()->click();
+    }
+    void TearDown() override
+    {
+        deviceWnd::closeIfOpen();
+        PanelTest::TearDown();
+    }
+    QStringList deviceList() const
+    {
+        QStringList texts;
+        for (int row = 0; row < w->devicesLst()->topLevelItemCount(); ++row)
+            texts << w->devicesLst()->topLevelItem(row)->text(0);
+        return texts;
+    }
+    void selectRow(int row) { w->devicesLst()->setCurrentItem(w->devicesLst()->topLevelItem(row)); }
+    // The dialog as the user fills it and presses a button.
+    static void answer(const QString &text, bool ok)
+    {
+        deviceWnd *dialog = deviceWnd::instance();
+        dialog->deviceEF()->setText(text);
+        (ok ? dialog->okBtn() : dialog->cancelBtn())->click();
+        MainWndTest::flushDeletes();
+    }
+};
+
+TEST_F(PanelDevicesTest, PlusAddsADeviceAndOkSortsTheWholeList)
+{
+    w->addDeviceBtn()->click();
+    EXPECT_EQ(ui.calls, QStringList{"showDeviceWnd"});
+    deviceWnd *dialog = deviceWnd::instance();
+    EXPECT_EQ(dialog->windowTitle(), "Add Hardware Device");
+    EXPECT_EQ(dialog->theMessage()->text(), "Enter the description of the attached hardware device:");
+    EXPECT_EQ(dialog->okBtn()->text(), "OK");
+    EXPECT_EQ(dialog->cancelBtn()->text(), "Cancel");
+    EXPECT_TRUE(dialog->deviceEF()->text().isEmpty());
+    EXPECT_TRUE(dialog->okBtn()->isDefault());
+    EXPECT_EQ(dialog->size(), QSize(200, 120));
+    EXPECT_FALSE(gEditing);
+
+    answer("  Scanner\tA4\r\nflatbed ", true);
+    EXPECT_EQ(deviceList(), QStringList({"  Scanner A4 flatbed ", "Barcode reader", "Zip drive"}));
+    EXPECT_FALSE(deviceWnd::isOpen());
+    EXPECT_EQ(item(ws)->devices, "Zip drive\tBarcode reader"); // until the write-back
+    w->saveProperties();
+    EXPECT_EQ(item(ws)->devices, "  Scanner A4 flatbed \tBarcode reader\tZip drive");
+
+    // An empty description is a row too.
+    w->addDeviceBtn()->click();
+    answer("", true);
+    EXPECT_EQ(deviceList().first(), "");
+}
+
+TEST_F(PanelDevicesTest, ADoubleClickEditsTheSelectedRowAndCancelLeavesIt)
+{
+    selectRow(1); // "Barcode reader"
+    w->devicesLst_DoubleClick();
+    EXPECT_TRUE(gEditing);
+    ASSERT_TRUE(deviceWnd::isOpen());
+    EXPECT_EQ(deviceWnd::instance()->windowTitle(), "Edit Hardware Device");
+    EXPECT_EQ(deviceWnd::instance()->deviceEF()->text(), "Barcode reader");
+    EXPECT_TRUE(deviceWnd::instance()->isModal());
+    answer("Camera", false);
+    EXPECT_EQ(deviceList(), QStringList({"Zip drive", "Barcode reader"}));
+    EXPECT_FALSE(gEditing);
+
+    // After a cancelled edit "+" adds again.
+    w->addDeviceBtn()->click();
+    answer("Mouse", true);
+    EXPECT_EQ(deviceList(), QStringList({"Barcode reader", "Mouse", "Zip drive"}));
+
+    selectRow(2);
+    w->devicesLst_DoubleClick();
+    answer("Keyboard", true);
+    EXPECT_EQ(deviceList(), QStringList({"Barcode reader", "Keyboard", "Mouse"}));
+    EXPECT_FALSE(gEditing);
+
+    // Escape is Cancel.
+    selectRow(0);
+    w->devicesLst_DoubleClick();
+    QTest::keyClick(deviceWnd::instance(), Qt::Key_Escape);
+    flushDeletes();
+    EXPECT_FALSE(gEditing);
+    EXPECT_FALSE(deviceWnd::isOpen());
+    EXPECT_EQ(deviceList().first(), "Barcode reader");
+}
+
+TEST_F(PanelDevicesTest, ADoubleClickWithNoRowSelectedDoesNothing)
+{
+    w->devicesLst()->clearSelection();
+    w->devicesLst_DoubleClick();
+    EXPECT_FALSE(gEditing);
+    EXPECT_FALSE(deviceWnd::isOpen());
+}
+
+TEST_F(PanelDevicesTest, MinusRemovesTheSelectedRowAndIsDisabledWithoutOne)
+{
+    EXPECT_FALSE(w->deleteDeviceBtn()->isEnabled());
+    selectRow(0);
+    EXPECT_TRUE(w->deleteDeviceBtn()->isEnabled());
+    w->deleteDeviceBtn()->click();
+    EXPECT_EQ(deviceList(), QStringList({"Barcode reader"}));
+    EXPECT_TRUE(w->devicesLst()->selectedItems().isEmpty());
+    EXPECT_FALSE(w->deleteDeviceBtn()->isEnabled());
+
+    selectRow(0);
+    w->deleteDeviceBtn()->click();
+    EXPECT_TRUE(deviceList().isEmpty());
+    // Selecting another item writes the empty list back first.
+    select(other);
+    EXPECT_EQ(item(ws)->devices, "");
+}
+
+} // namespace

@@ -39,6 +39,11 @@ class WindowSplitter;
 class chartingPicture;
 struct itemIconTemplate;
 struct itemTemplate;
+namespace panelRules
+{
+enum class Layout;
+enum class Page;
+} // namespace panelRules
 
 using PictureRef = std::shared_ptr<QImage>;
 using IconRef = std::shared_ptr<itemIconTemplate>;
@@ -474,9 +479,8 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
     void openControls();
 
     // The properties panel's steps.
-    enum class PanelPage { properties = 0, software = 1, devices = 2, network = 3 };
-    BevelButton *pageButton(PanelPage page) const;
-    void pageButtonPressed(PanelPage page);
+    BevelButton *pageButton(panelRules::Page page) const;
+    void pageButtonPressed(panelRules::Page page);
     void fillPropertiesPage(const itemTemplate &item);
     void fillSoftwarePage(const itemTemplate &item);
     void fillDevicesPage(const itemTemplate &item);
@@ -494,8 +498,8 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
     void popupChosen(QComboBox *popup);
     // A chosen separator gives way to the popup's previous row; true when it did.
     bool revertSeparator(QComboBox *popup);
-    void layoutPropertiesPage(int layout);
-    void layoutNetworkPage(int layout);
+    void layoutPropertiesPage(panelRules::Layout layout);
+    void layoutNetworkPage(panelRules::Layout layout);
 
     // Keeps a control's edges at their distances from the window's edges they are anchored to.
     void anchor(QWidget *control, Qt::Edges edges);

@@ -25,10 +25,13 @@
 #include <QSlider>
 
 using panelRules::Kind;
+using panelRules::Page;
 using LayoutKind = panelRules::Layout;
 
 namespace
 {
+
+constexpr Page kPages[] = {Page::properties, Page::software, Page::devices, Page::network};
 
 // Puts a text into a field as the program: the field's change handler is not run.
 void setFieldText(QLineEdit *field, const QString &text)
@@ -52,16 +55,16 @@ void setShown(std::initializer_list<QWidget *> controls, bool shown)
 
 } // namespace
 
-BevelButton *mainWnd::pageButton(PanelPage page) const
+BevelButton *mainWnd::pageButton(Page page) const
 {
     switch (page) {
-    case PanelPage::properties:
+    case Page::properties:
         return propertiesBBtn_;
-    case PanelPage::software:
+    case Page::software:
         return softwareBBtn_;
-    case PanelPage::devices:
+    case Page::devices:
         return devicesBBtn_;
-    case PanelPage::network:
+    case Page::network:
         return networkBBtn_;
     }
     return propertiesBBtn_;
@@ -69,30 +72,29 @@ BevelButton *mainWnd::pageButton(PanelPage page) const
 
 void mainWnd::propertiesBBtn_Action()
 {
-    pageButtonPressed(PanelPage::properties);
+    pageButtonPressed(Page::properties);
 }
 
 void mainWnd::softwareBBtn_Action()
 {
-    pageButtonPressed(PanelPage::software);
+    pageButtonPressed(Page::software);
 }
 
 void mainWnd::devicesBBtn_Action()
 {
-    pageButtonPressed(PanelPage::devices);
+    pageButtonPressed(Page::devices);
 }
 
 void mainWnd::networkBBtn_Action()
 {
-    pageButtonPressed(PanelPage::network);
+    pageButtonPressed(Page::network);
 }
 
 // Nothing is written back and no loaded flag changes: the page left keeps its values for the next
 // write-back, and the page shown is filled afresh from the record.
-void mainWnd::pageButtonPressed(PanelPage page)
+void mainWnd::pageButtonPressed(Page page)
 {
-    for (PanelPage each :
-         {PanelPage::properties, PanelPage::software, PanelPage::devices, PanelPage::network})
+    for (Page each : kPages)
         pageButton(each)->setDown(each == page);
     controlsPanel_->setValue(int(page));
     updateProperties();
@@ -120,9 +122,8 @@ void mainWnd::updateProperties()
         return;
     updateBBtns();
 
-    std::optional<PanelPage> page;
-    for (PanelPage each :
-         {PanelPage::properties, PanelPage::software, PanelPage::devices, PanelPage::network})
+    std::optional<Page> page;
+    for (Page each : kPages)
         if (!page && pageButton(each)->isDown())
             page = each;
     if (!page)
@@ -130,7 +131,7 @@ void mainWnd::updateProperties()
 
     // A page the kind lacks gives way to the properties page, which every kind has: the second call
     // fills it and never switches again.
-    if (panelRules::kindLacksPage(panelRules::kindOf(item->itemType), panelRules::Page(int(*page)))) {
+    if (panelRules::kindLacksPage(panelRules::kindOf(item->itemType), *page)) {
         propertiesBBtn_->setDown(true);
         pageButton(*page)->setDown(false);
         globalCode::gGeneralPropertiesLoaded = true;
@@ -139,16 +140,16 @@ void mainWnd::updateProperties()
     }
 
     switch (*page) {
-    case PanelPage::properties:
+    case Page::properties:
         fillPropertiesPage(*item);
         break;
-    case PanelPage::software:
+    case Page::software:
         fillSoftwarePage(*item);
         break;
-    case PanelPage::devices:
+    case Page::devices:
         fillDevicesPage(*item);
         break;
-    case PanelPage::network:
+    case Page::network:
         fillNetworkPage(*item);
         break;
     }
@@ -195,7 +196,7 @@ void mainWnd::fillPropertiesPage(const itemTemplate &item)
 
     showControls(QStringLiteral("properties"));
     globalCode::gGeneralPropertiesLoaded = true;
-    controlsPanel_->setValue(int(PanelPage::properties));
+    controlsPanel_->setValue(int(Page::properties));
 }
 
 void mainWnd::showItemIcon(const QList<IconRef> &icons, const QString &name)
@@ -272,9 +273,9 @@ void mainWnd::showControls(const QString &group)
     const ItemRef item = panelRules::selectedItem();
     if (item) {
         const LayoutKind layout = panelRules::layoutOf(panelRules::kindOf(item->itemType));
-        layoutPropertiesPage(int(layout));
+        layoutPropertiesPage(layout);
         if (layout != LayoutKind::link)
-            layoutNetworkPage(int(layout));
+            layoutNetworkPage(layout);
     }
     // The title field lies on the properties page: it takes the keyboard only where that page is the one
     // filled, so that typing never goes into a field that is not shown.
@@ -283,7 +284,7 @@ void mainWnd::showControls(const QString &group)
     gUserSelecting = true;
 }
 
-void mainWnd::layoutPropertiesPage(int layout)
+void mainWnd::layoutPropertiesPage(LayoutKind layout)
 {
     const auto place = [this](QWidget *field, int fieldTop, QWidget *caption, int captionTop) {
         setTop(content_, field, fieldTop);
@@ -294,7 +295,7 @@ void mainWnd::layoutPropertiesPage(int layout)
             propertyFld_[i]->setVisible(shown);
     };
 
-    switch (LayoutKind(layout)) {
+    switch (layout) {
     case LayoutKind::workstation:
         captions(0, 11, true);
         setShown({nonPrintingChk_, workstationPop_, systemSnEF_, displaySizePop_, displayPop_, displaySnEF_,
@@ -332,14 +333,14 @@ void mainWnd::layoutPropertiesPage(int layout)
     propertyFld_[12]->hide();
 }
 
-void mainWnd::layoutNetworkPage(int layout)
+void mainWnd::layoutNetworkPage(LayoutKind layout)
 {
     const auto place = [this](QWidget *field, int fieldTop, QWidget *caption, int captionTop) {
         setTop(content_, field, fieldTop);
         setTop(content_, caption, captionTop);
     };
     setShown({machineNameEF_, networkFld04_}, true);
-    if (LayoutKind(layout) == LayoutKind::workstation) {
+    if (layout == LayoutKind::workstation) {
         setShown({emailNameEF_, networkFld05_, aliasesEF_, networkFld07_}, true);
         place(ownerNameEF_, 137, networkFld03_, 140);
         place(interfaceTypePop_, 169, networkFld08_, 172);

@@ -1,5 +1,5 @@
-// The properties panel's software, devices and network pages: filling them from the selected item, and
-// the software list's serial numbers shown on expanding a row.
+// The properties panel's software, devices and network pages: filling them from the selected item, the
+// software list's serial numbers shown on expanding a row, and the devices list's buttons and dialog.
 
 #include "mainwindow/mainwnd.h"
 
@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+using panelRules::Page;
 
 namespace
 {
@@ -42,7 +44,7 @@ void mainWnd::fillSoftwarePage(const itemTemplate &item)
         row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         softwareLst_->addTopLevelItem(row);
     }
-    controlsPanel_->setValue(int(PanelPage::software));
+    controlsPanel_->setValue(int(Page::software));
 }
 
 // The serial number stands in a row of its own below the folder row, at the top level.
@@ -77,7 +79,7 @@ void mainWnd::fillDevicesPage(const itemTemplate &item)
     }
     // The refilled list has no row selected.
     devicesLst_Change();
-    controlsPanel_->setValue(int(PanelPage::devices));
+    controlsPanel_->setValue(int(Page::devices));
 }
 
 void mainWnd::fillNetworkPage(const itemTemplate &item)
@@ -94,7 +96,7 @@ void mainWnd::fillNetworkPage(const itemTemplate &item)
     setFieldText(passwordEF_, item.password);
     setFieldText(aliasesEF_, item.aliases);
     pingStatusFld_->setText(localization::kMainActions02());
-    controlsPanel_->setValue(int(PanelPage::network));
+    controlsPanel_->setValue(int(Page::network));
 }
 
 void mainWnd::devicesLst_Change()

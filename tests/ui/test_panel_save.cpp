@@ -206,6 +206,13 @@ TEST_F(PanelTest, TheLinkTargetIsStoredOnceAndOtherKindsLinkNowhere)
     ui.calls.clear();
     w->saveProperties();
     EXPECT_TRUE(item(printer)->itemLink.isEmpty());
+
+    // A link item made a workstation links nowhere.
+    select(link);
+    w->itemTypePop()->setCurrentIndex(0);
+    w->saveProperties();
+    EXPECT_EQ(item(link)->itemType, "workstation");
+    EXPECT_TRUE(item(link)->itemLink.isEmpty());
 }
 
 // The loaded-flag rule, moment by moment: without it the write-back would pour one item's page into

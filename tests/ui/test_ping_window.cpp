@@ -3,6 +3,7 @@
 
 #include "panelfixture.h"
 
+#include "document/mapfile.h"
 #include "mainwindow/tabpanel.h"
 #include "ping/icmpsocket.h"
 
@@ -74,26 +75,38 @@ TEST_F(PingWindowTest, ATabSwitchDuringAPingEndsIt)
 }
 
 // Closing the window inside the ping's loop ends the ping first; the window is then deleted while the
-// handler that started the ping is still running, which must touch nothing of it afterwards.
-TEST_F(PingWindowTest, ClosingTheWindowDuringAPingEndsItCleanly)
+// handler that started the ping is still running, which must touch nothing of it afterwards. Quitting
+// closes the window the same way, without its close handling.
+TEST_F(PingWindowTest, ClosingTheWindowOrQuittingDuringAPingEndsItCleanly)
 {
-    gDocumentChanged = false;
-    QPointer<::mainWnd> window = w;
-    QPointer<ICMPSocket> socket = w->ICMPDataSocket();
-    bool closedInsideThePing = false;
-    QTimer::singleShot(0, [&] {
-        closedInsideThePing = window->pingBtn()->text() == "Stop";
-        window->close();
-        EXPECT_FALSE(window->TimeoutTimer()->isActive());
-        EXPECT_EQ(window->pingBtn()->text(), "Ping");
-        flushDeletes();
-    });
-    w->pingBtn_Action();
-    EXPECT_TRUE(closedInsideThePing);
-    EXPECT_TRUE(window.isNull());
-    EXPECT_TRUE(socket.isNull());
-    EXPECT_EQ(::mainWnd::openInstance(), nullptr);
-    w = nullptr;
+    for (const bool quitting : {false, true}) {
+        SCOPED_TRACE(quitting ? "quit" : "close");
+        if (!w) {
+            ASSERT_TRUE(openRoutine(QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt")));
+            w = ::mainWnd::instance();
+            w->networkBBtn()->click();
+            w->ipAddressEF()->setText("127.0.0.1");
+        }
+        gDocumentChanged = false;
+        QPointer<::mainWnd> window = w;
+        QPointer<ICMPSocket> socket = w->ICMPDataSocket();
+        bool closedInsideThePing = false;
+        QTimer::singleShot(0, [&] {
+            closedInsideThePing = window->pingBtn()->text() == "Stop";
+            gNoCloseActions = quitting;
+            window->close();
+            gNoCloseActions = false;
+            EXPECT_FALSE(window->TimeoutTimer()->isActive());
+            EXPECT_EQ(window->pingBtn()->text(), "Ping");
+            flushDeletes();
+        });
+        w->pingBtn_Action();
+        EXPECT_TRUE(closedInsideThePing);
+        EXPECT_TRUE(window.isNull());
+        EXPECT_TRUE(socket.isNull());
+        EXPECT_EQ(::mainWnd::openInstance(), nullptr);
+        w = nullptr;
+    }
 }
 
 } // namespace

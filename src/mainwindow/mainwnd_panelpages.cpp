@@ -78,7 +78,7 @@ void mainWnd::fillDevicesPage(const itemTemplate &item)
             devicesLst_->addTopLevelItem(new QTreeWidgetItem(QStringList{device}));
     }
     // The refilled list has no row selected.
-    devicesLst_Change();
+    deleteDeviceBtn_->setEnabled(false);
     controlsPanel_->setValue(int(Page::devices));
 }
 

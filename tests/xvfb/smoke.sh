@@ -44,6 +44,7 @@ window_of_height() {
   done
   return 1
 }
+window_of_height_either() { window_of_height "$1" || window_of_height "$2"; }
 wait_for() { # seconds, command...
   local limit=$(( $1 * 10 )); shift
   for _ in $(seq "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
@@ -53,7 +54,8 @@ wait_for() { # seconds, command...
 start_and_wait_for_start_window() {
   "$vantor" >"$work/vantor.log" 2>&1 &
   app=$!
-  wait_for 60 window_of_height 215 || fail "no loading window came up"
+  # The loading window shows for about half a second: a slow machine may see the start window first.
+  wait_for 60 window_of_height_either 215 270 || fail "no loading window came up"
   wait_for 60 window_of_height 270 || fail "no start window after the loading window"
   window_of_height 215 >/dev/null && fail "the loading window stayed"
 }

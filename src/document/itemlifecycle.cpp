@@ -32,12 +32,13 @@ ItemRef freshItem(int id, const QString &kind)
     return item;
 }
 
+} // namespace
+
 void clearLoadedPages()
 {
     gGeneralPropertiesLoaded = gDevicePropertiesLoaded = gNetworkPropertiesLoaded = false;
+    gLinkPath.clear();
 }
-
-} // namespace
 
 int newItemID(int range)
 {

@@ -21,6 +21,10 @@ void deleteItem(int index);
 // the deletion cannot be undone. Redraws in every case.
 void deleteSelectedItem(bool fromMenu);
 
+// Forgets what the properties panel holds for the selection, before the panel is filled for another item:
+// no page counts as filled (so none is written back into the wrong item) and no link target is held.
+void clearLoadedPages();
+
 // A new item's identifier: drawn in 0 to range and drawn again while an item has it, so no two items
 // share an identifier and deleting one never cuts another's connections.
 int newItemID(int range);

@@ -39,6 +39,7 @@ class LogOnlyServices final : public UiServices
     void openWebPage(const QUrl &) override {}
     void showNewDocumentWnd() override {}
     void closeNewDocumentWnd() override {}
+    void showReorderWnd() override {}
 };
 
 DocumentView *(*windowProvider)(bool) = nullptr;

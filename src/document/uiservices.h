@@ -51,6 +51,8 @@ class UiServices
     virtual void showNewDocumentWnd() = 0;
     // Closes the new-map dialog when it is open.
     virtual void closeNewDocumentWnd() = 0;
+    // Shows the reorder dialog, modal, and returns at once; the dialog applies the order itself.
+    virtual void showReorderWnd() = 0;
 };
 
 namespace globalCode

@@ -2,6 +2,7 @@
 
 #include "app/ui/menuclient.h"
 #include "document/documentview.h"
+#include "editor/canvaseditstate.h"
 
 #include <QColor>
 #include <QHash>
@@ -45,7 +46,10 @@ using PictureRef = std::shared_ptr<QImage>;
 //
 // Positions of controls are in points (pixels) from the top-left corner of the content area, below the
 // menu bar, whatever container holds them; the content area is 700 by 525 when the window opens.
-class mainWnd : public QMainWindow, public MenuClient, public DocumentView
+//
+// The map canvas's editing state (CanvasEditState: gItemCanDrag, gMouseScroll and the rest) is the
+// window's too.
+class mainWnd : public QMainWindow, public MenuClient, public DocumentView, public CanvasEditState
 {
     Q_OBJECT
 
@@ -413,17 +417,9 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
     void closeWithoutActions() override;
 
     // Interface state; every new window starts from these values.
-    bool gItemCanDrag = false;
-    bool gUsingLinkLine = false;
-    int gYOffset = 0;
-    int gXOffset = 0;
     bool gUserSelecting = false;
-    QString gMouseScroll;
-    QString gScrollBarPos;
     int gPrevTab = 0;
     std::shared_ptr<chartingPicture> barChart;
-    int gPrevXLoc = 0;
-    int gPrevYLoc = 0;
     QList<QColor> colorPalette;
     PictureRef gSoftwareInfoPic;
 
@@ -457,6 +453,8 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
     void AddMenuHandlers();
     // The controls' own Open events, run once the controls exist and before the window's.
     void openControls();
+    // The item buttons around the selected item show their plain pictures from the first redraw on.
+    void initItemButtons();
 
     // Keeps a control's edges at their distances from the window's edges they are anchored to.
     void anchor(QWidget *control, Qt::Edges edges);

@@ -81,6 +81,7 @@ class RecordingUi final : public UiServices
     void messageBox(const QString &message) override { calls << "messageBox:" + message; }
     void showNewDocumentWnd() override { calls << "showNewDocumentWnd"; }
     void closeNewDocumentWnd() override { calls << "closeNewDocumentWnd"; }
+    void showReorderWnd() override { calls << "showReorderWnd"; }
 
     // Scripted answers, taken in order; a question with no answer left is cancelled.
     QList<MsgDialogButton> msgDialogAnswers;

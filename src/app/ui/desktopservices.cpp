@@ -1,6 +1,7 @@
 #include "app/ui/desktopservices.h"
 
 #include "document/filetypes.h"
+#include "editor/ui/reorderwnd.h"
 #include "settings/ui/newdocumentwnd.h"
 
 #include <QApplication>
@@ -131,4 +132,9 @@ void DesktopServices::showNewDocumentWnd()
 void DesktopServices::closeNewDocumentWnd()
 {
     newDocumentWnd::closeIfOpen();
+}
+
+void DesktopServices::showReorderWnd()
+{
+    reorderWnd::instance()->show();
 }

@@ -16,4 +16,5 @@ class DesktopServices final : public UiServices
     void openWebPage(const QUrl &address) override;
     void showNewDocumentWnd() override;
     void closeNewDocumentWnd() override;
+    void showReorderWnd() override;
 };

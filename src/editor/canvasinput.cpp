@@ -39,19 +39,20 @@ int held(qint64 value)
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// A double click acts on the selected item, whichever item lies under the press.
-void doubleClick(MapEditView &view)
+// A double click acts on the selected item, whichever item lies under the press. True when it opened the
+// map a link item names in place of this one.
+bool doubleClick(MapEditView &view)
 {
     const ItemRef selected = selectedItem();
     if (!selected)
-        return;
+        return false;
     // Compared with the kind key that map files hold, which no translation changes.
     if (!vantor::sameText(selected->itemType, u"link")) {
         view.showMessagesFiltered(selected->itemTitle);
-        return;
+        return false;
     }
     mainWnd().saveProperties();
-    loadLinkedFile();
+    return loadLinkedFile();
 }
 
 // The link gesture's end: the selected item holds the new connection to the item under the release,
@@ -138,8 +139,10 @@ bool mouseDown(CanvasEditState &state, MapEditView &view, int x, int y, bool com
         return true;
     }
     if (state.doubleClickWindow.isOpen()) {
-        doubleClick(view);
-        return !contextual;
+        // The release of a press that opened another map belongs to no gesture on that map: declined, it
+        // cannot mark the map just opened as changed.
+        const bool replaced = doubleClick(view);
+        return !contextual && !replaced;
     }
     if (hit != gHilitedItem)
         selectItem(hit);

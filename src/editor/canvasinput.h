@@ -12,7 +12,8 @@ namespace mapEditing
 // A press. With command it starts hand scrolling; otherwise it selects the hovered line, presses an item
 // button, carries out a double click or selects the item under it and arms dragging it. True when the
 // canvas takes the press, so that drag events and the release follow; a contextual press on an item is
-// declined, and arms no drag. Every press first disarms a drag armed before.
+// declined, and arms no drag, as is a double click that opened the map a link item names. Every press
+// first disarms a drag armed before.
 bool mouseDown(CanvasEditState &state, MapEditView &view, int x, int y, bool command, bool contextual);
 
 // Carries out the item button at the point, if any: create, link (link mode) or delete.

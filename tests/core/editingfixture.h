@@ -6,6 +6,8 @@
 #include "editor/canvaseditstate.h"
 #include "recordingeditview.h"
 
+#include <QRandomGenerator>
+
 // A document whose items the test places, the canvas's editing state, a recording window and a clock that
 // moves only when the test moves it.
 class EditingTest : public DocumentTest
@@ -37,11 +39,11 @@ class EditingTest : public DocumentTest
         globalCode::items.append(item);
         return item;
     }
-    // Random fractions in this order, then 0.5.
+    // Random fractions in this order, then the platform's.
     static void scriptRandom(QList<double> fractions)
     {
         globalCode::setRandomSource([list = std::make_shared<QList<double>>(std::move(fractions))] {
-            return list->isEmpty() ? 0.5 : list->takeFirst();
+            return list->isEmpty() ? QRandomGenerator::global()->generateDouble() : list->takeFirst();
         });
     }
     void clearCalls()

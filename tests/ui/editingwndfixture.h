@@ -31,6 +31,8 @@ class EditingWindowTest : public MainWndTest
         globalCode::gInLine.clear();
         globalCode::gSelLine.clear();
         globalCode::gDocumentChanged = false;
+        globalCode::gNodeGrouping = globalCode::gGridSnapActive = globalCode::gSnapActive = false;
+        globalCode::gItemsLocked = false;
         w->offScreenDraw();
     }
     void TearDown() override

@@ -10,6 +10,7 @@
 #include "document/typeentry.h"
 #include "render/mapdrawing.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -147,6 +148,18 @@ inline void showArea(const benchmark::State &state)
     view().canvas = window ? kWindowCanvas : QSize(kPage, kPage);
     gPageXModifier = window ? kWindowScroll.x() : 0;
     gPageYModifier = window ? kWindowScroll.y() : 0;
+}
+
+// Runs the benchmarks the program registered, on the offscreen platform unless another is set.
+inline int runBenchmarks(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace benchMap

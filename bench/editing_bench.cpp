@@ -16,8 +16,6 @@
 #include "editor/gridvalues.h"
 #include "editor/mapeditview.h"
 
-#include <QApplication>
-
 namespace
 {
 
@@ -131,11 +129,5 @@ BENCHMARK(BM_HoverStep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ArgName("w
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchMap::runBenchmarks(argc, argv);
 }

@@ -9,7 +9,6 @@
 
 #include "benchmap.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
@@ -131,11 +130,5 @@ BENCHMARK(BM_GraphicsScene)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ArgNam
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchMap::runBenchmarks(argc, argv);
 }

@@ -23,7 +23,8 @@
 #endif
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int kItems = 5000;
 constexpr int kSoftware = 300;

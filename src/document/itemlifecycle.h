@@ -21,6 +21,10 @@ void deleteItem(int index);
 // the deletion cannot be undone. Redraws in every case.
 void deleteSelectedItem(bool fromMenu);
 
+// Selects the item at index, one just added: the panel is written back into the previous selection and
+// filled for the new one. Does not redraw.
+void selectAddedItem(int index);
+
 // Forgets what the properties panel holds for the selection, before the panel is filled for another item:
 // no page counts as filled (so none is written back into the wrong item) and no link target is held.
 void clearLoadedPages();

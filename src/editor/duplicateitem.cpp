@@ -48,15 +48,9 @@ void duplicateSelItem()
         return;
     const int index = int(items.size());
     items.append(std::make_shared<itemTemplate>(duplicateOf(*items.at(gHilitedItem), newItemID(1'000'000))));
-
-    DocumentView &window = mainWnd();
-    window.saveProperties();
-    clearLoadedPages();
-    gSelectingItem = true;
-    gHilitedItem = index;
-    window.updateProperties();
-    gSelectingItem = false;
-    window.offScreenDraw();
+    selectAddedItem(index);
+    // Shown at once, whatever page the panel shows.
+    mainWnd().offScreenDraw();
 }
 
 } // namespace globalCode

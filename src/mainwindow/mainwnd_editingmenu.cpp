@@ -33,28 +33,31 @@ bool mainWnd::_siteReorderItems_Action()
     return false;
 }
 
+namespace
+{
+
 // The switches change neither the map nor its changed flag, though the map file keeps them.
+bool turnOver(bool &flag, QAction *item)
+{
+    flag = !flag;
+    if (item)
+        item->setChecked(flag);
+    return false;
+}
+
+} // namespace
 
 bool mainWnd::_MapNodeGrouping_Action()
 {
-    globalCode::gNodeGrouping = !globalCode::gNodeGrouping;
-    if (QAction *item = MapNodeGrouping())
-        item->setChecked(globalCode::gNodeGrouping);
-    return false;
+    return turnOver(globalCode::gNodeGrouping, MapNodeGrouping());
 }
 
 bool mainWnd::_MapSnaptoGrid_Action()
 {
-    globalCode::gGridSnapActive = !globalCode::gGridSnapActive;
-    if (QAction *item = MapSnaptoGrid())
-        item->setChecked(globalCode::gGridSnapActive);
-    return false;
+    return turnOver(globalCode::gGridSnapActive, MapSnaptoGrid());
 }
 
 bool mainWnd::_MapSnapToItems_Action()
 {
-    globalCode::gSnapActive = !globalCode::gSnapActive;
-    if (QAction *item = MapSnapToItems())
-        item->setChecked(globalCode::gSnapActive);
-    return false;
+    return turnOver(globalCode::gSnapActive, MapSnapToItems());
 }

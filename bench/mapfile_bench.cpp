@@ -23,8 +23,7 @@
 #endif
 #include <vector>
 
-namespace
-{
+namespace {
 
 constexpr int kItems = 5000;
 constexpr int kSoftware = 300;

@@ -57,12 +57,16 @@ void newItem()
     item->itemXLoc = beside->itemXLoc + 40;
     item->itemYLoc = beside->itemYLoc + 40;
     items.append(item);
+    selectAddedItem(int(items.size()) - 1);
+}
 
+void selectAddedItem(int index)
+{
     DocumentView &view = mainWnd();
     view.saveProperties();
     clearLoadedFlags();
     gSelectingItem = true;
-    gHilitedItem = int(items.size()) - 1;
+    gHilitedItem = index;
     view.updateProperties();
     gSelectingItem = false;
 }

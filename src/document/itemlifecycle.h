@@ -21,6 +21,10 @@ void deleteItem(int index);
 // the deletion cannot be undone. Redraws in every case.
 void deleteSelectedItem(bool fromMenu);
 
+// Selects the item at index, one just added: the panel is written back into the previous selection and
+// filled for the new one. Does not redraw.
+void selectAddedItem(int index);
+
 // A new item's identifier: drawn in 0 to range and drawn again while an item has it, so no two items
 // share an identifier and deleting one never cuts another's connections.
 int newItemID(int range);

@@ -40,6 +40,7 @@ class LogOnlyServices final : public UiServices
     void showNewDocumentWnd() override {}
     void closeNewDocumentWnd() override {}
     void showDeviceWnd() override {}
+    void showReorderWnd() override {}
 };
 
 DocumentView *(*windowProvider)(bool) = nullptr;

@@ -53,6 +53,8 @@ class UiServices
     virtual void closeNewDocumentWnd() = 0;
     // Shows the device dialog modally and returns when it has closed.
     virtual void showDeviceWnd() = 0;
+    // Shows the reorder dialog, modal, and returns at once; the dialog applies the order itself.
+    virtual void showReorderWnd() = 0;
 };
 
 namespace globalCode

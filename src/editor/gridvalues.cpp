@@ -7,9 +7,11 @@
 #include <cmath>
 #include <limits>
 
-namespace globalCode {
+namespace globalCode
+{
 
-namespace {
+namespace
+{
 QList<int> positions(int grid, double extent)
 {
     extent = std::min(extent, double(kMaxPageSide)); // no page is larger
@@ -25,8 +27,13 @@ QList<int> positions(int grid, double extent)
 
 void setGridValues()
 {
+    gGridPosH.clear();
+    gGridPosV.clear();
+    // A grid below one whole point has no positions: its list would never reach the page edge.
     const double whole = std::trunc(gGridSize);
-    const int grid = whole >= 1 ? int(std::min(whole, double(std::numeric_limits<int>::max()))) : 1;
+    if (!(whole >= 1))
+        return;
+    const int grid = int(std::min(whole, double(std::numeric_limits<int>::max())));
     gGridPosH = positions(grid, gCurPageWidth);
     gGridPosV = positions(grid, gCurPageHeight);
 }

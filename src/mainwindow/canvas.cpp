@@ -23,8 +23,9 @@ void Canvas::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     contextualClick_ = event->button() == Qt::RightButton;
+    commandClick_ = event->modifiers().testFlag(Qt::ControlModifier);
     tracking_ = mouseDown && mouseDown(at.x(), at.y()) && !contextualClick_;
-    contextualClick_ = false;
+    contextualClick_ = commandClick_ = false;
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent *event)

@@ -21,6 +21,8 @@ class Canvas : public QWidget
 
     // True while the mouse-down being handled is a contextual click.
     bool isContextualClick() const { return contextualClick_; }
+    // True while the mouse-down being handled came with the Command key (Ctrl) held.
+    bool isCommandClick() const { return commandClick_; }
 
     std::function<void(QPainter &)> paint;
     std::function<bool(int x, int y)> mouseDown;
@@ -43,4 +45,5 @@ class Canvas : public QWidget
   private:
     bool tracking_ = false;
     bool contextualClick_ = false;
+    bool commandClick_ = false;
 };

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -59,6 +60,28 @@ QStringList typeNames(const QStringList &list)
     for (const QString &entry : list)
         names.append(vantor::typeEntryField(entry, vantor::typeName));
     return names;
+}
+
+// A key as its character: the text it types, or for the keys that type none the character codes that
+// stand for them (the arrow keys 28 to 31, Backspace 8, forward delete 127).
+QString keyText(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return QString(QChar(28));
+    case Qt::Key_Right:
+        return QString(QChar(29));
+    case Qt::Key_Up:
+        return QString(QChar(30));
+    case Qt::Key_Down:
+        return QString(QChar(31));
+    case Qt::Key_Backspace:
+        return QString(QChar(8));
+    case Qt::Key_Delete:
+        return QString(QChar(127));
+    default:
+        return event.text();
+    }
 }
 
 } // namespace
@@ -110,6 +133,7 @@ void mainWnd::Event_Open()
     hideControls();
     globalCode::gCurIcon = std::make_shared<QImage>(32, 32, QImage::Format_ARGB32_Premultiplied);
     globalCode::gCurIcon->fill(Qt::transparent);
+    initItemButtons();
 
     for (QWidget *control :
          std::initializer_list<QWidget *>{itemNameEF_, workstationNotesEF_, workstationPop_, displaySizePop_,
@@ -199,7 +223,7 @@ void mainWnd::closeEvent(QCloseEvent *event)
 
 void mainWnd::keyPressEvent(QKeyEvent *event)
 {
-    if (!Event_KeyDown(event->text()))
+    if (!Event_KeyDown(keyText(*event)))
         QMainWindow::keyPressEvent(event);
 }
 

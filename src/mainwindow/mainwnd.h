@@ -2,6 +2,7 @@
 
 #include "app/ui/menuclient.h"
 #include "document/documentview.h"
+#include "editor/canvaseditstate.h"
 
 #include <QColor>
 #include <QHash>
@@ -55,7 +56,10 @@ using IconRef = std::shared_ptr<itemIconTemplate>;
 //
 // Positions of controls are in points (pixels) from the top-left corner of the content area, below the
 // menu bar, whatever container holds them; the content area is 700 by 525 when the window opens.
-class mainWnd : public QMainWindow, public MenuClient, public DocumentView
+//
+// The map canvas's editing state (CanvasEditState: gItemCanDrag, gMouseScroll and the rest) is the
+// window's too.
+class mainWnd : public QMainWindow, public MenuClient, public DocumentView, public CanvasEditState
 {
     Q_OBJECT
 
@@ -429,17 +433,9 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
     void closeWithoutActions() override;
 
     // Interface state; every new window starts from these values.
-    bool gItemCanDrag = false;
-    bool gUsingLinkLine = false;
-    int gYOffset = 0;
-    int gXOffset = 0;
     bool gUserSelecting = false;
-    QString gMouseScroll;
-    QString gScrollBarPos;
     int gPrevTab = 0;
     std::shared_ptr<chartingPicture> barChart;
-    int gPrevXLoc = 0;
-    int gPrevYLoc = 0;
     QList<QColor> colorPalette;
     PictureRef gSoftwareInfoPic;
     // The page group that the panel's field layout was last fitted for; nothing reads it.
@@ -477,6 +473,8 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView
     void AddMenuHandlers();
     // The controls' own Open events, run once the controls exist and before the window's.
     void openControls();
+    // The item buttons around the selected item show their plain pictures from the first redraw on.
+    void initItemButtons();
 
     // The properties panel's steps.
     BevelButton *pageButton(panelRules::Page page) const;

@@ -6,64 +6,6 @@
 
 #include <QImage>
 
-// Map editing: the mouse and the keys on the map canvas, its scroll bars and the Map menu's editing
-// commands.
-
-bool mainWnd::drawingCanvas_MouseDown(int, int)
-{
-    return false;
-}
-void mainWnd::drawingCanvas_MouseDrag(int, int) {}
-void mainWnd::drawingCanvas_MouseMove(int, int) {}
-void mainWnd::drawingCanvas_MouseUp(int, int) {}
-void mainWnd::drawingCanvas_MouseExit() {}
-bool mainWnd::drawingCanvas_ConstructContextualMenu(QMenu &, int, int)
-{
-    return false;
-}
-bool mainWnd::drawingCanvas_ContextualMenuAction(QAction *)
-{
-    return false;
-}
-void mainWnd::dblClickTimer_Action() {}
-bool mainWnd::Event_KeyDown(const QString &)
-{
-    return false;
-}
-bool mainWnd::_SiteLockItems_Action()
-{
-    return false;
-}
-bool mainWnd::_siteReorderItems_Action()
-{
-    return false;
-}
-bool mainWnd::_MapSnapToItems_Action()
-{
-    return false;
-}
-bool mainWnd::_MapSnaptoGrid_Action()
-{
-    return false;
-}
-bool mainWnd::_MapNodeGrouping_Action()
-{
-    return false;
-}
-bool mainWnd::_SiteDuplicateItem_Action()
-{
-    return false;
-}
-int mainWnd::mouseInItem(int, int)
-{
-    return -1;
-}
-int mainWnd::mouseInTitle(int, int)
-{
-    return -1;
-}
-void mainWnd::mouseInButtons(int, int) {}
-void mainWnd::duplicateSelItem() {}
 
 // Hardware list and software register.
 

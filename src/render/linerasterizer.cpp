@@ -50,6 +50,36 @@ bool writableDirectly(const QPainter &g, QImage *&image)
            g.opacity() == 1.0 && g.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
+// The minor coordinate of each step, a + i * d / steps rounded half away from zero, kept as a whole part
+// and a remainder in steps, so no step divides or rounds a real number.
+class MinorStep
+{
+  public:
+    MinorStep(int a, int d, int steps) : d_(d), den_(steps), value_(qint64(a) * steps), whole_(a) {}
+    int whole() const { return whole_; }
+    void next()
+    {
+        value_ += d_;
+        rem_ += d_;
+        // From here on 2 * rem_ lies in [-den_, den_) while value_ >= 0, and in (-den_, den_] below 0.
+        if (value_ >= 0) {
+            while (2 * rem_ >= den_)
+                ++whole_, rem_ -= den_;
+            while (2 * rem_ < -den_)
+                --whole_, rem_ += den_;
+        } else {
+            while (2 * rem_ > den_)
+                ++whole_, rem_ -= den_;
+            while (2 * rem_ <= -den_)
+                --whole_, rem_ += den_;
+        }
+    }
+
+  private:
+    qint64 d_, den_, value_, rem_ = 0;
+    int whole_;
+};
+
 void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel)
 {
     const int width = image.width(), height = image.height();
@@ -59,20 +89,24 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel)
     const int before = (pen - 1) / 2;
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    for (int i = 0; i <= steps; ++i) {
-        // The point of step i, its minor coordinate rounded.
-        const double t = steps ? double(i) / steps : 0;
-        const int x = shallow ? a.x() + (dx < 0 ? -i : i) : int(std::lround(a.x() + t * dx));
-        const int y = shallow ? int(std::lround(a.y() + t * dy)) : a.y() + (dy < 0 ? -i : i);
-        if (shallow) {
+    if (shallow) {
+        const int step = dx < 0 ? -1 : 1;
+        MinorStep minor(a.y(), dy, std::max(steps, 1));
+        for (int i = 0, x = a.x(); i <= steps; ++i, x += step, minor.next()) {
             if (x < 0 || x >= width)
                 continue;
+            const int y = minor.whole();
             const int top = std::max(y - before, 0), bottom = std::min(y - before + pen, height);
             for (int row = top; row < bottom; ++row)
                 reinterpret_cast<QRgb *>(bits + row * stride)[x] = pixel;
-        } else {
+        }
+    } else {
+        const int step = dy < 0 ? -1 : 1;
+        MinorStep minor(a.x(), dx, steps);
+        for (int i = 0, y = a.y(); i <= steps; ++i, y += step, minor.next()) {
             if (y < 0 || y >= height)
                 continue;
+            const int x = minor.whole();
             const int left = std::max(x - before, 0), right = std::min(x - before + pen, width);
             if (left < right)
                 std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + left, right - left, pixel);

@@ -82,6 +82,7 @@ class RecordingUi final : public UiServices
     void showNewDocumentWnd() override { calls << "showNewDocumentWnd"; }
     void closeNewDocumentWnd() override { calls << "closeNewDocumentWnd"; }
     void showDeviceWnd() override { calls << "showDeviceWnd"; }
+    void showReorderWnd() override { calls << "showReorderWnd"; }
 
     // Scripted answers, taken in order; a question with no answer left is cancelled.
     QList<MsgDialogButton> msgDialogAnswers;

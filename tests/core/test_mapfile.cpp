@@ -9,6 +9,7 @@
 #include "strings/localization.h"
 
 #include <QDir>
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 
@@ -336,20 +337,37 @@ TEST(GridValues, MultiplesUpToThePageEdge)
     const struct {
         double grid, width, height;
         qsizetype across, down;
-        int last;
+        int first, last;
     } cases[] = {
-        {36, 600, 470, 17, 14, 612}, {36, 576, 470, 16, 14, 576}, {1000, 600, 470, 1, 1, 1000},
-        {36.9, 600, 470, 17, 14, 612}, {0, 10, 5, 10, 5, 10}, {-3, 4, 4, 4, 4, 4},
+        {36, 600, 470, 17, 14, 36, 612},   {36, 576, 470, 16, 14, 36, 576},
+        {1000, 600, 470, 1, 1, 1000, 1000}, {36.9, 600, 470, 17, 14, 36, 612},
+        {1.5, 10, 5, 10, 5, 1, 10},
     };
     for (const auto &c : cases) {
         globalCode::gGridSize = c.grid;
         globalCode::gCurPageWidth = c.width;
         globalCode::gCurPageHeight = c.height;
         globalCode::setGridValues();
-        EXPECT_EQ(globalCode::gGridPosH.size(), c.across) << c.grid;
+        ASSERT_EQ(globalCode::gGridPosH.size(), c.across) << c.grid;
         EXPECT_EQ(globalCode::gGridPosV.size(), c.down) << c.grid;
+        EXPECT_EQ(globalCode::gGridPosH.first(), c.first) << c.grid;
         EXPECT_EQ(globalCode::gGridPosH.last(), c.last) << c.grid;
-        EXPECT_EQ(globalCode::gGridPosH.first(), std::max(1, int(c.grid))) << c.grid;
+    }
+    globalCode::resetDocument();
+}
+
+TEST(GridValues, AGridBelowOneWholePointHasNoPositions)
+{
+    globalCode::resetDocument();
+    globalCode::gCurPageWidth = 600;
+    globalCode::gCurPageHeight = 470;
+    for (const double grid : {0.99, 0.0, -3.0, std::nan("")}) {
+        globalCode::gGridSize = 36;
+        globalCode::setGridValues();
+        globalCode::gGridSize = grid;
+        globalCode::setGridValues(); // the positions of the grid before go too
+        EXPECT_TRUE(globalCode::gGridPosH.isEmpty()) << grid;
+        EXPECT_TRUE(globalCode::gGridPosV.isEmpty()) << grid;
     }
     globalCode::resetDocument();
 }

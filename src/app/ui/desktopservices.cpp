@@ -3,6 +3,7 @@
 #include "app/ui/aboutboxwnd.h"
 #include "document/filetypes.h"
 #include "properties/ui/devicewnd.h"
+#include "editor/ui/reorderwnd.h"
 #include "settings/ui/newdocumentwnd.h"
 
 #include <QApplication>
@@ -147,4 +148,9 @@ void DesktopServices::closeNewDocumentWnd()
 void DesktopServices::showDeviceWnd()
 {
     deviceWnd::instance()->exec();
+}
+
+void DesktopServices::showReorderWnd()
+{
+    reorderWnd::instance()->show();
 }

@@ -17,4 +17,5 @@ class DesktopServices final : public UiServices
     void showNewDocumentWnd() override;
     void closeNewDocumentWnd() override;
     void showDeviceWnd() override;
+    void showReorderWnd() override;
 };

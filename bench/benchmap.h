@@ -1,0 +1,165 @@
+#pragma once
+
+// The map the drawing and editing benchmarks share: 1,000 items with three connections each, spread over
+// a 50 by 50 inch page (3600 by 3600 points) with the grid, a drop-number badge on every line, titles and
+// a 1800 by 1200 JPEG background picture; and the canvas it is seen through: the whole page, or the
+// window a 1920 by 1080 screen gives (a canvas of 1623 by 1013 points) scrolled to the middle of the page.
+
+#include "document/documentview.h"
+#include "document/globalcode.h"
+#include "document/typeentry.h"
+#include "render/mapdrawing.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace benchMap
+{
+
+using namespace globalCode;
+
+constexpr int kPage = 3600;
+constexpr int kItems = 1000;
+constexpr int kConnections = 3;
+inline const char *const kKinds[] = {"workstation", "network device", "printer", "other", "link"};
+inline const char *const kTypes[] = {"Ethernet", "Fiber", "Wireless", "Serial"};
+
+// A main window that only tells its size: the grid reaches across it, the canvas is what is seen. With
+// canvasShown each redraw is also copied onto a canvas-sized picture, as the canvas's paint copies it.
+class BenchView final : public DocumentView
+{
+  public:
+    QSize canvas{kPage, kPage};
+    bool canvasShown = false;
+    QImage shown;
+    void setTitle(const QString &) override {}
+    void setLeft(int) override {}
+    void fillTypePopup(TypePopup, const QStringList &, bool) override {}
+    void showViewFlags() override {}
+    bool makePagePicture(QSize) override { return true; }
+    void setItemSize() override {}
+    void updateProperties() override {}
+    void saveProperties() override {}
+    void offScreenDraw() override { globalCode::offScreenDraw(); }
+    int canvasWidth() override { return canvas.width(); }
+    CanvasState canvasState() override
+    {
+        return {QSize(canvas.width() + 277, canvas.height() + 47), canvas, canvasShown};
+    }
+    void showPagePicture() override
+    {
+        if (shown.size() != canvas)
+            shown = QImage(canvas, QImage::Format_ARGB32_Premultiplied);
+        QPainter(&shown).drawImage(0, 0, *globalCode::gOffscreenGraphics);
+    }
+    void fitToPage(QSize, QSize, QSize) override {}
+    void closeWithoutActions() override {}
+};
+
+inline std::shared_ptr<QImage> drawnIcon(int seed)
+{
+    auto icon = std::make_shared<QImage>(32, 32, QImage::Format_ARGB32_Premultiplied);
+    icon->fill(Qt::transparent);
+    QPainter painter(icon.get());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor::fromHsv(seed * 67 % 360, 150, 210));
+    painter.drawRoundedRect(QRectF(3, 3, 26, 26), 5, 5);
+    return icon;
+}
+
+inline QString backgroundFile()
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath("floor plan.jpg");
+    QImage picture(1800, 1200, QImage::Format_RGB32);
+    picture.fill(QColor(245, 242, 230));
+    QPainter painter(&picture);
+    painter.setPen(QPen(QColor(150, 140, 120), 6));
+    for (int i = 0; i < 40; ++i)
+        painter.drawRect(QRect(30 + i * 37 % 1500, 40 + i * 53 % 900, 220, 180));
+    painter.end();
+    picture.save(path, "JPEG", 85);
+    return path;
+}
+
+// The map, made once: items spread over the page, each joined to three others.
+inline BenchView &view();
+
+inline void makeMap()
+{
+    static bool made = false;
+    if (made)
+        return;
+    made = true;
+    QRandomGenerator random(9);
+    for (int k = 0; k < 5; ++k) {
+        auto icon = std::make_shared<itemIconTemplate>();
+        icon->iconName = "default";
+        icon->iconImage = drawnIcon(k);
+        QList<IconRef> *lists[] = {&itemIconsWorkstation, &itemIconsNetwork, &itemIconsPrinter,
+                                   &itemIconsOther, &itemIconsLink};
+        *lists[k] = {icon};
+    }
+    gNetworkTypes = {vantor::makeTypeEntry({"Ethernet", "global", "0,0,255", "2"}),
+                     vantor::makeTypeEntry({"Fiber", "global", "255,140,0", "4"}),
+                     vantor::makeTypeEntry({"Wireless", "global", "0,170,0", "1"}),
+                     vantor::makeTypeEntry({"Serial", "global", "200,0,0", "3"})};
+    for (int i = 0; i < kItems; ++i) {
+        auto item = std::make_shared<itemTemplate>();
+        item->itemID = i;
+        item->itemType = kKinds[i % 5];
+        item->itemIcon = "default";
+        item->itemTitle = QStringLiteral("Office %1 desk").arg(i);
+        item->itemXLoc = 20 + random.bounded(kPage - 60);
+        item->itemYLoc = 30 + random.bounded(kPage - 70);
+        item->itemInterface = kTypes[i % 4];
+        item->dropNumber = QString::number(100 + i % 900);
+        item->itemParent.clear();
+        for (int c = 0; c < kConnections; ++c)
+            item->itemParent << int(random.bounded(kItems));
+        items << item;
+    }
+    gCurPageWidth = gCurPageHeight = kPage;
+    gGridSize = 36;
+    gUseFont = "Arial";
+    gDrawGrid = gViewLinks = gViewDrops = gViewBackgroundImage = true;
+    gBackgroundImage = backgroundFile();
+    makePagePicture(QSize(kPage, kPage));
+    setMainWindowProvider([](bool) -> DocumentView * { return &view(); });
+}
+
+inline BenchView &view()
+{
+    static BenchView shown;
+    return shown;
+}
+
+// The canvas and scroll of one run: the whole page (argument 0), or a screen's window in the middle of
+// the page (1).
+inline const QSize kWindowCanvas(1623, 1013);
+inline const QPoint kWindowScroll(-1000, -1000);
+inline void showArea(const benchmark::State &state)
+{
+    const bool window = state.range(0);
+    view().canvas = window ? kWindowCanvas : QSize(kPage, kPage);
+    gPageXModifier = window ? kWindowScroll.x() : 0;
+    gPageYModifier = window ? kWindowScroll.y() : 0;
+}
+
+// Runs the benchmarks the program registered, on the offscreen platform unless another is set.
+inline int runBenchmarks(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace benchMap

@@ -4,6 +4,7 @@
 #include "shellfixture.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QWidget>
 
@@ -40,7 +41,7 @@ class FrontWindow final : public QWidget, public MenuClient
     bool menuAction(const QString &name) override
     {
         handled << name;
-        return name != QLatin1String("FileQuit");
+        return name != QLatin1String("FileQuit") && !name.startsWith(QLatin1String("Edit"));
     }
 };
 
@@ -131,6 +132,38 @@ TEST_F(MenuTest, AShortcutFiresOnlyWhenTheEnablingPassEnabledItsCommand)
     QTest::keyClick(&document, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(document.handled.last(), "FileQuit");
     EXPECT_EQ(shell.quits, 1);
+}
+
+TEST_F(MenuTest, MenuShortcutsWinOverATextFieldsOwnAndEditWorksOnTheField)
+{
+    Menu *menu = Menu::instance();
+    FrontWindow document;
+    auto *field = new QLineEdit(QStringLiteral("router"), &document);
+    for (QMenu *m : menu->menus())
+        document.addActions(m->actions());
+    document.show();
+    QApplication::setActiveWindow(&document);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&document));
+    field->setFocus();
+
+    // Ctrl+A is the map's Add Item, not the field's Select All.
+    document.enable = {"SiteAddItem", "EditCopy", "EditPaste"};
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(document.handled, QStringList{"SiteAddItem"});
+    EXPECT_FALSE(field->hasSelectedText());
+
+    // Copy and Paste, which the map does not handle, work on the focused field.
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    field->setCursorPosition(field->text().size());
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "routerrouter");
+
+    // Without the command enabled (no map in front), the field keeps its own keys.
+    document.enable = {};
+    field->setText(QStringLiteral("hub"));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), "hub");
 }
 
 TEST_F(MenuTest, CheckMarksShowTheFlagsAndHoldNoStateOfTheirOwn)

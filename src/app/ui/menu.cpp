@@ -10,9 +10,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 
 namespace
 {
@@ -235,9 +239,31 @@ void Menu::dispatch(const QString &itemName)
     const menuTable::Row *row = menuTable::row(itemName);
     if (!handled && row && row->kind == menuTable::Kind::quitItem)
         App()->quitApplication();
+    if (!handled)
+        editFocusedText(itemName);
     // A click toggles a checkable action by itself; the mark shows the flag again.
     if (theMenu)
         showFlags();
+}
+
+void Menu::editFocusedText(const QString &itemName)
+{
+    // Cut, Copy and Paste carry out no command of the map: they are the clipboard's in the focused field.
+    QWidget *focus = QApplication::focusWidget();
+    const auto apply = [&](auto *field) {
+        if (vantor::sameText(itemName, u"EditCut"))
+            field->cut();
+        else if (vantor::sameText(itemName, u"EditCopy"))
+            field->copy();
+        else if (vantor::sameText(itemName, u"EditPaste"))
+            field->paste();
+    };
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        apply(line);
+    else if (auto *text = qobject_cast<QTextEdit *>(focus))
+        apply(text);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        apply(plain);
 }
 
 void Menu::addClient(MenuClient *client)
@@ -253,10 +279,17 @@ void Menu::removeClient(MenuClient *client)
 
 bool Menu::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
     // Sent before the key is matched against the shortcuts: the enabled states are then up to date.
-    if (event->type() == QEvent::ShortcutOverride)
-        enableMenuItems();
-    return QObject::eventFilter(watched, event);
+    enableMenuItems();
+    // A command of the menus wins over a text field's own use of its key (Ctrl+A is Add Item, not Select
+    // All): the field is not asked whether it wants the key.
+    const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+    for (QAction *action : std::as_const(actions_))
+        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
+            return true;
+    return false;
 }
 
 namespace menuItems

@@ -61,6 +61,7 @@ class Menu : public QObject
     void Untitled4();
     void Untitled5();
     void build(int position);
+    void editFocusedText(const QString &itemName);
 
     QList<QMenu *> menus_;
     QList<QAction *> actions_; // every item in building order

@@ -14,7 +14,7 @@ cmake --build "$build" -j "$jobs"
 
 # The benchmark is built so that it keeps compiling, but not run: README.md says how.
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_BENCH=ON -DVANTOR_BUILD_TESTS=OFF
-cmake --build build-bench -j "$jobs"
+cmake --build build-bench -j "$jobs" --target vantor_benchmarks
 
 # The map reader and writer under libFuzzer for a minute, from the seed maps. The corpus and any crash
 # input live in a temporary folder, so tests/data is never changed; a failing run keeps that folder.

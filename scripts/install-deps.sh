@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
-# Installs what Vantor needs to build, run and test on a Debian machine.
+# Installs what Vantor needs on a Debian 12 machine: with no argument what building and running it need;
+# with --test also what the tests, the benchmarks and the fuzzing need.
 # Run as root; does nothing for packages that are already present.
 set -euo pipefail
 
+# Building and running.
 packages=(
-  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-l10n-tools qt6-tools-dev-tools
   libgl-dev libglx-dev libvulkan-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-liberation fonts-dejavu xvfb xauth xdotool
+  fonts-liberation fonts-dejavu
   shared-mime-info desktop-file-utils
+)
+
+# The tests, the benchmarks and the fuzzing: GoogleTest, Google Benchmark, clang's libFuzzer, the virtual
+# X display that the real program is driven on, and the system's ping that the ICMP benchmark compares with.
+test_packages=(
+  clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  xvfb xauth xdotool
   iputils-ping
 )
+
+case "${1:-}" in
+  "") ;;
+  --test) packages+=("${test_packages[@]}") ;;
+  *)
+    echo "Usage: $0 [--test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

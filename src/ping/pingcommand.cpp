@@ -37,9 +37,16 @@ bool PingCommand::isHostAddress(const QString &text)
     // The C library reads a numeric address up to the first blank and takes whatever follows: only
     // the address's own characters are given to it.
     static const QRegularExpression numeric(QStringLiteral("^[0-9A-Fa-fXx.]+$"));
-    if (numeric.match(text).hasMatch() &&
-        (text == u"255.255.255.255" || ICMPPacket::ResolveIP(text) != 0xFFFFFFFFu))
-        return true;
+    if (numeric.match(text).hasMatch()) {
+        // The unspecified address names no host: the system sends to this machine, whose reply comes
+        // from another address and would never count. Written any way ("0", "0.0.0.0", "0x0"), it is
+        // refused.
+        const quint32 address = ICMPPacket::ResolveIP(text);
+        if (address == 0)
+            return false;
+        if (text == u"255.255.255.255" || address != 0xFFFFFFFFu)
+            return true;
+    }
     QString name = text;
     if (name.endsWith(u'.'))
         name.chop(1);

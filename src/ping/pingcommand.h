@@ -31,8 +31,9 @@ class PingCommand
     // The socket received messages.
     void dataAvailable();
 
-    // Whether a text may be pinged: a numeric IPv4 address as the C library reads it, or a host name of
-    // letters, digits and hyphens in dot-separated labels. Nothing else reaches the resolver.
+    // Whether a text may be pinged: a numeric IPv4 address as the C library reads it, other than the
+    // unspecified address 0.0.0.0, or a host name of letters, digits and hyphens in dot-separated labels.
+    // Nothing else reaches the resolver.
     static bool isHostAddress(const QString &text);
     // A round trip in milliseconds as the status line shows it: no digit before the point below 1,
     // two after it, and " ms".

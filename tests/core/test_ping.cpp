@@ -280,8 +280,9 @@ TEST_F(PingTest, TheCountdownShowsTheFieldAsItStandsButThePingKeepsItsAddress)
 
 TEST_F(PingTest, OnlyAnAddressOrAHostNameIsPinged)
 {
-    for (const char *refused : {"", "127.0.0.1; rm -rf /", "127.0.0.1 -c 5", "-c", "a..b", "host name",
-                                "printer.example.org/x", "$(reboot)", "bad_host", "-printer"}) {
+    for (const char *refused :
+         {"", "127.0.0.1; rm -rf /", "127.0.0.1 -c 5", "-c", "a..b", "host name", "printer.example.org/x",
+          "$(reboot)", "bad_host", "-printer", "0.0.0.0", "0", "0x0", "000.000.000.000", "0.0"}) {
         SCOPED_TRACE(refused);
         view.addressText = refused;
         view.statuses.clear();

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace globalCode
@@ -90,6 +91,24 @@ void applyDocument(const MapDocument &document, DocumentView &view)
     mailMethods::messages = document.messages;
 }
 
+bool holdsPassword(const MapDocument &document)
+{
+    if (!document.password.isEmpty())
+        return true;
+    return std::any_of(document.items.cbegin(), document.items.cend(),
+                       [](const ItemRef &item) { return item && !item->password.isEmpty(); });
+}
+
+// Makes an empty file that only its owner may read and write, unless one is there: the save's temporary
+// file takes the permissions of the file it replaces, so a password never sits in a file others may
+// open. True when the file was made here.
+bool createPrivateFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 } // namespace
 
 QSize pagePictureSize(double width, double height)
@@ -134,10 +153,16 @@ bool saveFile()
 {
     mainWnd().saveProperties();
 
+    const MapDocument document = captureDocument();
+    // An existing file keeps the permissions it has.
+    const bool madePrivate =
+        !gSaveLocation.isEmpty() && holdsPassword(document) && createPrivateFile(gSaveLocation);
     QSaveFile file(gSaveLocation);
     const bool saved = !gSaveLocation.isEmpty() && file.open(QIODevice::WriteOnly) &&
-                       file.write(MapWriter::write(captureDocument(), cipherKey())) >= 0 && file.commit();
+                       file.write(MapWriter::write(document, cipherKey())) >= 0 && file.commit();
     if (!saved) {
+        if (madePrivate)
+            QFile::remove(gSaveLocation);
         ui().messageBox(localization::kDialogMsg09());
         return false;
     }

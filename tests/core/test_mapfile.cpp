@@ -12,6 +12,7 @@
 #include <cmath>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace {
 
@@ -192,6 +193,45 @@ TEST_F(MapFileTest, SavingReplacesTheWholeFile)
     gSaveLocation = path("new.vnt"); // a file that does not exist yet is made
     ASSERT_TRUE(saveFile());
     EXPECT_EQ(contents(gSaveLocation), mapfixture::expand(smallMap()));
+}
+
+TEST_F(MapFileTest, ANewFileHoldingAPasswordIsTheOwnersAloneAndAnOldOneKeepsItsPermissions)
+{
+    using namespace globalCode;
+    ASSERT_TRUE(openRoutine(writeFixture("office.vnt", smallMap())));
+    const mode_t umaskBefore = ::umask(022);
+    using P = QFileDevice;
+    const QFileDevice::Permissions everyone =
+        P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser | P::ReadGroup | P::ReadOther;
+    const QFileDevice::Permissions ownerOnly = P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser;
+    const struct {
+        const char *what;
+        const char *mailPassword;
+        const char *itemPassword;
+        QFileDevice::Permissions made;
+    } cases[] = {{"the mail account's password", "secret", "", ownerOnly},
+                 {"an item's password", "", "secret", ownerOnly},
+                 {"no password", "", "", everyone}};
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        mailMethods::gPassword = c.mailPassword;
+        items[0]->password = c.itemPassword;
+        gSaveLocation = path(QStringLiteral("new-%1.vnt").arg(n++));
+        ASSERT_TRUE(saveFile());
+        EXPECT_EQ(QFileInfo(gSaveLocation).permissions(), c.made);
+        EXPECT_TRUE(contents(gSaveLocation).startsWith(mapfixture::expand(smallMap()).left(20)));
+
+        // Saved again, and once another mode was given to it, the file keeps what it has.
+        ASSERT_TRUE(saveFile());
+        EXPECT_EQ(QFileInfo(gSaveLocation).permissions(), c.made);
+        QFile::setPermissions(gSaveLocation, P::ReadOwner | P::WriteOwner | P::ReadGroup);
+        mailMethods::gPassword = "secret";
+        ASSERT_TRUE(saveFile());
+        EXPECT_EQ(QFileInfo(gSaveLocation).permissions(),
+                  P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser | P::ReadGroup);
+    }
+    ::umask(umaskBefore);
 }
 
 TEST_F(MapFileTest, AFailedSaveLeavesTheOldFileAndTheChangedFlag)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/doubleclickwindow.h"
+#include "editor/handscroll.h"
 
 #include <QString>
 
@@ -21,6 +22,8 @@ struct CanvasEditState {
     QString gMouseScroll;
     // The scroll bars' values at that press as "horizontal/vertical".
     QString gScrollBarPos;
+    // Turns of the mouse wheel too small to scroll yet, per bar.
+    mapScroll::BarValues pendingWheel;
     // Opened by every release; a press on an item inside it is a double click.
     DoubleClickWindow doubleClickWindow;
 };

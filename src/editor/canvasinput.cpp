@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace mapEditing
 {
@@ -120,9 +121,13 @@ void selectItem(int index)
 
 bool mouseDown(CanvasEditState &state, MapEditView &view, int x, int y, bool command, bool contextual)
 {
-    // A drag armed by a press that no release followed (a declined one) must not move the item later.
+    // A press that no release followed (a declined one, or one whose release a context menu took) leaves
+    // nothing behind: no armed drag, no link mode, no hand scrolling.
     state.gItemCanDrag = false;
-    if (command) {
+    state.gUsingLinkLine = false;
+    state.gMouseScroll.clear();
+    // A contextual press never starts a mode: its release goes to the context menu, not to the canvas.
+    if (command && !contextual) {
         state.gMouseScroll = QString::number(x) + u'/' + QString::number(y);
         state.gScrollBarPos = QString::number(view.scrollBarValue(MapEditView::ScrollBar::horizontal)) +
                               u'/' + QString::number(view.scrollBarValue(MapEditView::ScrollBar::vertical));
@@ -136,7 +141,7 @@ bool mouseDown(CanvasEditState &state, MapEditView &view, int x, int y, bool com
         if (!gInLine.isEmpty())
             gSelLine = gInLine;
         else
-            pressItemButton(state, view, x, y);
+            pressItemButton(state, view, x, y, !contextual);
         return true;
     }
     if (state.doubleClickWindow.isOpen()) {
@@ -159,7 +164,7 @@ bool mouseDown(CanvasEditState &state, MapEditView &view, int x, int y, bool com
     return true;
 }
 
-void pressItemButton(CanvasEditState &state, MapEditView &view, int x, int y)
+void pressItemButton(CanvasEditState &state, MapEditView &view, int x, int y, bool mayLink)
 {
     const ItemRef selected = selectedItem();
     if (!selected)
@@ -170,6 +175,8 @@ void pressItemButton(CanvasEditState &state, MapEditView &view, int x, int y)
         mainWnd().offScreenDraw();
         break;
     case mapHitTest::ItemButton::link:
+        if (!mayLink)
+            break;
         if (items.size() < 2) {
             ui().beep();
             break;
@@ -211,6 +218,20 @@ void mouseUp(CanvasEditState &state, MapEditView &view, int x, int y)
     gDocumentChanged = true;
     state.doubleClickWindow.open();
     view.startDoubleClickTimer();
+}
+
+void mouseWheel(CanvasEditState &state, MapEditView &view, int angleX, int angleY, bool sideways)
+{
+    // The bars' line step, which the window gives them and never changes.
+    constexpr int lineStep = 10;
+    const mapScroll::BarValues change =
+        mapScroll::wheelSteps(state.pendingWheel, angleX, angleY, sideways, lineStep);
+    using Bar = MapEditView::ScrollBar;
+    for (const auto &[bar, by] :
+         {std::pair{Bar::horizontal, change.horizontal}, std::pair{Bar::vertical, change.vertical}}) {
+        if (by != 0 && view.scrollBarEnabled(bar))
+            view.setScrollBarValue(bar, held(qint64(view.scrollBarValue(bar)) + by));
+    }
 }
 
 void mouseMove(MapEditView &view, int x, int y)

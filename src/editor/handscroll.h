@@ -17,4 +17,11 @@ struct BarValues {
 // the bars' values then as "horizontal/vertical". The bars hold the values to their own range.
 BarValues handScrollValues(const QString &mouseScroll, const QString &scrollBarPos, int x, int y);
 
+// A turn of the mouse wheel as changes of the bars' values. angleX and angleY are the turn in eighths of
+// a degree (120 a notch; positive away from the user, or to the left); each whole notch moves a bar by
+// lineStep, a turn away from the user towards the page's top, one to the left towards its left edge.
+// With sideways (Shift held) an upright turn moves the horizontal bar. Parts of a notch wait in pending
+// until they make a whole one, so a wheel or touchpad that reports small turns scrolls as far in the end.
+BarValues wheelSteps(BarValues &pending, int angleX, int angleY, bool sideways, int lineStep);
+
 } // namespace mapScroll

@@ -74,7 +74,8 @@ bool keyDown(MapEditView &view, const QString &key)
         }
         return edited();
     }
-    if (code == 8) {
+    // The forward-delete key does what Backspace does, as on the desktop around it.
+    if (code == 8 || code == 127) {
         if (gSelLine.isEmpty())
             return false;
         // The key names the holder first; when it holds no such line, one held the other way round goes.

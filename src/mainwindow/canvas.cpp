@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 Canvas::Canvas(QWidget *parent) : QWidget(parent)
 {
@@ -21,6 +22,8 @@ void Canvas::paintEvent(QPaintEvent *)
 
 void Canvas::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return;
     const QPoint at = event->position().toPoint();
     contextualClick_ = event->button() == Qt::RightButton;
     commandClick_ = event->modifiers().testFlag(Qt::ControlModifier);
@@ -53,6 +56,18 @@ void Canvas::leaveEvent(QEvent *)
 {
     if (mouseExit)
         mouseExit();
+}
+
+void Canvas::wheelEvent(QWheelEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    // As the system delivers it: a desktop set to natural scrolling has turned it already.
+    const QPoint angle = event->angleDelta();
+    const bool sideways = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (mouseWheel && mouseWheel(at.x(), at.y(), angle.x(), angle.y(), sideways))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void Canvas::contextMenuEvent(QContextMenuEvent *event)

@@ -11,7 +11,9 @@ class QPainter;
 // paint starts from its container's background, which shows wherever the handler draws nothing.
 // A mouse-down that its handler answers with true is followed by drag events while the button is held
 // and by one up event; other moves are plain mouse moves. A contextual click (right button) asks for a
-// context menu, which its handlers fill and act on.
+// context menu, which its handlers fill and act on; its release belongs to the menu, so no drag or up
+// event follows it. The middle button is no click on the canvas. A turn of the mouse wheel goes to the
+// wheel handler, which scrolls.
 class Canvas : public QWidget
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ class Canvas : public QWidget
     std::function<void(int x, int y)> mouseUp;
     std::function<void(int x, int y)> mouseMove;
     std::function<void()> mouseExit;
+    // The wheel's turn in eighths of a degree; sideways while Shift is held. True when it was taken.
+    std::function<bool(int x, int y, int deltaX, int deltaY, bool sideways)> mouseWheel;
     // Fills the context menu; true shows it. The chosen item goes to contextualMenuAction.
     std::function<bool(QMenu &menu, int x, int y)> constructContextualMenu;
     std::function<bool(QAction *chosen)> contextualMenuAction;
@@ -40,6 +44,7 @@ class Canvas : public QWidget
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
   private:

@@ -242,6 +242,7 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     void drawingCanvas_MouseMove(int x, int y);
     void drawingCanvas_MouseUp(int x, int y);
     bool drawingCanvas_MouseDown(int x, int y);
+    bool drawingCanvas_MouseWheel(int x, int y, int deltaX, int deltaY, bool sideways);
     void drawingCanvas_Paint(QPainter &g);
     bool drawingCanvas_ConstructContextualMenu(QMenu &base, int x, int y);
     bool drawingCanvas_ContextualMenuAction(QAction *hitItem);

@@ -1,5 +1,5 @@
-// Editing the map with the mouse and the keys: the canvas's press, drag, release, move and exit, the
-// double-click timer, the context menu and the key-down event. Each handler passes its event to the map
+// Editing the map with the mouse and the keys: the canvas's press, drag, release, move, wheel and exit,
+// the double-click timer, the context menu and the key-down event. Each handler passes its event to the map
 // editing; the window lends it its cursors, scroll bars, tabs and focus.
 
 #include "mainwindow/mainwnd.h"
@@ -130,6 +130,15 @@ void mainWnd::drawingCanvas_MouseMove(int x, int y)
     mapEditing::mouseMove(view, x, y);
 }
 
+bool mainWnd::drawingCanvas_MouseWheel(int, int, int deltaX, int deltaY, bool sideways)
+{
+    if (closed_)
+        return false;
+    WindowEditView view(*this);
+    mapEditing::mouseWheel(*this, view, deltaX, deltaY, sideways);
+    return true;
+}
+
 void mainWnd::drawingCanvas_MouseExit()
 {
     WindowEditView(*this).setCursor(MapEditView::Cursor::arrow);
@@ -173,6 +182,10 @@ void mainWnd::mouseInButtons(int x, int y)
 
 bool mainWnd::drawingCanvas_ConstructContextualMenu(QMenu &base, int, int)
 {
+    // A double click made by the contextual press may have shown another tab: the menu would act on a
+    // map the user no longer sees.
+    if (infoTabs_->value() != 0)
+        return false;
     base.addAction(localization::kButtonDuplicate());
     base.addAction(localization::kButtonPing());
     return false;

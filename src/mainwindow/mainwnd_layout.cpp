@@ -621,6 +621,9 @@ void mainWnd::bindControlEvents()
     drawingCanvas_->mouseMove = [this](int x, int y) { drawingCanvas_MouseMove(x, y); };
     drawingCanvas_->mouseUp = [this](int x, int y) { drawingCanvas_MouseUp(x, y); };
     drawingCanvas_->mouseDown = [this](int x, int y) { return drawingCanvas_MouseDown(x, y); };
+    drawingCanvas_->mouseWheel = [this](int x, int y, int deltaX, int deltaY, bool sideways) {
+        return drawingCanvas_MouseWheel(x, y, deltaX, deltaY, sideways);
+    };
     drawingCanvas_->paint = [this](QPainter &g) { drawingCanvas_Paint(g); };
     drawingCanvas_->constructContextualMenu = [this](QMenu &base, int x, int y) {
         return drawingCanvas_ConstructContextualMenu(base, x, y);

@@ -6,6 +6,7 @@
 #include "mapfixture.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace
 {
@@ -342,6 +343,56 @@ TEST_F(EditingClicksTest, NoDragArmedBeforeSurvivesANewPress)
     EXPECT_FALSE(state.gItemCanDrag);
     mouseDrag(state, edit, 650, 650);
     EXPECT_EQ(b->itemXLoc, 300);
+}
+
+TEST_F(EditingClicksTest, AContextualPressLeavesNoModeBehind)
+{
+    // No release follows a contextual press, with or without Command: a context menu takes it.
+    const struct {
+        const char *what;
+        int x, y;
+        bool command;
+    } presses[] = {{"on A's link button", 145, 120, false},
+                   {"with Command on empty canvas", 600, 600, true},
+                   {"with Command on A", 110, 110, true},
+                   {"with Command on A's link button", 145, 120, true}};
+    gSnapActive = gGridSnapActive = false;
+    for (const auto &p : presses) {
+        SCOPED_TRACE(p.what);
+        now += 1000;
+        mouseDown(state, edit, p.x, p.y, p.command, true);
+        EXPECT_FALSE(state.gUsingLinkLine);
+        EXPECT_TRUE(state.gMouseScroll.isEmpty());
+        EXPECT_FALSE(state.gItemCanDrag);
+        EXPECT_TRUE(edit.calls.filter("grabbingHand").isEmpty());
+
+        // A drag from empty canvas onto C then links nothing, and B, pressed next, follows the mouse.
+        EXPECT_TRUE(press(600, 600));
+        mouseDrag(state, edit, 310, 310);
+        release(310, 310);
+        EXPECT_TRUE(a->itemParent.isEmpty());
+        now += 1000;
+        press(310, 110);
+        mouseDrag(state, edit, 330, 130);
+        release(330, 130);
+        EXPECT_EQ(QPoint(b->itemXLoc, b->itemYLoc), QPoint(320, 120));
+        b->itemXLoc = 300;
+        b->itemYLoc = 100;
+        gHilitedItem = 0;
+        clearCalls();
+    }
+}
+
+TEST_F(EditingClicksTest, APressEndsTheModesOfAPressWhoseReleaseNeverCame)
+{
+    state.gUsingLinkLine = true;
+    state.gMouseScroll = "600/600";
+    state.gScrollBarPos = "0/0";
+    EXPECT_TRUE(press(600, 600));
+    EXPECT_FALSE(state.gUsingLinkLine);
+    EXPECT_TRUE(state.gMouseScroll.isEmpty());
+    mouseDrag(state, edit, 310, 310);
+    EXPECT_TRUE(edit.calls.filter(QRegularExpression("lineOffscreenDraw|setScrollBar")).isEmpty());
 }
 
 TEST_F(EditingClicksTest, ItemsLockedStillTakeSelectionButtonsAndLinks)

@@ -4,6 +4,8 @@
 #include "editor/dragstep.h"
 #include "editor/handscroll.h"
 
+#include <limits>
+
 namespace
 {
 
@@ -195,6 +197,40 @@ TEST(EditingDrag, HandScrollingMovesTheBarsAgainstTheMouseFromThePress)
     }
 }
 
+TEST(EditingDrag, EachNotchOfTheWheelMovesABarByALineStep)
+{
+    const struct {
+        const char *what;
+        int angleX, angleY;
+        bool sideways;
+        int horizontal, vertical;
+    } cases[] = {{"a notch down", 0, -120, false, 0, 10},
+                 {"two notches up", 0, 240, false, 0, -20},
+                 {"a tilt to the right", -120, 0, false, 10, 0},
+                 {"Shift and a notch down", 0, -120, true, 10, 0},
+                 {"Shift and a notch up", 0, 120, true, -10, 0},
+                 {"Shift and a tilt to the left", 120, 0, true, -10, 0},
+                 {"part of a notch", 0, -60, false, 0, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        mapScroll::BarValues pending;
+        const mapScroll::BarValues change =
+            mapScroll::wheelSteps(pending, c.angleX, c.angleY, c.sideways, 10);
+        EXPECT_EQ(change.horizontal, c.horizontal);
+        EXPECT_EQ(change.vertical, c.vertical);
+    }
+
+    // Small turns add up to whole notches, however they are split; a turn back takes them away again.
+    mapScroll::BarValues pending;
+    int moved = 0;
+    for (int turn : {-50, -50, -50, -90})
+        moved += mapScroll::wheelSteps(pending, 0, turn, false, 10).vertical;
+    EXPECT_EQ(moved, 20);
+    EXPECT_EQ(mapScroll::wheelSteps(pending, 0, 30, false, 10).vertical, 0);
+    EXPECT_EQ(mapScroll::wheelSteps(pending, 0, 120, false, 10).vertical, -10);
+    EXPECT_EQ(mapScroll::wheelSteps(pending, 0, std::numeric_limits<int>::max(), false, 10).vertical % 10, 0);
+}
+
 using namespace globalCode;
 
 // The drag events through the canvas's editing state.
@@ -260,6 +296,26 @@ TEST_F(EditingDragEventsTest, LockedItemsStayPutWhileTheRubberBandAndHandScrolli
     EXPECT_EQ(edit.bars[0], 30);
     EXPECT_EQ(edit.bars[1], 0);
     EXPECT_EQ(QPoint(a->itemXLoc, a->itemYLoc), QPoint(100, 100)); // no item moves while scrolling
+    EXPECT_TRUE(view.calls.isEmpty());
+}
+
+TEST_F(EditingDragEventsTest, TheWheelScrollsThroughTheEnabledBarsAndMovesNoItem)
+{
+    edit.bars[0] = 30;
+    edit.bars[1] = 40;
+    mapEditing::mouseWheel(state, edit, 0, -120, false);
+    mapEditing::mouseWheel(state, edit, 0, 240, true);
+    mapEditing::mouseWheel(state, edit, 0, 1200, false); // past the bar's start
+    EXPECT_EQ(edit.calls, (QStringList{"setScrollBar:vertical:50", "setScrollBar:horizontal:10",
+                                       "setScrollBar:vertical:-50"}));
+    EXPECT_EQ(edit.bars[1], 0);
+
+    clearCalls();
+    edit.barsEnabled[0] = false;
+    mapEditing::mouseWheel(state, edit, 0, -120, true);
+    EXPECT_TRUE(edit.calls.isEmpty());
+    EXPECT_EQ(edit.bars[0], 10);
+    EXPECT_EQ(QPoint(a->itemXLoc, a->itemYLoc), QPoint(100, 100));
     EXPECT_TRUE(view.calls.isEmpty());
 }
 

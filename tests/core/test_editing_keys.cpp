@@ -47,22 +47,29 @@ TEST_F(EditingKeysTest, TheArrowKeysMoveTheSelectedItemAloneByOnePoint)
     EXPECT_EQ(b->itemXLoc, std::numeric_limits<int>::max());
 }
 
-TEST_F(EditingKeysTest, BackspaceRemovesTheSelectedLineFromItsHolder)
+TEST_F(EditingKeysTest, BackspaceAndDeleteRemoveTheSelectedLineFromItsHolder)
 {
-    EXPECT_FALSE(key(8)); // no line selected
-    EXPECT_FALSE(gDocumentChanged);
-    EXPECT_TRUE(view.calls.isEmpty());
+    for (int code : {8, 127}) {
+        SCOPED_TRACE(code);
+        a->itemParent = {22};
+        gSelLine.clear();
+        gDocumentChanged = false;
+        view.calls.clear();
+        EXPECT_FALSE(key(code)); // no line selected
+        EXPECT_FALSE(gDocumentChanged);
+        EXPECT_TRUE(view.calls.isEmpty());
 
-    gSelLine = "11-22";
-    EXPECT_TRUE(key(8));
-    EXPECT_TRUE(a->itemParent.isEmpty());
-    EXPECT_TRUE(gDocumentChanged);
-    EXPECT_EQ(view.calls, QStringList{"offScreenDraw"});
-    EXPECT_EQ(gSelLine, "11-22");
-    view.calls.clear();
-    EXPECT_FALSE(key(8)); // nothing left to remove
-    EXPECT_TRUE(view.calls.isEmpty());
-    EXPECT_EQ(items.size(), 2);
+        gSelLine = "11-22";
+        EXPECT_TRUE(key(code));
+        EXPECT_TRUE(a->itemParent.isEmpty());
+        EXPECT_TRUE(gDocumentChanged);
+        EXPECT_EQ(view.calls, QStringList{"offScreenDraw"});
+        EXPECT_EQ(gSelLine, "11-22");
+        view.calls.clear();
+        EXPECT_FALSE(key(code)); // nothing left to remove
+        EXPECT_TRUE(view.calls.isEmpty());
+        EXPECT_EQ(items.size(), 2);
+    }
 }
 
 TEST_F(EditingKeysTest, BackspaceOnOneOfTwoLinesBetweenTheSameItemsLeavesTheOther)
@@ -89,13 +96,15 @@ TEST_F(EditingKeysTest, KeysDoNothingWhileItemsAreLockedOrAnotherTabShowsOrForOt
     gSelLine = "11-22";
     gItemsLocked = true;
     EXPECT_FALSE(key(8));
+    EXPECT_FALSE(key(127));
     EXPECT_FALSE(key(29));
     gItemsLocked = false;
     edit.layoutTab = false;
     EXPECT_FALSE(key(8));
+    EXPECT_FALSE(key(127));
     EXPECT_FALSE(key(31));
     edit.layoutTab = true;
-    for (int code : {127, 13, int('a'), 27})
+    for (int code : {13, int('a'), 27})
         EXPECT_FALSE(key(code)) << code;
     EXPECT_FALSE(mapEditing::keyDown(edit, QString()));
     EXPECT_EQ(a->itemParent, QList<int>{22});

@@ -9,11 +9,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace
 {
@@ -47,6 +49,10 @@ TEST_F(EditingCanvasTest, AClickSelectsAnItemAndGivesTheKeysToTheMap)
     EXPECT_EQ(gSelLine, "22-33");
     QTest::keyClick(w, Qt::Key_Backspace);
     EXPECT_TRUE(b->itemParent.isEmpty());
+    // And with Delete, as elsewhere on the desktop.
+    b->itemParent = {33};
+    QTest::keyClick(w, Qt::Key_Delete);
+    EXPECT_TRUE(b->itemParent.isEmpty());
 
     // Locked, the keys reach the window's other handling and move nothing.
     gItemsLocked = true;
@@ -77,6 +83,67 @@ TEST_F(EditingCanvasTest, TheItemButtonsCreateLinkAndDeleteWithTheirConfirmation
     EXPECT_EQ(ui.calls.last(), "showMsgDialog:Are you sure you want to delete this item?||Delete|-|cancel");
     EXPECT_EQ(items, (QList<ItemRef>{a, b, c}));
     EXPECT_EQ(gHilitedItem, 0);
+}
+
+TEST_F(EditingCanvasTest, RightAndMiddlePressesLeaveNoModeBehind)
+{
+    // A context menu takes the release of a right press: none reaches the canvas.
+    QTest::mousePress(canvas, Qt::RightButton, {}, QPoint(145, 120)); // A's link button
+    EXPECT_FALSE(w->gUsingLinkLine);
+    QTest::mousePress(canvas, Qt::RightButton, Qt::ControlModifier, QPoint(400, 300));
+    EXPECT_TRUE(w->gMouseScroll.isEmpty());
+    EXPECT_NE(canvas->cursor().shape(), Qt::ClosedHandCursor);
+    QTest::mouseClick(canvas, Qt::MiddleButton, {}, QPoint(145, 120));
+    QTest::mouseClick(canvas, Qt::MiddleButton, Qt::ControlModifier, QPoint(400, 300));
+    EXPECT_FALSE(w->gUsingLinkLine);
+    EXPECT_TRUE(w->gMouseScroll.isEmpty());
+    now += 1000;
+
+    // A drag from empty canvas onto C links nothing; B, dragged next, follows the mouse.
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(400, 300));
+    QTest::mouseMove(canvas, QPoint(300, 280));
+    QTest::mouseMove(canvas, QPoint(260, 260));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(260, 260));
+    now += 1000;
+    EXPECT_TRUE(a->itemParent.isEmpty());
+    EXPECT_TRUE(c->itemParent.isEmpty());
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(260, 110));
+    QTest::mouseMove(canvas, QPoint(270, 120));
+    QTest::mouseMove(canvas, QPoint(280, 130));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(280, 130));
+    EXPECT_EQ(QPoint(b->itemXLoc, b->itemYLoc), QPoint(270, 120));
+}
+
+TEST_F(EditingCanvasTest, TheContextMenuOpensOnlyWhileTheLayoutTabShows)
+{
+    // True when the canvas opened a menu for a contextual click at the point; the menu is closed again.
+    const auto menuOpens = [this](QPoint at) {
+        bool opened = false;
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&opened] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                opened = true;
+                popup->close();
+            }
+        });
+        closer.start(100);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
+        QApplication::sendEvent(canvas, &event);
+        return opened;
+    };
+    EXPECT_TRUE(menuOpens(QPoint(260, 260)));
+
+    // A click on B, then a right press on C inside the double-click window: the double click shows B's
+    // messages, and no menu opens over them.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(260, 110));
+    now += 50;
+    QTest::mousePress(canvas, Qt::RightButton, {}, QPoint(260, 260));
+    ASSERT_EQ(w->infoTabs()->value(), 4);
+    EXPECT_FALSE(menuOpens(QPoint(260, 260)));
+    QMenu menu;
+    w->drawingCanvas_ConstructContextualMenu(menu, 260, 260);
+    EXPECT_TRUE(menu.isEmpty());
 }
 
 TEST_F(EditingCanvasTest, ADoubleClickOnAWorkstationShowsItsMessages)

@@ -5,6 +5,9 @@
 #include "editor/gridvalues.h"
 #include "render/pagegeometry.h"
 
+#include <QApplication>
+#include <QWheelEvent>
+
 namespace
 {
 
@@ -140,6 +143,31 @@ TEST_F(EditingDragTest, HandScrollingMovesTheBarsAndTheBarsMoveTheMap)
     ASSERT_LT(gPageXModifier, 0);
     click(shown);
     EXPECT_EQ(gHilitedItem, 1);
+}
+
+TEST_F(EditingDragTest, TheWheelScrollsTheMapDownwardsAndWithShiftSideways)
+{
+    w->resizeContent(QSize(700, 525));
+    QScrollBar *horizontal = w->horizontalScrollBar();
+    QScrollBar *vertical = w->verticalScrollBar();
+    ASSERT_TRUE(horizontal->isEnabled() && vertical->isEnabled());
+    const auto turn = [this](int angleY, Qt::KeyboardModifiers modifiers) {
+        const QPoint at(200, 150);
+        QWheelEvent event(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, angleY), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas, &event);
+        return event.isAccepted();
+    };
+    EXPECT_TRUE(turn(-240, {})); // two notches towards the user
+    EXPECT_EQ(vertical->value(), 20);
+    EXPECT_EQ(horizontal->value(), 0);
+    EXPECT_EQ(gPageYModifier, mapView::scrollOffset(gCurPageHeight, canvas->height(), 20, 100));
+    EXPECT_TRUE(turn(-120, Qt::ShiftModifier));
+    EXPECT_EQ(horizontal->value(), 10);
+    EXPECT_EQ(vertical->value(), 20);
+    EXPECT_LT(gPageXModifier, 0);
+    EXPECT_TRUE(turn(120, {}));
+    EXPECT_EQ(vertical->value(), 10);
 }
 
 } // namespace

@@ -232,6 +232,14 @@ TEST_F(MapFileTest, ANewFileHoldingAPasswordIsTheOwnersAloneAndAnOldOneKeepsItsP
                   P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser | P::ReadGroup);
     }
     ::umask(umaskBefore);
+
+    // A save that fails after the private file was made leaves no empty file behind: the longest name a
+    // folder takes has no room for the name of the save's temporary file.
+    gSaveLocation = path(QString(255, u'm'));
+    ui.calls.clear();
+    EXPECT_FALSE(saveFile());
+    EXPECT_EQ(ui.calls, QStringList{"messageBox:" + localization::kDialogMsg09()});
+    EXPECT_FALSE(QFileInfo::exists(gSaveLocation));
 }
 
 TEST_F(MapFileTest, AFailedSaveLeavesTheOldFileAndTheChangedFlag)

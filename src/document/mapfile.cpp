@@ -132,11 +132,16 @@ MapDocument captureDocument()
 
 bool saveFile()
 {
-    mainWnd().saveProperties();
+    // What the panel shows is saved with the map; a closed map has no panel, and no window is made for one.
+    if (DocumentView *window = openMainWnd())
+        window->saveProperties();
 
+    // Unbuffered, so that a short write (a full disk, a size limit) shows in write() itself; only a whole
+    // map is renamed into the file's place.
+    const QByteArray bytes = MapWriter::write(captureDocument(), cipherKey());
     QSaveFile file(gSaveLocation);
-    const bool saved = !gSaveLocation.isEmpty() && file.open(QIODevice::WriteOnly) &&
-                       file.write(MapWriter::write(captureDocument(), cipherKey())) >= 0 && file.commit();
+    const bool saved = !gSaveLocation.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                       file.write(bytes) == bytes.size() && file.commit();
     if (!saved) {
         ui().messageBox(localization::kDialogMsg09());
         return false;
@@ -197,6 +202,8 @@ bool openRoutine(const QString &path, bool freshWindow)
     view.offScreenDraw();
     gInitialize = false;
     setGridValues();
+    // The map shown is the file as it stands.
+    gDocumentChanged = false;
     return true;
 }
 

@@ -1,63 +1,138 @@
 #include "app/instancechannel.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTimer>
+
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The dialogue, in UTF-8 lines:
+//   later start:     each path, percent-encoded, on a line of its own; then an empty line
+//   running program: "ok"
+//   later start:     "go"   (only when the "ok" came in time; the running program acts on this alone)
 
 namespace
 {
 
-// A request is the paths, one a line, in UTF-8, ended by an empty line.
-constexpr int kWaitMs = 2000;
+constexpr int kConfirmWriteMs = 1000;
+
+// True when the process at the other end of the connected local socket runs as this user.
+bool peerIsOwnUser(qintptr descriptor)
+{
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    return descriptor >= 0 &&
+           ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
+           length == sizeof credentials && credentials.uid == ::geteuid();
+}
+
+// A real folder (no link to one) of this user that no one else may enter or change.
+bool isOwnFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    struct stat info {};
+    const QByteArray native = QFile::encodeName(folder);
+    return ::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & 0777) == 0700;
+}
+
+QTimer *dropTimer(QLocalSocket *socket)
+{
+    return socket->findChild<QTimer *>(QStringLiteral("dropTimer"), Qt::FindDirectChildrenOnly);
+}
 
 } // namespace
 
+QString InstanceChannel::ownFolder(const QString &runtimeFolder, const QString &tempFolder)
+{
+    if (isOwnFolder(runtimeFolder))
+        return runtimeFolder;
+    if (tempFolder.isEmpty())
+        return QString();
+    const QString own = QDir(tempFolder).filePath(QStringLiteral("vantor-") + QString::number(::geteuid()));
+    const QByteArray native = QFile::encodeName(own);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return QString();
+    // Made now or found: either way it must be ours alone, as someone else may have made it first.
+    return isOwnFolder(own) ? own : QString();
+}
+
 QString InstanceChannel::defaultName()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("vantor-instance"));
+    const QString folder = ownFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath());
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("vantor-instance"));
 }
 
 InstanceChannel::InstanceChannel(const QString &name, QObject *parent) : QObject(parent), name_(name) {}
 
 InstanceChannel::~InstanceChannel() = default;
 
-bool InstanceChannel::handOver(const QStringList &paths)
+void InstanceChannel::setTimeouts(int requestMs, int confirmMs)
 {
+    requestTimeoutMs_ = requestMs;
+    confirmTimeoutMs_ = confirmMs;
+}
+
+bool InstanceChannel::handOver(const QStringList &paths, int waitMs)
+{
+    if (name_.isEmpty())
+        return false;
+    const QDeadlineTimer deadline(waitMs);
+    const auto left = [&deadline] { return int(deadline.remainingTime()); };
+
     QLocalSocket socket;
     socket.connectToServer(name_);
-    if (!socket.waitForConnected(kWaitMs))
+    if (!socket.waitForConnected(left()))
         return false;
+    // Another user's program gets no paths of ours.
+    if (!peerIsOwnUser(socket.socketDescriptor()))
+        return false;
+
     QByteArray request;
-    for (const QString &path : paths) {
-        const QString absolute = QFileInfo(path).absoluteFilePath();
-        if (absolute.contains(u'\n'))
-            continue; // cannot be told on one line; a file name with a line break is not a map we open
-        request += absolute.toUtf8() + '\n';
-    }
+    for (const QString &path : paths)
+        request += QFileInfo(path).absoluteFilePath().toUtf8().toPercentEncoding("/") + '\n';
     request += '\n';
     socket.write(request);
-    if (!socket.waitForBytesWritten(kWaitMs))
+    if (!socket.waitForBytesWritten(left())) {
+        socket.abort();
         return false;
-    // The running program answers once it has the whole request.
-    if (!socket.waitForReadyRead(kWaitMs))
+    }
+
+    QByteArray answer;
+    while (!answer.contains('\n') && answer.size() < 16 && socket.waitForReadyRead(left()))
+        answer += socket.read(16 - answer.size());
+    if (answer != "ok\n") {
+        // No answer in time: hanging up without the confirmation leaves the files to this start.
+        socket.abort();
         return false;
-    return socket.readAll().startsWith("ok");
+    }
+    socket.write("go\n");
+    if (!socket.waitForBytesWritten(kConfirmWriteMs)) {
+        socket.abort();
+        return false;
+    }
+    socket.disconnectFromServer();
+    return true;
 }
 
 bool InstanceChannel::listen()
 {
+    if (name_.isEmpty())
+        return false;
     // Someone answers there: that program runs and keeps its channel. (Listening would not fail: the
     // channel is made beside its place and renamed into it, so a second program would take it over.)
     {
         QLocalSocket probe;
         probe.connectToServer(name_);
-        if (probe.waitForConnected(kWaitMs))
+        if (probe.waitForConnected(kHandOverWaitMs))
             return false;
     }
     server_ = new QLocalServer(this);
@@ -75,10 +150,23 @@ bool InstanceChannel::listen()
 void InstanceChannel::acceptConnection()
 {
     while (QLocalSocket *socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // A client that never finishes its request is dropped.
-        QTimer::singleShot(kWaitMs * 2, socket, [socket] { socket->abort(); });
+        if (!peerIsOwnUser(socket->socketDescriptor())) {
+            socket->abort();
+            continue;
+        }
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
+        // What is still unread when the other end hangs up counts, a confirmation above all.
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            if (socket->bytesAvailable() > 0)
+                readRequest(socket);
+        });
+        // A client that does not finish its request, or does not confirm, in time is dropped.
+        auto *timer = new QTimer(socket);
+        timer->setObjectName(QStringLiteral("dropTimer"));
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, socket, [socket] { socket->abort(); });
+        timer->start(requestTimeoutMs_);
         if (socket->bytesAvailable() > 0)
             readRequest(socket);
     }
@@ -86,15 +174,39 @@ void InstanceChannel::acceptConnection()
 
 void InstanceChannel::readRequest(QLocalSocket *socket)
 {
+    if (socket->property("done").toBool())
+        return;
+
+    if (socket->property("answered").toBool()) {
+        QByteArray confirmation = socket->property("confirmation").toByteArray();
+        confirmation += socket->read(3 - confirmation.size());
+        if (confirmation.size() < 3) {
+            socket->setProperty("confirmation", confirmation);
+            return;
+        }
+        socket->setProperty("done", true);
+        if (QTimer *timer = dropTimer(socket))
+            timer->stop();
+        if (confirmation != "go\n") {
+            socket->abort();
+            return;
+        }
+        const QStringList paths = socket->property("paths").toStringList();
+        socket->disconnectFromServer();
+        emit pathsReceived(paths);
+        return;
+    }
+
     QByteArray buffer = socket->property("request").toByteArray();
     buffer += socket->read(kMaxRequestBytes + 1 - buffer.size());
     if (buffer.size() > kMaxRequestBytes) {
+        socket->setProperty("done", true);
         socket->abort();
         return;
     }
-    const qsizetype end = buffer.indexOf("\n\n");
-    const bool empty = buffer == "\n";
-    if (end < 0 && !empty) {
+    const bool empty = buffer.startsWith('\n');
+    const qsizetype end = empty ? 0 : buffer.indexOf("\n\n");
+    if (end < 0) {
         socket->setProperty("request", buffer);
         return;
     }
@@ -103,13 +215,18 @@ void InstanceChannel::readRequest(QLocalSocket *socket)
     QStringList paths;
     if (!empty) {
         for (const QByteArray &line : buffer.left(end).split('\n')) {
-            const QString path = QString::fromUtf8(line);
-            if (!path.isEmpty() && QDir::isAbsolutePath(path) && paths.size() < kMaxPaths)
+            if (paths.size() >= kMaxPaths)
+                break;
+            const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(line));
+            if (!path.isEmpty() && QDir::isAbsolutePath(path))
                 paths.append(path);
         }
     }
+    socket->setProperty("paths", paths);
+    socket->setProperty("answered", true);
+    if (QTimer *timer = dropTimer(socket))
+        timer->start(confirmTimeoutMs_);
+    // The later start confirms once it has read this answer, and only when it came in time.
     socket->write("ok\n");
     socket->flush();
-    socket->disconnectFromServer();
-    emit pathsReceived(paths);
 }

@@ -144,7 +144,9 @@ bool writePrefsFile(const QString &path)
     }
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit()) {
+    // Unbuffered, so that a short write shows in write() itself and the old file stays.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(out) != out.size() ||
+        !file.commit()) {
         ui().messageBox(localization::kDialogMsg12());
         return false;
     }

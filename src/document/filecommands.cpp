@@ -10,12 +10,39 @@
 #include "strings/localization.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace globalCode
 {
 
+namespace
+{
+
+// A file for the map from the save chooser, ".vnt" added to a name that lacks it; empty when cancelled.
+QString chooseMapFile()
+{
+    QString path = ui().chooseSaveFile(localization::kDialogMsg21(), QString(), QStringLiteral(".vnt"));
+    if (!path.isEmpty() && !path.endsWith(QLatin1String(".vnt"), Qt::CaseInsensitive))
+        path += QLatin1String(".vnt");
+    return path;
+}
+
+} // namespace
+
+QString chooserStartFolder()
+{
+    if (!gSaveLocation.isEmpty())
+        return QFileInfo(gSaveLocation).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
 SavePromptOutcome savePrompt()
 {
+    // Only the map of an open window is asked about, and it is judged with what its panel shows.
+    DocumentView *window = openMainWnd();
+    if (!window)
+        return SavePromptOutcome::unchanged;
+    window->saveProperties();
     if (!gDocumentChanged)
         return SavePromptOutcome::unchanged;
 
@@ -40,8 +67,7 @@ SavePromptOutcome savePrompt()
     if (!gSaveLocation.isEmpty())
         return saveFile() ? SavePromptOutcome::saved : SavePromptOutcome::failed;
 
-    // The file as the user named it: the prompt adds no extension.
-    const QString chosen = ui().chooseSaveFile(localization::kDialogMsg21(), QString());
+    const QString chosen = chooseMapFile();
     if (chosen.isEmpty())
         return SavePromptOutcome::abandoned;
     gSaveLocation = chosen;
@@ -70,11 +96,9 @@ bool fileOpen()
 
 bool fileSaveAs()
 {
-    QString path = ui().chooseSaveFile(localization::kDialogMsg21(), QString(), QStringLiteral(".vnt"));
+    const QString path = chooseMapFile();
     if (path.isEmpty())
         return false;
-    if (!path.endsWith(QLatin1String(".vnt"), Qt::CaseInsensitive))
-        path += QLatin1String(".vnt");
     const QString before = gSaveLocation;
     gSaveLocation = path;
     if (!saveFile()) {
@@ -113,6 +137,8 @@ bool mainWndCancelClose(bool appQuitting)
         return false;
     if (!mayGoOn(savePrompt()))
         return true;
+    // The map ends with its window: it was saved or given up, and nothing asks about it or writes it again.
+    gDocumentChanged = false;
     if (appQuitting) {
         writePrefs();
         shell().quit();

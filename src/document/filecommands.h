@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The save prompt and the main window's close handling: when the open map may be replaced or closed.
 namespace globalCode
 {
@@ -13,14 +15,19 @@ enum class SavePromptOutcome {
     cancelled  // Cancel
 };
 
-// Asks whether to save a changed map through the shared message dialog, and saves it when told to,
-// asking for a file first when the map has none. A map whose save was abandoned or failed keeps the file
-// it had, or none.
+// Writes the panel of the open main window back, then asks whether to save a changed map through the
+// shared message dialog, and saves it when told to, asking for a file first when the map has none (".vnt"
+// is added to a name that lacks it). A map whose save was abandoned or failed keeps the file it had, or
+// none. With no main window open there is no map to ask about: unchanged.
 SavePromptOutcome savePrompt();
 
 // True when the map may be replaced or closed after the prompt: it is saved or may be dropped. A save
 // that was abandoned or failed never counts as saved, so nothing unsaved is lost.
 bool mayGoOn(SavePromptOutcome outcome);
+
+// Where the file choosers start: the open map's folder, or the user's documents folder when the map has
+// no file.
+QString chooserStartFolder();
 
 // File > Open: the save prompt, then a map file to read into a fresh main window. Stops with nothing
 // changed when the prompt stops it or the chooser is cancelled; a file that cannot be read leaves the open
@@ -40,7 +47,8 @@ bool loadLinkedFile();
 // The main window's close handling, run before it closes; appQuitting when the close is part of quitting.
 // True keeps the window open (and stops the quit). While the program itself closes the window
 // (gNoCloseActions) it lets it go without a word. Otherwise it runs the save prompt; when the map may go,
-// a quit writes the preferences and ends the application, a plain close shows the start window.
+// it counts as unchanged from then on (the closed map is never asked about or written again), a quit
+// writes the preferences and ends the application, and a plain close shows the start window.
 bool mainWndCancelClose(bool appQuitting);
 
 } // namespace globalCode

@@ -31,7 +31,8 @@ const FileType *registeredType(const QString &name)
 namespace FileTypes {
 
 FileType pVantor_file{QStringLiteral("vantor_doc"), {QStringLiteral(".vnt")}, QStringLiteral("vntr"),
-                      QStringLiteral("vt_1"), QStringLiteral("application/x-vantor-map")};
+                      QStringLiteral("vt_1"),       QStringLiteral("application/x-vantor-map"),
+                      false,                        QStringLiteral("Vantor maps")};
 
 void _Initialize()
 {
@@ -43,13 +44,13 @@ void _Initialize()
 namespace imageTypes {
 
 FileType pJpeg{QStringLiteral("jpeg"), {QStringLiteral(".jpg"), QStringLiteral(".jpeg")}, QStringLiteral("jpeg"),
-               QStringLiteral("????"), QStringLiteral("image/jpeg")};
+               QStringLiteral("????"), QStringLiteral("image/jpeg"), false, QStringLiteral("JPEG")};
 FileType pgif{QStringLiteral("gif"), {QStringLiteral(".gif")}, QStringLiteral("gif"), QStringLiteral("????"),
-              QStringLiteral("image/gif")};
+              QStringLiteral("image/gif"), false, QStringLiteral("GIF")};
 FileType pPng{QStringLiteral("png"), {QStringLiteral(".png")}, QStringLiteral("png"), QStringLiteral("????"),
-              QStringLiteral("image/png")};
+              QStringLiteral("image/png"), false, QStringLiteral("PNG")};
 FileType pTiff{QStringLiteral("tiff"), {QStringLiteral(".tif"), QStringLiteral(".tiff")}, QStringLiteral("tiff"),
-               QStringLiteral("????"), QStringLiteral("image/tiff")};
+               QStringLiteral("????"), QStringLiteral("image/tiff"), false, QStringLiteral("TIFF")};
 
 void _Initialize()
 {
@@ -77,13 +78,13 @@ QString chooserFilter(const QString &typeNames)
         const FileType *type = registeredType(name);
         if (!type)
             continue;
-        names.append(type->name);
+        names.append(type->description.isEmpty() ? type->name : type->description);
         for (const QString &extension : type->extensions)
             patterns.append(u'*' + extension);
     }
     if (patterns.isEmpty())
         return QString();
-    return names.join(u", ") + QStringLiteral(" (") + patterns.join(u' ') + u')';
+    return names.join(u", ") + QStringLiteral(" (") + patterns.join(u' ') + QStringLiteral(");;All files (*)");
 }
 
 bool fileMatchesType(const QString &fileName, const QString &typeName)

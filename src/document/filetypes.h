@@ -13,6 +13,7 @@ struct FileType {
     QString macCreator;
     QString mimeType;
     bool registered = false;
+    QString description; // what choosers call the type in words; the name when empty
 };
 
 // The map document type.
@@ -34,8 +35,9 @@ QString All(); // "jpeg;gif;png;tiff;"
 // Every registered type, in the order of registration.
 const QList<const FileType *> &registeredFileTypes();
 
-// A file chooser's name filter for a list of type names separated by ";" (such as "vantor_doc" or
-// imageTypes::All()); names that are not registered are left out. Empty when none is.
+// A file chooser's name filters for a list of type names separated by ";" (such as "vantor_doc" or
+// imageTypes::All()): one filter of those types, named in words, then all files. Names that are not
+// registered are left out. Empty when none is.
 QString chooserFilter(const QString &typeNames);
 
 // True when the file's name ends in one of the extensions of a registered type of that name,

@@ -69,6 +69,7 @@ void selectAddedItem(int index)
     gHilitedItem = index;
     view.updateProperties();
     gSelectingItem = false;
+    gDocumentChanged = true;
 }
 
 void initializeItem()

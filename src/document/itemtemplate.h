@@ -38,4 +38,6 @@ struct itemTemplate {
     bool messages = false;        // open-request mark; computed, never stored
     bool hideChildren = false;    // declared only: never set, read or stored
     QString MAC;
+
+    bool operator==(const itemTemplate &) const = default;
 };

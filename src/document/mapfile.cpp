@@ -151,15 +151,20 @@ MapDocument captureDocument()
 
 bool saveFile()
 {
-    mainWnd().saveProperties();
+    // What the panel shows is saved with the map; a closed map has no panel, and no window is made for one.
+    if (DocumentView *window = openMainWnd())
+        window->saveProperties();
 
     const MapDocument document = captureDocument();
     // An existing file keeps the permissions it has.
     const bool madePrivate =
         !gSaveLocation.isEmpty() && holdsPassword(document) && createPrivateFile(gSaveLocation);
+    // Unbuffered, so that a short write (a full disk, a size limit) shows in write() itself; only a whole
+    // map is renamed into the file's place.
+    const QByteArray bytes = MapWriter::write(document, cipherKey());
     QSaveFile file(gSaveLocation);
-    const bool saved = !gSaveLocation.isEmpty() && file.open(QIODevice::WriteOnly) &&
-                       file.write(MapWriter::write(document, cipherKey())) >= 0 && file.commit();
+    const bool saved = !gSaveLocation.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                       file.write(bytes) == bytes.size() && file.commit();
     if (!saved) {
         if (madePrivate)
             QFile::remove(gSaveLocation);
@@ -222,6 +227,8 @@ bool openRoutine(const QString &path, bool freshWindow)
     view.offScreenDraw();
     gInitialize = false;
     setGridValues();
+    // The map shown is the file as it stands.
+    gDocumentChanged = false;
     return true;
 }
 

@@ -104,6 +104,8 @@ bool makeNewMap(const QString &widthText, const QString &heightText, NewMapOrigi
     if (gFileWndOpen)
         shell().closeStartWindow();
     gInitialize = false;
+    // A map just made holds nothing to save yet.
+    gDocumentChanged = false;
     return true;
 }
 

@@ -70,6 +70,7 @@ void connectTo(int target)
     if (other.itemParent.contains(holder->itemID) || holder->itemParent.contains(other.itemID))
         return;
     holder->itemParent.append(other.itemID);
+    gDocumentChanged = true;
 }
 
 void handScrollStep(const CanvasEditState &state, MapEditView &view, int x, int y)
@@ -96,6 +97,10 @@ void itemDragStep(CanvasEditState &state, MapEditView &view, int x, int y)
     const mapDrag::Input input{QPoint(x, y), QPoint(state.gXOffset, state.gYOffset),
                                QPoint(state.gPrevXLoc, state.gPrevYLoc)};
     const mapDrag::Move move = mapDrag::dragStep(items, gHilitedItem, input, settings);
+    if (const ItemRef dragged = selectedItem();
+        dragged && (move.position != QPoint(dragged->itemXLoc, dragged->itemYLoc) ||
+                    (!move.children.isEmpty() && !move.childShift.isNull())))
+        gDocumentChanged = true;
     mapDrag::applyMove(items, gHilitedItem, move);
     gSnapToX = move.snapToX;
     gSnapToY = move.snapToY;
@@ -215,7 +220,7 @@ void mouseUp(CanvasEditState &state, MapEditView &view, int x, int y)
     view.takeKeyboardFocus();
     state.gMouseScroll.clear();
     state.gItemCanDrag = false;
-    gDocumentChanged = true;
+    // The release marks nothing itself: each step of the gesture that changed the map has marked it.
     state.doubleClickWindow.open();
     view.startDoubleClickTimer();
 }

@@ -12,12 +12,27 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-// The title and the drop number reach the item as they are typed, and the map shows them at once; the
-// changed flag waits for the write-back.
+namespace
+{
+
+// A value the user typed that differs from the record's is a change of the map; the panel's own filling
+// changes nothing.
+void storeTyped(QString &field, const QString &text)
+{
+    if (field == text)
+        return;
+    field = text;
+    if (!globalCode::gSelectingItem && !globalCode::gInitialize)
+        globalCode::gDocumentChanged = true;
+}
+
+} // namespace
+
+// The title and the drop number reach the item as they are typed, and the map shows them at once.
 void mainWnd::itemNameEF_TextChange()
 {
     if (const ItemRef item = panelRules::selectedItem())
-        item->itemTitle = itemNameEF_->text();
+        storeTyped(item->itemTitle, itemNameEF_->text());
     offScreenDraw();
 }
 
@@ -32,7 +47,7 @@ bool mainWnd::itemNameEF_KeyDown(const QString &key)
 void mainWnd::dropNumberEF_TextChange()
 {
     if (const ItemRef item = panelRules::selectedItem())
-        item->dropNumber = dropNumberEF_->text();
+        storeTyped(item->dropNumber, dropNumberEF_->text());
     offScreenDraw();
 }
 

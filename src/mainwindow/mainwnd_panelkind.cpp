@@ -102,7 +102,10 @@ void mainWnd::iconSldr_ValueChanged()
         }
     }
     iconCnvs_->update();
-    item->itemIcon = iconLabelFld_->text();
+    if (item->itemIcon != iconLabelFld_->text()) {
+        item->itemIcon = iconLabelFld_->text();
+        globalCode::gDocumentChanged = true;
+    }
     saveProperties();
     offScreenDraw();
 }

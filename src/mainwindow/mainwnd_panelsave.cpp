@@ -23,6 +23,8 @@ void mainWnd::saveProperties()
     // The loaded-flag rule lets a flag stand only while the selection names the item its page was
     // filled from.
     const ItemRef item = panelRules::selectedItem();
+    // Only a value that differs from the record's is a change: looking at an item changes nothing.
+    const itemTemplate before = item ? *item : itemTemplate();
 
     if (globalCode::gGeneralPropertiesLoaded && item) {
         item->itemTitle = itemNameEF_->text();
@@ -82,5 +84,6 @@ void mainWnd::saveProperties()
         item->devices = panelRules::devicesText(rows);
     }
 
-    globalCode::gDocumentChanged = true;
+    if (item && !(*item == before))
+        globalCode::gDocumentChanged = true;
 }

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 // A main window and desktop services that record what the core asks of them, as "call:argument"
 // lines, and answer as a test scripts them.
@@ -37,7 +38,14 @@ class RecordingView final : public DocumentView
     }
     void setItemSize() override { calls << "setItemSize"; }
     void updateProperties() override { calls << "updateProperties"; }
-    void saveProperties() override { calls << "saveProperties"; }
+    // What the window's panel holds that the write-back stores, if anything.
+    std::function<void()> onSaveProperties;
+    void saveProperties() override
+    {
+        calls << "saveProperties";
+        if (onSaveProperties)
+            onSaveProperties();
+    }
     void offScreenDraw() override { calls << "offScreenDraw"; }
     int canvasWidthValue = 576;
     int canvasWidth() override { return canvasWidthValue; }

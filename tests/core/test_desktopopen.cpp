@@ -100,7 +100,7 @@ TEST_F(DesktopOpenTest, TheSavePromptDecidesWhatHappensToAChangedMap)
         SCOPED_TRACE(c.name);
         current = writeMap("current.vnt", "CURRENT");
         ASSERT_TRUE(openRoutine(current));
-        QFile::remove(path("chosen"));
+        QFile::remove(path("chosen.vnt"));
         gSaveLocation = c.hasFile ? current : QString();
         gDocumentChanged = true;
         items.first()->itemTitle = "EDITED";
@@ -114,10 +114,10 @@ TEST_F(DesktopOpenTest, TheSavePromptDecidesWhatHappensToAChangedMap)
         ASSERT_FALSE(ui.calls.isEmpty());
         EXPECT_EQ(ui.calls.first(), kPrompt);
         if (!c.hasFile) {
-            EXPECT_EQ(ui.calls.value(1), "chooseSaveFile:untitled vantor.vnt:");
+            EXPECT_EQ(ui.calls.value(1), "chooseSaveFile:untitled vantor.vnt::.vnt");
         }
         EXPECT_EQ(rootTitle(), c.opened ? "OTHER" : "EDITED");
-        const QString written = c.hasFile ? current : path("chosen");
+        const QString written = c.hasFile ? current : path("chosen.vnt");
         EXPECT_EQ(contents(written).contains(mapfixture::expand("P:EDITED\n")), c.oldMapWritten);
         if (!c.opened) {
             EXPECT_TRUE(gDocumentChanged); // nothing of the old map is lost
@@ -209,6 +209,33 @@ TEST_F(DesktopOpenTest, ClosingTheMainWindowAsksAboutChangesAndWritesThePreferen
     EXPECT_TRUE(ui.calls.isEmpty());
     EXPECT_TRUE(shell.calls.isEmpty());
     EXPECT_FALSE(QFile::exists(appFolderPrefs()));
+}
+
+TEST_F(DesktopOpenTest, AClosedMapIsNeitherAskedAboutNorWrittenAndADesktopOpenReadsAtOnce)
+{
+    // A changed map closed with Don't Save: its window is gone.
+    const QByteArray before = contents(current);
+    items.first()->itemTitle = "DISCARDED";
+    ui.msgDialogAnswers = {MsgDialogButton::alternate};
+    EXPECT_FALSE(mainWndCancelClose(false));
+    view.isOpen = false;
+    EXPECT_FALSE(gDocumentChanged);
+    ui.calls.clear();
+    view.calls.clear();
+
+    // Nothing asks about it, nothing writes it, and no window is made to write a panel back from.
+    EXPECT_EQ(savePrompt(), SavePromptOutcome::unchanged);
+    gDocumentChanged = true; // even were it still marked
+    EXPECT_EQ(savePrompt(), SavePromptOutcome::unchanged);
+    gFileWndOpen = true;
+    EXPECT_FALSE(openDesktopDocument(path("missing.vnt")));
+    EXPECT_FALSE(view.isOpen); // no window left for a file that could not be read
+    EXPECT_TRUE(openDesktopDocument(other));
+    EXPECT_EQ(ui.calls, (QStringList{"beep", "messageBox:The file could not be opened."}));
+    EXPECT_EQ(view.calls.filter("saveProperties"), QStringList());
+    EXPECT_EQ(rootTitle(), "OTHER");
+    EXPECT_EQ(contents(current), before);
+    EXPECT_FALSE(gDocumentChanged);
 }
 
 TEST_F(DesktopOpenTest, ASaveAbandonedOnCloseKeepsTheWindow)

@@ -197,7 +197,7 @@ TEST_F(EditingClicksTest, TheReleaseEndsEverythingThePressStartedAndOpensTheDoub
     EXPECT_EQ(edit.calls, (QStringList{"cursor:arrow", "takeKeyboardFocus", "startDoubleClickTimer"}));
     EXPECT_FALSE(state.gItemCanDrag || state.gUsingLinkLine || gSnapToX || gSnapToY);
     EXPECT_TRUE(state.gMouseScroll.isEmpty());
-    EXPECT_TRUE(gDocumentChanged);
+    EXPECT_FALSE(gDocumentChanged); // the press and release changed nothing
     EXPECT_TRUE(state.doubleClickWindow.isOpen());
     now += 149;
     EXPECT_TRUE(state.doubleClickWindow.isOpen());
@@ -208,6 +208,68 @@ TEST_F(EditingClicksTest, TheReleaseEndsEverythingThePressStartedAndOpensTheDoub
     EXPECT_TRUE(state.doubleClickWindow.isOpen());
     state.doubleClickWindow.close(); // the timer's action
     EXPECT_FALSE(state.doubleClickWindow.isOpen());
+}
+
+TEST_F(EditingClicksTest, AGestureMarksTheMapChangedOnlyWhenItChangedTheMap)
+{
+    struct Step {
+        enum Kind { press, drag, release } kind;
+        int x, y;
+    };
+    struct Case {
+        const char *name;
+        QList<Step> steps;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"a click that selects another item", {{Step::press, 310, 110}, {Step::release, 310, 110}}, false},
+        {"a click on the selected item", {{Step::press, 110, 110}, {Step::release, 110, 110}}, false},
+        {"a click on empty canvas", {{Step::press, 600, 600}, {Step::release, 600, 600}}, false},
+        {"a drag that ends where it began",
+         {{Step::press, 110, 110}, {Step::drag, 110, 110}, {Step::release, 110, 110}},
+         false},
+        {"a drag that moves the item",
+         {{Step::press, 110, 110}, {Step::drag, 130, 150}, {Step::release, 130, 150}},
+         true},
+        {"a link gesture released over no item",
+         {{Step::press, 145, 120}, {Step::drag, 600, 600}, {Step::release, 600, 600}},
+         false},
+        {"a link gesture that connects two items",
+         {{Step::press, 145, 120}, {Step::drag, 310, 310}, {Step::release, 310, 310}},
+         true},
+        {"the create button", {{Step::press, 79, 127}, {Step::release, 79, 127}}, true},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        a->itemXLoc = a->itemYLoc = 100;
+        items = {a, b, c};
+        a->itemParent.clear();
+        gHilitedItem = 0;
+        now += 1000;
+        gDocumentChanged = false;
+        for (const Step &step : test.steps) {
+            if (step.kind == Step::press)
+                mouseDown(state, edit, step.x, step.y, false, false);
+            else if (step.kind == Step::drag)
+                mouseDrag(state, edit, step.x, step.y);
+            else
+                mouseUp(state, edit, step.x, step.y);
+        }
+        EXPECT_EQ(gDocumentChanged, test.changed);
+    }
+
+    // Deleting an item marks it too; the dialog's Cancel does not.
+    now += 1000;
+    items = {a, b, c};
+    gHilitedItem = 1;
+    gDocumentChanged = false;
+    ui.msgDialogAnswers = {MsgDialogButton::cancel, MsgDialogButton::action};
+    click(310, 145);
+    EXPECT_FALSE(gDocumentChanged);
+    now += 1000;
+    click(310, 145);
+    EXPECT_EQ(items.size(), 2);
+    EXPECT_TRUE(gDocumentChanged);
 }
 
 TEST_F(EditingClicksTest, TheLinkGestureConnectsTheSelectionToTheItemUnderTheRelease)
@@ -288,23 +350,33 @@ TEST_F(EditingClicksTest, ADoubleClickOnALinkItemWritesThePanelBackThenOpensTheL
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(mapfixture::expand(readable));
     file.close();
-    a->itemType = "LINK";
-    a->itemLink = vantor::savedReference(file.fileName());
-
-    click(110, 110); // the release marks the map changed: the save prompt comes first
-    now += 10;
-    clearCalls();
-    ui.msgDialogAnswers = {MsgDialogButton::alternate};
-    // Declined: no release may mark the map just opened as changed.
-    EXPECT_FALSE(press(110, 110));
-    ASSERT_FALSE(view.calls.isEmpty());
-    EXPECT_EQ(view.calls.first(), "saveProperties");
-    ASSERT_EQ(ui.calls.size(), 1);
-    EXPECT_TRUE(ui.calls.first().startsWith("showMsgDialog:This map has been modified."));
-    ASSERT_FALSE(items.isEmpty());
-    EXPECT_EQ(items.first()->itemTitle, "BRANCH");
-    EXPECT_EQ(gSaveLocation, file.fileName());
-    EXPECT_TRUE(edit.calls.isEmpty());
+    // Following a link is no change: only a map changed before is asked about.
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed);
+        a->itemType = "LINK";
+        a->itemLink = vantor::savedReference(file.fileName());
+        items = {a, b, c};
+        gHilitedItem = 0;
+        click(110, 110);
+        now += 10;
+        clearCalls();
+        gDocumentChanged = changed;
+        ui.msgDialogAnswers = {MsgDialogButton::alternate};
+        // Declined: no release may mark the map just opened as changed.
+        EXPECT_FALSE(press(110, 110));
+        ASSERT_FALSE(view.calls.isEmpty());
+        EXPECT_EQ(view.calls.first(), "saveProperties");
+        ASSERT_EQ(ui.calls.size(), changed ? 1 : 0);
+        if (changed) {
+            EXPECT_TRUE(ui.calls.first().startsWith("showMsgDialog:This map has been modified."));
+        }
+        ASSERT_FALSE(items.isEmpty());
+        EXPECT_EQ(items.first()->itemTitle, "BRANCH");
+        EXPECT_EQ(gSaveLocation, file.fileName());
+        EXPECT_FALSE(gDocumentChanged);
+        EXPECT_TRUE(edit.calls.isEmpty());
+        now += 1000;
+    }
 }
 
 TEST_F(EditingClicksTest, AContextualPressSelectsLikeAPlainOneButIsDeclinedAndArmsNoDrag)

@@ -257,7 +257,7 @@ TEST_F(EditingDragEventsTest, AnItemDragStepMovesTheGroupSetsTheGuidesAndRedraws
     EXPECT_EQ(QPoint(b->itemXLoc, b->itemYLoc), QPoint(340, 120));
     EXPECT_EQ(QPoint(state.gPrevXLoc, state.gPrevYLoc), QPoint(140, 120));
     EXPECT_EQ(view.calls, QStringList{"offScreenDraw"});
-    EXPECT_FALSE(gDocumentChanged); // the release marks it
+    EXPECT_TRUE(gDocumentChanged); // the step that moved the items marks it
 
     // The guides show the step that snapped, and go with the next that does not.
     addItem(33, 200, 400, "C");

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 namespace
 {
@@ -86,6 +87,58 @@ TEST_F(FileCommandsTest, ThePromptShowsItsOwnTextsWhateverTheSharedDialogHeldBef
     EXPECT_EQ(savePrompt(), SavePromptOutcome::cancelled);
     EXPECT_EQ(ui.calls, QStringList{"showMsgDialog:This map has been modified. Would you like to save the "
                                     "changes?||Save|Don't Save|cancel"});
+}
+
+TEST_F(FileCommandsTest, ThePromptJudgesTheMapWithWhatItsPanelHolds)
+{
+    // A title typed into the panel and not yet written back: the prompt writes it back first, so the map
+    // counts as changed and the typing is saved.
+    gDocumentChanged = false;
+    view.onSaveProperties = [] {
+        items.first()->itemTitle = "TYPED";
+        gDocumentChanged = true;
+    };
+    ui.msgDialogAnswers = {MsgDialogButton::action};
+    EXPECT_EQ(savePrompt(), SavePromptOutcome::saved);
+    EXPECT_EQ(view.calls.value(0), "saveProperties");
+    ASSERT_EQ(ui.calls.size(), 1);
+    QFile file(current);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(mapfixture::expand("P:TYPED\n")));
+
+    // A panel that holds nothing new: no question.
+    view.onSaveProperties = nullptr;
+    ui.calls.clear();
+    EXPECT_EQ(savePrompt(), SavePromptOutcome::unchanged);
+    EXPECT_TRUE(ui.calls.isEmpty());
+}
+
+TEST_F(FileCommandsTest, ThePromptSavesANewMapUnderTheMapExtension)
+{
+    const struct {
+        const char *chosen, *written;
+    } cases[] = {{"office", "office.vnt"}, {"OFFICE.VNT", "OFFICE.VNT"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        gSaveLocation.clear();
+        gDocumentChanged = true;
+        ui.calls.clear();
+        ui.msgDialogAnswers = {MsgDialogButton::action};
+        ui.fileAnswers = {path(c.chosen)};
+        EXPECT_EQ(savePrompt(), SavePromptOutcome::saved);
+        EXPECT_EQ(ui.calls.value(1), "chooseSaveFile:untitled vantor.vnt::.vnt");
+        EXPECT_EQ(gSaveLocation, path(c.written));
+        EXPECT_TRUE(QFile::exists(path(c.written)));
+    }
+    EXPECT_FALSE(QFile::exists(path("office")));
+}
+
+TEST_F(FileCommandsTest, TheChoosersStartInTheMapsFolderOrTheDocumentsFolder)
+{
+    gSaveLocation = path("maps/office.vnt");
+    EXPECT_EQ(chooserStartFolder(), path("maps"));
+    gSaveLocation.clear();
+    EXPECT_EQ(chooserStartFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 TEST_F(FileCommandsTest, AMapThatCannotBeReadLeavesTheOpenOneInItsWindow)

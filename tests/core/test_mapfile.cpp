@@ -1,10 +1,12 @@
 #include "document/mapfile.h"
 #include "document/mapreader.h"
+#include "document/mapwriter.h"
 #include "document/protectedline.h"
 #include "document/savedreference.h"
 #include "editor/gridvalues.h"
 #include "inventory/softwareregister.h"
 #include "documentfixture.h"
+#include "filesizelimit.h"
 #include "mapfixture.h"
 #include "strings/localization.h"
 
@@ -83,7 +85,7 @@ TEST_F(MapFileTest, OpeningAMapSetsUpTheDocumentAndTheWindow)
     EXPECT_FALSE(gInitialize);
     EXPECT_FALSE(gSelectingItem);
     EXPECT_FALSE(gGeneralPropertiesLoaded || gDevicePropertiesLoaded || gNetworkPropertiesLoaded);
-    EXPECT_TRUE(gDocumentChanged); // reading leaves it as it was
+    EXPECT_FALSE(gDocumentChanged); // the map shown is the file as it stands
     EXPECT_TRUE(gItemsLocked);
     EXPECT_EQ(gSelLine, "1-2");
     EXPECT_EQ(gGridPosH.size(), 17);
@@ -260,6 +262,48 @@ TEST_F(MapFileTest, AFailedSaveLeavesTheOldFileAndTheChangedFlag)
     EXPECT_TRUE(QFileInfo(path("folder.vnt")).isDir());
     EXPECT_EQ(contents(path("folder.vnt/inside")), "kept");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1); // no temporary file left behind
+}
+
+TEST_F(MapFileTest, AShortWriteKeepsTheOldFileAndTheChangedFlag)
+{
+    using namespace globalCode;
+    // A large map, written at once, and a small one, which a buffered writer would hold back until the end.
+    struct Case {
+        const char *name;
+        int extraItems;
+    };
+    for (const Case c : {Case{"large map", 150}, Case{"small map", 0}}) {
+        SCOPED_TRACE(c.name);
+        const QString target = writeFixture("office.vnt", smallMap());
+        const QByteArray before = contents(target);
+        ASSERT_TRUE(openRoutine(target));
+        items.first()->itemTitle = "Renamed before the save";
+        for (int i = 0; i < c.extraItems; ++i) {
+            auto item = std::make_shared<itemTemplate>(*items.first());
+            item->itemID = 1000 + i;
+            item->workstationNotes = QString(4000, u'n');
+            items.append(item);
+        }
+        const QByteArray whole = MapWriter::write(captureDocument(), cipherKey());
+        ASSERT_NE(whole, before);
+        gDocumentChanged = true;
+        ui.calls.clear();
+        {
+            // The disk fills up halfway through the map.
+            const FileSizeLimit limit(rlim_t(whole.size() / 2));
+            ASSERT_TRUE(limit.active());
+            EXPECT_FALSE(saveFile());
+        }
+        EXPECT_EQ(ui.calls, QStringList{"messageBox:" + localization::kDialogMsg09()});
+        EXPECT_TRUE(gDocumentChanged);
+        EXPECT_EQ(contents(target), before);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"office.vnt"}); // nothing left behind
+
+        // With room on the disk the same save goes through.
+        EXPECT_TRUE(saveFile());
+        EXPECT_EQ(contents(target), whole);
+        EXPECT_FALSE(gDocumentChanged);
+    }
 }
 
 TEST_F(MapFileTest, ReadSaveReadSaveIsStable)

@@ -2,6 +2,7 @@
 #include "app/preferences.h"
 #include "document/protectedline.h"
 #include "documentfixture.h"
+#include "filesizelimit.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -141,17 +142,34 @@ TEST_F(PreferencesTest, ShortAndDamagedFilesKeepWhatTheyLack)
 
 TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndTellsTheUser)
 {
-    ASSERT_TRUE(writePrefsFile(path("prefs")));
-    const QByteArray before = [&] {
+    const QByteArray before = "the preferences written before\n";
+    const auto contents = [&] {
         QFile f(path("prefs"));
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }();
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        QFile f(path("prefs"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+
+    // The write stops short, as on a full disk, after the file was opened and partly written.
+    {
+        const FileSizeLimit limit(20);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(writePrefsFile(path("prefs")));
+    }
+    EXPECT_EQ(ui.calls, QStringList{"messageBox:An error occured while writing the preferences!"});
+    EXPECT_EQ(contents(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"prefs"}); // nothing left behind
+
+    // A folder that does not exist.
+    ui.calls.clear();
     EXPECT_FALSE(writePrefsFile(path("no such folder/prefs")));
     EXPECT_EQ(ui.calls, QStringList{"messageBox:An error occured while writing the preferences!"});
-    QFile f(path("prefs"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), before);
+
+    EXPECT_TRUE(writePrefsFile(path("prefs")));
+    EXPECT_NE(contents(), before);
 }
 
 } // namespace

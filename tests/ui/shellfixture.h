@@ -52,6 +52,7 @@ class ShellTest : public ::testing::Test
     {
         // Closing the loading window must not bring up a start window.
         globalCode::gFileWndInitialized = true;
+        FileWindow::closeIfOpen();
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->isVisible())
                 window->close();

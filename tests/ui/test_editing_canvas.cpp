@@ -33,7 +33,7 @@ TEST_F(EditingCanvasTest, AClickSelectsAnItemAndGivesTheKeysToTheMap)
     w->itemNameEF()->setFocus();
     click(QPoint(260, 110));
     EXPECT_EQ(gHilitedItem, 1);
-    EXPECT_TRUE(gDocumentChanged);
+    EXPECT_FALSE(gDocumentChanged); // looking at an item changes nothing
     EXPECT_EQ(QApplication::focusWidget(), w);
     EXPECT_EQ(canvas->cursor().shape(), Qt::ArrowCursor);
 
@@ -175,6 +175,7 @@ TEST_F(EditingCanvasTest, ADoubleClickOnALinkItemSavesWhenToldAndOpensTheLinkedM
     a->itemLink = vantor::savedReference(QStringLiteral(VANTOR_TEST_DATA "/seed-1.4.vnt"));
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(110, 110));
     now += 50;
+    gDocumentChanged = true; // an edit made before the double click
     ui.msgDialogAnswers = {MsgDialogButton::action};
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(110, 110));
     EXPECT_TRUE(ui.calls.last().startsWith("showMsgDialog:This map has been modified."));

@@ -27,8 +27,7 @@ class NewMapWindowsTest : public MainWndTest
     void TearDown() override
     {
         newDocumentWnd::closeIfOpen();
-        if (FileWindow::isOpen())
-            FileWindow::instance()->close();
+        FileWindow::closeIfOpen();
         flushDeletes();
         MainWndTest::TearDown();
     }

@@ -24,7 +24,7 @@ TEST_F(PanelTest, TheTitleAndDropNumberReachTheRecordAsTypedAndTheMapShowsThem)
     QTest::keyClicks(w->itemNameEF(), "Reception: Desk 1");
     EXPECT_EQ(item(ws)->itemTitle, "Reception: Desk 1");
     EXPECT_NE(shownMap(), before);
-    EXPECT_FALSE(gDocumentChanged);
+    EXPECT_TRUE(gDocumentChanged); // a typed title is a change of the map
     // A comma beeps and is refused, typed or pasted.
     QTest::keyClicks(w->itemNameEF(), ",");
     EXPECT_EQ(item(ws)->itemTitle, "Reception: Desk 1");
@@ -35,13 +35,14 @@ TEST_F(PanelTest, TheTitleAndDropNumberReachTheRecordAsTypedAndTheMapShowsThem)
     gViewDrops = true;
     w->networkBBtn()->click();
     const QImage withBadge = drawnMap();
+    gDocumentChanged = false;
     w->dropNumberEF()->selectAll();
     QTest::keyClick(w->dropNumberEF(), Qt::Key_Delete);
     EXPECT_EQ(item(ws)->dropNumber, "");
     EXPECT_NE(shownMap(), withBadge);
     QTest::keyClicks(w->dropNumberEF(), "12345");
     EXPECT_EQ(item(ws)->dropNumber, "1234");
-    EXPECT_FALSE(gDocumentChanged);
+    EXPECT_TRUE(gDocumentChanged);
 }
 
 TEST_F(PanelTest, FillingThePanelRunsNoHandlerMeantForTheUser)

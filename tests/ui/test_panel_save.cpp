@@ -5,13 +5,18 @@
 #include "panelfixture.h"
 
 #include "document/itemlifecycle.h"
+#include "document/protectedline.h"
+#include "document/mapreader.h"
+#include "document/filecommands.h"
 #include "document/mapfile.h"
 #include "document/savedreference.h"
 #include "document/typeentry.h"
 #include "mainwindow/listbox.h"
 #include "mainwindow/tabpanel.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <functional>
 #include <QTemporaryDir>
 
 namespace
@@ -101,7 +106,7 @@ TEST_F(PanelTest, EveryLoadedPageReachesTheRecordOfEveryKind)
     }
 }
 
-TEST_F(PanelTest, WithNoPageLoadedNothingIsWrittenButTheMapIsMarkedChanged)
+TEST_F(PanelTest, AWriteBackThatStoresNothingNewLeavesTheMapUnchanged)
 {
     item(ws)->ram = "64";
     select(ws);
@@ -110,14 +115,84 @@ TEST_F(PanelTest, WithNoPageLoadedNothingIsWrittenButTheMapIsMarkedChanged)
     gDocumentChanged = false;
     w->saveProperties();
     EXPECT_EQ(item(ws)->ram, "64");
-    EXPECT_TRUE(gDocumentChanged);
+    EXPECT_FALSE(gDocumentChanged);
 
-    // A tab switch writes back, edited or not.
-    select(ws);
+    // Looking at every item of a real map on every page, and at the other tabs, changes nothing.
+    ASSERT_TRUE(openRoutine(QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt")));
+    w = mainWnd::instance();
+    ASSERT_FALSE(gDocumentChanged);
+    for (int i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        select(i);
+        for (QAbstractButton *page : {w->networkBBtn(), w->devicesBBtn(), w->softwareBBtn(), w->propertiesBBtn()})
+            page->click();
+        w->saveProperties();
+        w->infoTabs()->setValue(1);
+        w->infoTabs()->setValue(0);
+        EXPECT_FALSE(gDocumentChanged);
+    }
+}
+
+TEST_F(PanelTest, EveryEditOfAFieldMarksTheMapChanged)
+{
+    struct Case {
+        const char *name;
+        std::function<void(::mainWnd &)> edit;
+        bool networkPage;
+    };
+    const Case cases[] = {
+        {"title", [](::mainWnd &w) { w.itemNameEF()->setText("Edited"); }, false},
+        {"serial number", [](::mainWnd &w) { w.systemSnEF()->setText("SN-9"); }, false},
+        {"notes", [](::mainWnd &w) { w.workstationNotesEF()->insertPlainText("more"); }, false},
+        {"non-printing", [](::mainWnd &w) { w.nonPrintingChk()->click(); }, false},
+        {"model", [](::mainWnd &w) { w.workstationPop()->setCurrentIndex(rowOf(w.workstationPop(), "Dell")); },
+         false},
+        {"address", [](::mainWnd &w) { w.ipAddressEF()->setText("10.0.0.9"); }, true},
+        {"drop number", [](::mainWnd &w) { w.dropNumberEF()->setText("D42"); }, true},
+        {"password", [](::mainWnd &w) { w.passwordEF()->setText("secret"); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        select(printer);
+        select(ws);
+        if (c.networkPage)
+            w->networkBBtn()->click();
+        gDocumentChanged = false;
+        c.edit(*w);
+        w->saveProperties();
+        EXPECT_TRUE(gDocumentChanged);
+        w->propertiesBBtn()->click();
+    }
+}
+
+TEST_F(PanelTest, WhatWasTypedIsKeptThroughQuitAndSave)
+{
+    QTemporaryDir folder;
+    gSaveLocation = folder.filePath("office.vnt");
+    const auto savedSerial = [&] {
+        QFile file(gSaveLocation);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return MapReader::read(file.readAll(), cipherKey()).items.value(ws)->systemSerialNumber;
+    };
+
+    // Typed, then Quit: the prompt sees the typing, and Save stores it.
     gDocumentChanged = false;
-    w->infoTabs()->setValue(1);
-    EXPECT_TRUE(gDocumentChanged);
-    EXPECT_EQ(item(ws)->ram, "64");
+    w->systemSnEF()->setText("SN-TYPED");
+    ui.msgDialogAnswers = {MsgDialogButton::action};
+    EXPECT_FALSE(mainWndCancelClose(true));
+    EXPECT_EQ(ui.calls.filter("showMsgDialog").size(), 1);
+    EXPECT_EQ(shell.calls, QStringList{"quit"});
+    EXPECT_EQ(savedSerial(), "SN-TYPED");
+
+    // Saved, typed again, then Quit: asked again.
+    ui.calls.clear();
+    EXPECT_TRUE(saveFile());
+    w->systemSnEF()->setText("SN-AGAIN");
+    ui.msgDialogAnswers = {MsgDialogButton::action};
+    EXPECT_FALSE(mainWndCancelClose(true));
+    EXPECT_EQ(ui.calls.filter("showMsgDialog").size(), 1);
+    EXPECT_EQ(savedSerial(), "SN-AGAIN");
 }
 
 TEST_F(PanelTest, OnlyThePageFilledForTheNewSelectionIsWrittenIntoIt)

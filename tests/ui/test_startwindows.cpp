@@ -123,7 +123,7 @@ TEST_F(StartWindowsTest, TheAboutBoxShowsTheVersionAndOkAndRepeatsNoStartUpWork)
 {
     startUp();
     letTheLoadingWindowClose();
-    FileWindow::instance()->close();
+    FileWindow::closeIfOpen();
     const QStringList defaults = gAppDefaults = {"Other", "inches", "Arial"};
     writePreferences({"Vantor Preferences", "", "", "", "", "/elsewhere", "Link", "cm", "Courier"});
 
@@ -176,7 +176,7 @@ TEST_F(StartWindowsTest, NewShowsThePageSizeInTheDefaultUnit)
         EXPECT_EQ(start->height(), 350);
         EXPECT_FALSE(start->PushButton1()->isEnabled());
         EXPECT_TRUE(start->newOKBtn()->isDefault());
-        start->close();
+        FileWindow::closeIfOpen();
         closeWindows();
     }
 }
@@ -249,6 +249,19 @@ TEST_F(StartWindowsTest, QuitFromTheStartWindowEndsTheRunAndWritesNoPreferences)
     EXPECT_FALSE(Menu::instance()->item("FileNew")->isEnabled());
     EXPECT_FALSE(Menu::instance()->item("AppleAboutVantor")->isEnabled());
     EXPECT_FALSE(QFile::exists(appFolders::preferencesFile()));
+}
+
+TEST_F(StartWindowsTest, TheWindowManagersCloseOnTheStartWindowQuits)
+{
+    FileWindow *start = FileWindow::instance();
+    start->close(); // the close button of its frame, or Alt+F4
+    EXPECT_EQ(shell.quits, 1);
+    EXPECT_FALSE(QFile::exists(appFolders::preferencesFile()));
+
+    // The program's own close, once a map is open, is no quit.
+    FileWindow::closeIfOpen();
+    EXPECT_EQ(shell.quits, 1);
+    EXPECT_FALSE(FileWindow::isOpen());
 }
 
 TEST_F(StartWindowsTest, ThePreferencesWindowShowsTheDefaultsAndOkStoresThem)

@@ -1,6 +1,7 @@
 #include "app/ui/desktopservices.h"
 
 #include "app/ui/aboutboxwnd.h"
+#include "document/filecommands.h"
 #include "document/filetypes.h"
 #include "properties/ui/devicewnd.h"
 #include "editor/ui/reorderwnd.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -91,7 +93,7 @@ MsgDialogButton DesktopServices::showMsgDialog(const MsgDialog &dialog)
 
 QString DesktopServices::chooseOpenFile(const QString &typeNames)
 {
-    return QFileDialog::getOpenFileName(dialogParent(), QString(), QString(),
+    return QFileDialog::getOpenFileName(dialogParent(), QString(), globalCode::chooserStartFolder(),
                                         typeNames.isEmpty() ? QString() : chooserFilter(typeNames));
 }
 
@@ -99,12 +101,12 @@ QString DesktopServices::chooseSaveFile(const QString &defaultName, const QStrin
                                         const QString &addedExtension)
 {
     const QString filter = typeNames.isEmpty() ? QString() : chooserFilter(typeNames);
+    QString start = QDir(globalCode::chooserStartFolder()).filePath(defaultName);
     if (addedExtension.isEmpty())
-        return QFileDialog::getSaveFileName(dialogParent(), QString(), defaultName, filter);
+        return QFileDialog::getSaveFileName(dialogParent(), QString(), start, filter);
 
     // The name the map is really written under is the one to ask about, so the chooser's own question
     // (about the name without the extension) is replaced by ours.
-    QString start = defaultName;
     for (;;) {
         const QString chosen = QFileDialog::getSaveFileName(dialogParent(), QString(), start, filter, nullptr,
                                                             QFileDialog::DontConfirmOverwrite);

@@ -70,6 +70,14 @@ bool FileWindow::isOpen()
     return openWindow && !openWindow->closed_;
 }
 
+void FileWindow::closeIfOpen()
+{
+    if (!isOpen())
+        return;
+    openWindow->dismissing_ = true;
+    openWindow->close();
+}
+
 FileWindow::FileWindow()
 {
     Layout();
@@ -199,7 +207,7 @@ void FileWindow::PushButton2_Action()
         return;
     // A map that cannot be read leaves the start window, so the user can try again.
     if (globalCode::readMapIntoWindow(path))
-        close();
+        closeIfOpen();
 }
 
 void FileWindow::newOKBtn_Action()
@@ -237,6 +245,16 @@ void FileWindow::keyPressEvent(QKeyEvent *event)
 
 void FileWindow::closeEvent(QCloseEvent *event)
 {
+    // Without a map this is the program's only window: closing it any other way than the program does
+    // is the user's Quit, or the program would run on with no window at all.
+    const auto quitting = [] { return App() && App()->isQuitting(); };
+    if (!closed_ && !dismissing_ && !quitting()) {
+        PushButton3_Action();
+        if (!quitting()) {
+            event->ignore();
+            return;
+        }
+    }
     event->accept();
     if (closed_)
         return;

@@ -19,6 +19,9 @@ class FileWindow : public QWidget, public MenuClient
     // The open start window, or a new one, shown.
     static FileWindow *instance();
     static bool isOpen();
+    // Closes the open start window, as the program does once a map is open. Any other close of the window
+    // (the window manager's close button, Alt+F4) acts as its Quit button.
+    static void closeIfOpen();
 
     QLabel *splashWell() const { return splashWell_; }
     QPushButton *PushButton1() const { return PushButton1_; }
@@ -72,4 +75,5 @@ class FileWindow : public QWidget, public MenuClient
     QLabel *Canvas3_ = nullptr;
     QFrame *Separator1_ = nullptr;
     bool closed_ = false;
+    bool dismissing_ = false;
 };

@@ -144,8 +144,7 @@ void finderFileInterface::showStartWindow()
 
 void finderFileInterface::closeStartWindow()
 {
-    if (FileWindow::isOpen())
-        FileWindow::instance()->close();
+    FileWindow::closeIfOpen();
 }
 
 void finderFileInterface::quit()

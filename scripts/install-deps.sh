@@ -12,6 +12,8 @@ packages=(
   shared-mime-info desktop-file-utils
   iputils-ping
 )
+# The printing tests read the PDF files they print (pdftotext, pdfinfo, pdftoppm).
+packages+=(poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include "printing/wholepoints.h"
 
 #include <QColor>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -27,7 +28,11 @@ int wrapWords(PrintSurface &surface, const QString &text, int column, int rightL
 {
     int breaks = 0;
     int x = column;
-    for (const QString &word : text.split(QLatin1Char(' '))) {
+    QString words = text;
+    // Notes of older maps keep their line ends as they were typed; they end lines as the marker does.
+    if (breaksAtMarker)
+        words.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), vantor::kLineBreakMarker);
+    for (const QString &word : words.split(QLatin1Char(' '))) {
         if (breaksAtMarker && word == kBreakWord) {
             ++breaks;
             x = column;

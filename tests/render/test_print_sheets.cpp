@@ -182,6 +182,11 @@ TEST_F(SheetTest, NotesDevicesAndSoftwareWrapWordByWordBelowTheRows)
         {"words", "one two", "", {}, {"text 55,505 8 one", "text 71,505 8 two"}, labels, 545},
         {"line end", "one ^^&&$&&^^ two", "", {}, {"text 55,505 8 one", "text 55,515 8 two"}, twoRows, 555},
         {"trailing line end", "one ^^&&$&&^^ ", "", {}, {"text 55,505 8 one"}, twoRows, 555},
+        {"older line ends", "one\rtwo\r\nthree", "", {},
+         {"text 55,505 8 one", "text 55,515 8 two", "text 55,525 8 three"},
+         {"text 5,505 8b Notes: ", "text 5,540 8b Devices: ", "text 5,555 8b Software: ",
+          "frame 0,365,539,196@150,150,150"},
+         565},
         {"glued marker", "one^^&&$&&^^", "", {}, {"text 55,505 8 one^^&&$&&^^"}, labels, 545},
         {"two blanks", "a  b", "", {}, {"text 55,505 8 a", "text 67,505 8 b"}, labels, 545},
         {"leading blank", " a", "", {}, {"text 59,505 8 a"}, labels, 545},
@@ -297,6 +302,8 @@ TEST_F(SheetTest, ShortSheetNotesWrapAtThreeHundredSeventyFiveAndSetTheFrameAndA
          545},
         {"ends at 375", "EXACT", {"text 45,430 8 EXACT"}, "frame 0,365,539,116@150,150,150", 485},
         {"one point beyond", "OVER", {"text 45,440 8 OVER"}, "frame 0,365,539,116@150,150,150", 495},
+        {"older line end", "a\rb", {"text 45,430 8 a", "text 45,440 8 b"}, "frame 0,365,539,116@150,150,150",
+         495},
         {"words", "ab cd", {"text 45,430 8 ab", "text 57,430 8 cd"}, "frame 0,365,539,116@150,150,150", 485},
     };
     for (const auto &c : cases) {

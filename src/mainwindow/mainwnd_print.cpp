@@ -8,21 +8,9 @@
 #include "printing/mapprintjob.h"
 #include "printing/pagesetuptext.h"
 #include "printing/textcutter.h"
+#include "printing/ui/printdialog.h"
 
 #include <QPrinter>
-
-namespace
-{
-
-// The kept page setup, made with the defaults when none was made yet.
-QPrinter &keptPageSetup()
-{
-    if (!globalCode::gPageSetup)
-        globalCode::gPageSetup = std::make_shared<QPrinter>();
-    return *globalCode::gPageSetup;
-}
-
-} // namespace
 
 bool mainWnd::_FilePageSetup_Action()
 {
@@ -63,15 +51,13 @@ bool mainWnd::_filePrintImage_Action()
 
 void mainWnd::printLayout(bool mapOnly)
 {
-    QPrinter &printer = keptPageSetup();
+    PageRange range;
+    QPrinter *printer = printing::askForPrinter(range);
     // A cancelled print leaves the document as it was: the panel is written back only for a printout.
-    if (!globalCode::ui().showPrintDialog(printer))
+    if (!printer)
         return;
     saveProperties();
-    const PageRange range = printer.printRange() == QPrinter::PageRange
-                                ? PageRange::fromDialog(printer.fromPage(), printer.toPage())
-                                : PageRange();
-    printing::printMap(printer, range, mapOnly, gGraphicsWorld);
+    printing::printMap(*printer, range, mapOnly, gGraphicsWorld);
 }
 
 QString mainWnd::trimString(const QString &text, int width)

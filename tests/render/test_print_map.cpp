@@ -75,3 +75,15 @@ TEST_F(PrintMapTest, AMapTooLargeToPictureIsReportedAndNothingIsPrinted)
         EXPECT_FALSE(QFile::exists(file));
     }
 }
+
+TEST_F(PrintMapTest, AnOutputThatCannotBeWrittenIsReported)
+{
+    QTemporaryDir folder;
+    QPdfWriter pdf(folder.filePath("no such folder/map.pdf"));
+    std::shared_ptr<QImage> measuring;
+    printing::printMap(pdf, PageRange(), false, measuring);
+    EXPECT_EQ(ui.calls, QStringList({"messageBox:" + localization::kDialogMsg09()}));
+    // The measuring picture stays for the text cutter.
+    ASSERT_TRUE(measuring);
+    EXPECT_EQ(measuring->size(), QSize(200, 50));
+}

@@ -32,7 +32,8 @@ const QList<ItemRef> &sheetedMap()
         item->system = "System 12.4";
         item->ram = "16384";
         item->storage = "512000";
-        item->ipAddress = "10.0." + QString::number(item->itemID / 250) + "." + QString::number(item->itemID % 250);
+        item->ipAddress =
+            "10.0." + QString::number(item->itemID / 250) + "." + QString::number(item->itemID % 250);
         item->ownerName = "Owner " + n;
         item->machineName = "host-" + n;
         item->workstationNotes = "Moved to the second floor in spring," + vantor::kLineBreakMarker +

@@ -65,7 +65,8 @@ int printFullSheet(PrintSurface &surface, const itemTemplate &item, const SheetP
                    const QList<std::shared_ptr<softwareTemplate>> &software, const TextMeasure *cutter)
 {
     for (const FullRow &row : kFullRows)
-        surface.drawText(kColumns[row.column].labelX, rowY(surface, place, row.row), QString::fromUtf8(row.label));
+        surface.drawText(kColumns[row.column].labelX, rowY(surface, place, row.row),
+                         QString::fromUtf8(row.label));
 
     const int kindX = whole(surface.textWidth(kItemTypeLabel)) + 10;
     surface.setBold(false);
@@ -74,11 +75,13 @@ int printFullSheet(PrintSurface &surface, const itemTemplate &item, const SheetP
     for (const FullRow &row : kFullRows) {
         const ColumnPlace &column = kColumns[row.column];
         surface.setBold(true);
-        const int valueX = column.labelX + column.gap + whole(surface.textWidth(QString::fromUtf8(row.label)));
+        const int valueX =
+            column.labelX + column.gap + whole(surface.textWidth(QString::fromUtf8(row.label)));
         surface.setBold(false);
         const int cutWidth =
             column.cutLimit >= 0 ? column.cutLimit - valueX : surface.width() - valueX + column.cutLimit;
-        surface.drawText(valueX, rowY(surface, place, row.row), trimString(item.*row.field, cutWidth, cutter));
+        surface.drawText(valueX, rowY(surface, place, row.row),
+                         trimString(item.*row.field, cutWidth, cutter));
     }
 
     surface.setBold(true);

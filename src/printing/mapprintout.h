@@ -15,11 +15,11 @@ namespace printing
 // mapOnly, a sheet for every item of globalCode::items that is neither a link item nor non-printing.
 struct MapPrintout {
     bool mapOnly = false;
-    int pageWidth = 0;  // the page setup's printable size in whole points
+    int pageWidth = 0; // the page setup's printable size in whole points
     int pageHeight = 0;
     PageRange range;
-    QString fontName;   // the map's font, for every printed text
-    QString footerName; // centred under every page; empty for a map never saved
+    QString fontName;                    // the map's font, for every printed text
+    QString footerName;                  // centred under every page; empty for a map never saved
     const TextMeasure *cutter = nullptr; // the measuring picture of the sheets' text cutter
 };
 

@@ -55,10 +55,9 @@ bool readPageSetupText(const QString &text, QPageLayout &layout)
     const QMarginsF margins(value(5), value(6), value(7), value(8));
     if (!ok || id < 0 || id > QPageSize::LastPageSize || paper.isEmpty())
         return false;
-    const QPageSize size = id != QPageSize::Custom ? QPageSize(QPageSize::PageSizeId(id))
-                                                   : QPageSize(paper, QPageSize::Point);
-    const auto orientation =
-        fields.at(4) == u"landscape" ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const QPageSize size =
+        id != QPageSize::Custom ? QPageSize(QPageSize::PageSizeId(id)) : QPageSize(paper, QPageSize::Point);
+    const auto orientation = fields.at(4) == u"landscape" ? QPageLayout::Landscape : QPageLayout::Portrait;
     QPageLayout read(size, orientation, margins, QPageLayout::Point);
     if (!read.isValid())
         return false;

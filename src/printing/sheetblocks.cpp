@@ -56,7 +56,8 @@ QString sheetSoftwareText(const itemTemplate &item, const QList<std::shared_ptr<
     QStringList listed;
     for (const auto &entry : software)
         if (entry && entry->user.split(vantor::kFieldSeparator).contains(id))
-            listed << entry->title + u' ' + entry->version + QStringLiteral(" (") + entry->serialnumber + u')';
+            listed << entry->title + u' ' + entry->version + QStringLiteral(" (") + entry->serialnumber +
+                          u')';
     return listed.join(QStringLiteral(", "));
 }
 
@@ -104,9 +105,12 @@ int printShortSheet(PrintSurface &surface, const itemTemplate &item, const Sheet
         QString itemTemplate::*field;
     };
     static const NetworkRow kNetworkRows[] = {
-        {"Drop Number: ", &itemTemplate::dropNumber},   {"IP Address: ", &itemTemplate::ipAddress},
-        {"Interface Type: ", &itemTemplate::itemInterface}, {"MAC Address: ", &itemTemplate::MAC},
-        {"Machine Name: ", &itemTemplate::machineName}, {"Owner Name/Login: ", &itemTemplate::ownerName},
+        {"Drop Number: ", &itemTemplate::dropNumber},
+        {"IP Address: ", &itemTemplate::ipAddress},
+        {"Interface Type: ", &itemTemplate::itemInterface},
+        {"MAC Address: ", &itemTemplate::MAC},
+        {"Machine Name: ", &itemTemplate::machineName},
+        {"Owner Name/Login: ", &itemTemplate::ownerName},
         {"Password: ", &itemTemplate::password},
     };
     constexpr int kNetworkX = 395;
@@ -137,9 +141,9 @@ int printShortSheet(PrintSurface &surface, const itemTemplate &item, const Sheet
     surface.drawText(labelled(3, QStringLiteral("Serial Number: ")), row(3), item.systemSerialNumber);
 
     const int notesX = labelled(4, QStringLiteral("Notes: "));
-    const int lines =
-        wrapWords(surface, item.workstationNotes, notesX, kNotesLimit, true, [&](int line) { return row(4 + line); }) +
-        1;
+    const int lines = wrapWords(surface, item.workstationNotes, notesX, kNotesLimit, true,
+                                [&](int line) { return row(4 + line); }) +
+                      1;
 
     const int h = surface.textHeight();
     surface.setInk(kFrameInk);

@@ -14,7 +14,8 @@ QString trimString(const QString &text, int width, const TextMeasure *measure)
         if (measure->textWidth(result) >= width - 5)
             return result + QStringLiteral("...");
         // A character outside the basic plane is one character of two code units.
-        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
         result += text.mid(i, pair ? 2 : 1);
         if (pair)
             ++i;

@@ -110,8 +110,8 @@ TEST_F(PagesTest, ASheetBeginsWithItsHeaderAndMovesToTheNextPageOnlyWhenTheTestS
 {
     addItem("workstation", "First");
     print();
-    EXPECT_EQ(surface.calls.mid(3, 3), QStringList({"frame 0,365,26,26@150,150,150", "icon 0 5,370 0.5",
-                                                    "text 30,391 13b First"}));
+    EXPECT_EQ(surface.calls.mid(3, 3),
+              QStringList({"frame 0,365,26,26@150,150,150", "icon 0 5,370 0.5", "text 30,391 13b First"}));
     EXPECT_EQ(surface.calls.mid(6, 1), QStringList({"text 5,410 8b Item Type: "}));
     EXPECT_EQ(surface.calls.last(), "text 255,715 6i office.vnt");
 
@@ -122,11 +122,11 @@ TEST_F(PagesTest, ASheetBeginsWithItsHeaderAndMovesToTheNextPageOnlyWhenTheTestS
         int mapHeight;
         QStringList pages;
     } cases[] = {
-        {375, {"1: 380 560"}},          // the second sheet's test: 710 == 560 + 14 * 10 + 10
-        {376, {"1: 381", "2: 0"}},      // one point more
-        {541, {"1: 546", "2: 0"}},      // the first sheet's test: 710 == 546 + 14 * 11 + 10
-        {542, {"1:", "2: 0 180"}},      // one point more
-        {1000, {"1:", "2: 0 180"}},     // a map taller than the page
+        {375, {"1: 380 560"}},      // the second sheet's test: 710 == 560 + 14 * 10 + 10
+        {376, {"1: 381", "2: 0"}},  // one point more
+        {541, {"1: 546", "2: 0"}},  // the first sheet's test: 710 == 546 + 14 * 11 + 10
+        {542, {"1:", "2: 0 180"}},  // one point more
+        {1000, {"1:", "2: 0 180"}}, // a map taller than the page
     };
     for (const auto &c : cases) {
         surface.calls.clear();
@@ -143,8 +143,8 @@ TEST_F(PagesTest, APageBreakEndsThePageWithItsFooter)
     const int secondPage = int(surface.calls.lastIndexOf("page"));
     ASSERT_GT(secondPage, 0);
     EXPECT_EQ(surface.calls.at(secondPage - 1), "text 255,715 6i office.vnt");
-    EXPECT_EQ(surface.calls.mid(secondPage + 1, 3), QStringList({"frame 0,0,26,26@150,150,150",
-                                                                 "icon 1 5,5 0.5", "text 30,26 13b Second"}));
+    EXPECT_EQ(surface.calls.mid(secondPage + 1, 3),
+              QStringList({"frame 0,0,26,26@150,150,150", "icon 1 5,5 0.5", "text 30,26 13b Second"}));
     EXPECT_EQ(surface.calls.last(), "text 255,715 6i office.vnt");
 }
 

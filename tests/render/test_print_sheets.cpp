@@ -107,8 +107,9 @@ TEST_F(SheetTest, FullSheetValuesFollowTheirLabelsAndAreCutToTheirColumns)
     for (const char *line : {"text 65,410 8 Workstation", "text 105,420 8 ABCDEFGHIJKLMNOPQRSTUVWX...",
                              "text 90,430 8 SN1", "text 255,410 8 OS", "text 240,420 8 1024",
                              "text 445,480 8 secret", "text 470,490 8 abcdefghijklmno..."})
-        EXPECT_TRUE(surface.calls.contains(QString::fromLatin1(line))) << line << "\n"
-                                                                       << surface.calls.join('\n').toStdString();
+        EXPECT_TRUE(surface.calls.contains(QString::fromLatin1(line)))
+            << line << "\n"
+            << surface.calls.join('\n').toStdString();
 
     // The right column's cut follows the surface's width: ten points more room, three letters more.
     RecordingSurface wider(550, 720);
@@ -130,7 +131,7 @@ TEST_F(SheetTest, TheKindDecidesBetweenTheFullAndTheShortSheet)
     const struct {
         const char *kind;
         bool full;
-    } cases[] = {{"workstation", true}, {"OTHER", true},   {"Other", true},
+    } cases[] = {{"workstation", true}, {"OTHER", true},           {"Other", true},
                  {"printer", false},    {"network device", false}, {"router", false}};
     for (const auto &c : cases) {
         surface.calls.clear();
@@ -150,7 +151,9 @@ TEST_F(SheetTest, TheTextCutterTestsBeforeEachCharacter)
         int width;
         const char *cut;
     } cases[] = {
-        {"", 100, ""},          {"abc", 5, "..."},        {"abc", -20, "..."},
+        {"", 100, ""},
+        {"abc", 5, "..."},
+        {"abc", -20, "..."},
         {"abcde", 25, "abcde"}, // only the last character passes the limit: whole
         {"abcdef", 25, "abcde..."},
         {"ab", 1000, "ab"},
@@ -166,11 +169,11 @@ TEST_F(SheetTest, TheTextCutterTestsBeforeEachCharacter)
 
 TEST_F(SheetTest, NotesDevicesAndSoftwareWrapWordByWordBelowTheRows)
 {
-    const QStringList labels = {"text 5,505 8b Notes: ", "text 5,520 8b Devices: ", "text 5,535 8b Software: ",
-                                "frame 0,365,539,176@150,150,150"};
+    const QStringList labels = {"text 5,505 8b Notes: ", "text 5,520 8b Devices: ",
+                                "text 5,535 8b Software: ", "frame 0,365,539,176@150,150,150"};
     // Labels and frame when the notes take two rows.
-    const QStringList twoRows = {"text 5,505 8b Notes: ", "text 5,530 8b Devices: ", "text 5,545 8b Software: ",
-                                 "frame 0,365,539,186@150,150,150"};
+    const QStringList twoRows = {"text 5,505 8b Notes: ", "text 5,530 8b Devices: ",
+                                 "text 5,545 8b Software: ", "frame 0,365,539,186@150,150,150"};
     const struct {
         const char *name;
         QString notes, devices;
@@ -182,7 +185,10 @@ TEST_F(SheetTest, NotesDevicesAndSoftwareWrapWordByWordBelowTheRows)
         {"words", "one two", "", {}, {"text 55,505 8 one", "text 71,505 8 two"}, labels, 545},
         {"line end", "one ^^&&$&&^^ two", "", {}, {"text 55,505 8 one", "text 55,515 8 two"}, twoRows, 555},
         {"trailing line end", "one ^^&&$&&^^ ", "", {}, {"text 55,505 8 one"}, twoRows, 555},
-        {"older line ends", "one\rtwo\r\nthree", "", {},
+        {"older line ends",
+         "one\rtwo\r\nthree",
+         "",
+         {},
          {"text 55,505 8 one", "text 55,515 8 two", "text 55,525 8 three"},
          {"text 5,505 8b Notes: ", "text 5,540 8b Devices: ", "text 5,555 8b Software: ",
           "frame 0,365,539,196@150,150,150"},
@@ -192,10 +198,20 @@ TEST_F(SheetTest, NotesDevicesAndSoftwareWrapWordByWordBelowTheRows)
         {"leading blank", " a", "", {}, {"text 59,505 8 a"}, labels, 545},
         {"ends at the limit", "EXACT", "", {}, {"text 55,505 8 EXACT"}, labels, 545},
         {"one point beyond", "OVER", "", {}, {"text 55,515 8 OVER"}, twoRows, 555},
-        {"devices", "", "Mouse\tLaser Printer", {},
-         {"text 55,520 8 Mouse,", "text 83,520 8 Laser", "text 107,520 8 Printer"}, labels, 545},
-        {"marker in devices", "", "a ^^&&$&&^^ b", {},
-         {"text 55,520 8 a", "text 63,520 8 ^^&&$&&^^", "text 103,520 8 b"}, labels, 545},
+        {"devices",
+         "",
+         "Mouse\tLaser Printer",
+         {},
+         {"text 55,520 8 Mouse,", "text 83,520 8 Laser", "text 107,520 8 Printer"},
+         labels,
+         545},
+        {"marker in devices",
+         "",
+         "a ^^&&$&&^^ b",
+         {},
+         {"text 55,520 8 a", "text 63,520 8 ^^&&$&&^^", "text 103,520 8 b"},
+         labels,
+         545},
         {"software",
          "",
          "",
@@ -290,10 +306,16 @@ TEST_F(SheetTest, ShortSheetNotesWrapAtThreeHundredSeventyFiveAndSetTheFrameAndA
         int next;
     } cases[] = {
         {"empty", "", {}, "frame 0,365,539,116@150,150,150", 485},
-        {"line end", "a ^^&&$&&^^ b", {"text 45,430 8 a", "text 45,440 8 b"}, "frame 0,365,539,116@150,150,150",
+        {"line end",
+         "a ^^&&$&&^^ b",
+         {"text 45,430 8 a", "text 45,440 8 b"},
+         "frame 0,365,539,116@150,150,150",
          495},
-        {"two line ends", "a ^^&&$&&^^ ^^&&$&&^^ b", {"text 45,430 8 a", "text 45,450 8 b"},
-         "frame 0,365,539,116@150,150,150", 505},
+        {"two line ends",
+         "a ^^&&$&&^^ ^^&&$&&^^ b",
+         {"text 45,430 8 a", "text 45,450 8 b"},
+         "frame 0,365,539,116@150,150,150",
+         505},
         {"seven lines",
          "a ^^&&$&&^^ b ^^&&$&&^^ c ^^&&$&&^^ d ^^&&$&&^^ e ^^&&$&&^^ f ^^&&$&&^^ g",
          {"text 45,430 8 a", "text 45,440 8 b", "text 45,450 8 c", "text 45,460 8 d", "text 45,470 8 e",
@@ -302,7 +324,10 @@ TEST_F(SheetTest, ShortSheetNotesWrapAtThreeHundredSeventyFiveAndSetTheFrameAndA
          545},
         {"ends at 375", "EXACT", {"text 45,430 8 EXACT"}, "frame 0,365,539,116@150,150,150", 485},
         {"one point beyond", "OVER", {"text 45,440 8 OVER"}, "frame 0,365,539,116@150,150,150", 495},
-        {"older line end", "a\rb", {"text 45,430 8 a", "text 45,440 8 b"}, "frame 0,365,539,116@150,150,150",
+        {"older line end",
+         "a\rb",
+         {"text 45,430 8 a", "text 45,440 8 b"},
+         "frame 0,365,539,116@150,150,150",
          495},
         {"words", "ab cd", {"text 45,430 8 ab", "text 57,430 8 cd"}, "frame 0,365,539,116@150,150,150", 485},
     };

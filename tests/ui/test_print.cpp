@@ -23,8 +23,8 @@ QString run(const QString &tool, const QStringList &arguments)
     QProcess process;
     process.start(tool, arguments);
     const bool done = process.waitForFinished(60000);
-    EXPECT_TRUE(done && process.exitCode() == 0) << tool.toStdString() << " "
-                                                 << arguments.join(' ').toStdString();
+    EXPECT_TRUE(done && process.exitCode() == 0)
+        << tool.toStdString() << " " << arguments.join(' ').toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -129,7 +129,8 @@ TEST_F(PrintTest, TheMapAndADozenSheetsPrintToPdfEachItemsTextsOnItsOwnPage)
                 found << page;
         ASSERT_EQ(found.size(), 1) << "Item" << n.toStdString();
         // The first item's notes are the ones typed into the panel.
-        const QStringList notes = i == 1 ? QStringList{"Edited in the panel"} : QStringList{"Note" + n, "second line"};
+        const QStringList notes =
+            i == 1 ? QStringList{"Edited in the panel"} : QStringList{"Note" + n, "second line"};
         for (const QString &text : QStringList{"SN" + n, "Owner" + n} + notes)
             EXPECT_TRUE(texts[found.first()].contains(text)) << text.toStdString();
     }

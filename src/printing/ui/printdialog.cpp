@@ -19,8 +19,9 @@ QPrinter *askForPrinter(PageRange &range)
     QPrinter &printer = keptPageSetup();
     if (!globalCode::ui().showPrintDialog(printer))
         return nullptr;
-    range = printer.printRange() == QPrinter::PageRange ? PageRange::fromDialog(printer.fromPage(), printer.toPage())
-                                                        : PageRange();
+    range = printer.printRange() == QPrinter::PageRange
+                ? PageRange::fromDialog(printer.fromPage(), printer.toPage())
+                : PageRange();
     return &printer;
 }
 

@@ -185,6 +185,13 @@ TEST_F(SheetTest, NotesDevicesAndSoftwareWrapWordByWordBelowTheRows)
         {"words", "one two", "", {}, {"text 55,505 8 one", "text 71,505 8 two"}, labels, 545},
         {"line end", "one ^^&&$&&^^ two", "", {}, {"text 55,505 8 one", "text 55,515 8 two"}, twoRows, 555},
         {"trailing line end", "one ^^&&$&&^^ ", "", {}, {"text 55,505 8 one"}, twoRows, 555},
+        {"nearest point",
+         "p q r s",
+         "",
+         {},
+         {"text 55,505 8 p", "text 66,505 8 q", "text 74,505 8 r", "text 84,505 8 s"},
+         labels,
+         545},
         {"older line ends",
          "one\rtwo\r\nthree",
          "",
@@ -223,7 +230,8 @@ TEST_F(SheetTest, NotesDevicesAndSoftwareWrapWordByWordBelowTheRows)
     };
     for (const auto &c : cases) {
         surface.calls.clear();
-        surface.widths = {{"EXACT", 475}, {"OVER", 476}}; // right ends 530 and 531 from the column at 55
+        // Right ends 530 and 531 from the column at 55; a fraction of a point goes to the nearest one.
+        surface.widths = {{"EXACT", 475}, {"OVER", 476}, {"p ", 10.6}, {"r ", 10.4}};
         itemTemplate item;
         item.itemID = 17;
         item.workstationNotes = c.notes;

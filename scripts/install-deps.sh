@@ -21,6 +21,8 @@ test_packages=(
   xvfb xauth xdotool
   iputils-ping
 )
+# The printing tests read the PDF files they print (pdftotext, pdfinfo, pdftoppm).
+packages+=(poppler-utils)
 
 case "${1:-}" in
   "") ;;

@@ -41,6 +41,8 @@ class LogOnlyServices final : public UiServices
     void closeNewDocumentWnd() override {}
     void showDeviceWnd() override {}
     void showReorderWnd() override {}
+    bool showPageSetupDialog(QPrinter &) override { return false; }
+    bool showPrintDialog(QPrinter &) override { return false; }
 };
 
 DocumentView *(*windowProvider)(bool) = nullptr;

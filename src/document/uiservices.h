@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QUrl;
 
 // The button chosen the last time the shared three-button message dialog was shown.
@@ -55,6 +56,12 @@ class UiServices
     virtual void showDeviceWnd() = 0;
     // Shows the reorder dialog, modal, and returns at once; the dialog applies the order itself.
     virtual void showReorderWnd() = 0;
+    // The page setup dialog for printer, with no parent window; true when the user confirmed, the
+    // printer then holding the choice.
+    virtual bool showPageSetupDialog(QPrinter &printer) = 0;
+    // The print dialog for printer, with no parent window; true when the user chose to print, the printer
+    // then set up for the job (printer or file, page range).
+    virtual bool showPrintDialog(QPrinter &printer) = 0;
 };
 
 namespace globalCode

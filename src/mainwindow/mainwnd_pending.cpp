@@ -69,25 +69,8 @@ void mainWnd::setupColorPalette() {}
 
 // Printing.
 
-bool mainWnd::_FilePageSetup_Action()
-{
-    return false;
-}
-bool mainWnd::_FilePrint_Action()
-{
-    return false;
-}
-bool mainWnd::_filePrintImage_Action()
-{
-    return false;
-}
-void mainWnd::printLayout(bool) {}
 void mainWnd::printSoftwareList() {}
 void mainWnd::printStatisticsList() {}
-QString mainWnd::trimString(const QString &text, int)
-{
-    return text;
-}
 
 // Help-request mailbox.
 

@@ -305,6 +305,16 @@ DrawOptions screenDrawOptions(QSize windowSize)
     return options;
 }
 
+DrawOptions paperDrawOptions(QSize pageSize)
+{
+    DrawOptions options;
+    options.gridExtent = pageSize;
+    options.grid = gDrawGrid;
+    options.links = gViewLinks;
+    options.dropNumbers = gViewDrops;
+    return options;
+}
+
 void drawLinks(QPainter &g, const DrawOptions &options)
 {
     if (options.grid)

@@ -17,6 +17,11 @@ namespace globalCode
 // document state, with the grid reaching to the window's size.
 DrawOptions screenDrawOptions(QSize windowSize);
 
+// The options of paper: the map at page coordinates with the grid to the page's edges, the view
+// switches of the document, and nothing that belongs to the screen alone (blink phase, hovered or
+// selected line, background picture).
+DrawOptions paperDrawOptions(QSize pageSize);
+
 // Redraws the whole map into the page picture (page fill, background picture, grid, lines and badges,
 // snap guides, selection frame, items, item buttons) and, while the map canvas is visible, shows it.
 // Without a page picture it does nothing: whoever failed to make one has said so.

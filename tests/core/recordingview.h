@@ -122,4 +122,19 @@ class RecordingUi final : public UiServices
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
     void openWebPage(const QUrl &address) override { calls << "openWebPage:" + address.toString(); }
+
+    // Scripted answers of the page setup and print dialogs, which may set the printer up as the user
+    // would; none cancels.
+    std::function<bool(QPrinter &)> pageSetupAnswer;
+    std::function<bool(QPrinter &)> printDialogAnswer;
+    bool showPageSetupDialog(QPrinter &printer) override
+    {
+        calls << "showPageSetupDialog";
+        return pageSetupAnswer && pageSetupAnswer(printer);
+    }
+    bool showPrintDialog(QPrinter &printer) override
+    {
+        calls << "showPrintDialog";
+        return printDialogAnswer && printDialogAnswer(printer);
+    }
 };

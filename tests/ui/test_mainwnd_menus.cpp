@@ -185,12 +185,20 @@ TEST_F(MainWndTest, ChosenItemsReachTheirHandlers)
     EXPECT_TRUE(aboutBoxWnd::isOpen());
     aboutBoxWnd::instance()->close();
 
+    // Page Setup, Print and Map Image ask for their dialogs, Print and Map Image once a map is ready;
+    // cancelled, they print nothing.
+    globalCode::gInitialize = false;
+    ui.calls.clear();
+    for (const char *name : {"FilePageSetup", "FilePrint", "filePrintImage"})
+        EXPECT_FALSE(w.menuAction(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(ui.calls, QStringList({"showPageSetupDialog", "showPrintDialog", "showPrintDialog"}));
+
     // The commands of the subsystems still to come answer "not handled" and change nothing here.
     for (const char *name :
-         {"FilePageSetup", "SiteGrid",        "filePrintImage",      "FileOpen",         "FileNew",
-          "FileSaveAs",    "FileSave",        "SiteLockItems",       "siteReorderItems", "MapSnapToItems",
-          "SiteAddItem",   "SiteDeleteItem",  "ViewLinks",           "ViewDropNumbers",  "MapSettings",
-          "MapSnaptoGrid", "MapNodeGrouping", "ViewBackgroundImage", "FilePrint",        "SiteDuplicateItem"})
+         {"SiteGrid",      "FileOpen",        "FileNew",             "FileSaveAs",       "FileSave",
+          "SiteLockItems", "siteReorderItems", "MapSnapToItems",     "SiteAddItem",      "SiteDeleteItem",
+          "ViewLinks",     "ViewDropNumbers", "MapSettings",         "MapSnaptoGrid",    "MapNodeGrouping",
+          "ViewBackgroundImage", "SiteDuplicateItem"})
         EXPECT_FALSE(w.menuAction(QString::fromLatin1(name))) << name;
     EXPECT_EQ(mainWnd::openInstance(), &w);
 }

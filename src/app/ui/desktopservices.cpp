@@ -13,6 +13,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
@@ -155,4 +158,17 @@ void DesktopServices::showDeviceWnd()
 void DesktopServices::showReorderWnd()
 {
     reorderWnd::instance()->show();
+}
+
+bool DesktopServices::showPageSetupDialog(QPrinter &printer)
+{
+    QPageSetupDialog dialog(&printer, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DesktopServices::showPrintDialog(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, nullptr);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange);
+    return dialog.exec() == QDialog::Accepted;
 }

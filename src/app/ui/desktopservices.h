@@ -18,4 +18,6 @@ class DesktopServices final : public UiServices
     void closeNewDocumentWnd() override;
     void showDeviceWnd() override;
     void showReorderWnd() override;
+    bool showPageSetupDialog(QPrinter &printer) override;
+    bool showPrintDialog(QPrinter &printer) override;
 };

@@ -1,0 +1,103 @@
+#include "printing/itemsheet.h"
+
+#include "document/itemtemplate.h"
+#include "document/textrules.h"
+#include "printing/printsurface.h"
+#include "printing/textcutter.h"
+#include "printing/wholepoints.h"
+
+namespace printing
+{
+
+namespace
+{
+
+constexpr int kSheetTextSize = 8;
+
+// The three columns of the full sheet: where the labels stand, the gap before a value, and the right
+// limit handed to the text cutter (negative: that many points before the surface's right edge).
+enum Column { left, middle, right };
+struct ColumnPlace {
+    int labelX;
+    int gap;
+    int cutLimit;
+};
+constexpr ColumnPlace kColumns[] = {{5, 5, 205}, {215, 0, 385}, {395, 0, -5}};
+
+struct FullRow {
+    Column column;
+    int row;
+    const char *label;
+    QString itemTemplate::*field;
+};
+
+// The nineteen cut rows in the order they are printed: left column, middle, right, each top to bottom.
+const FullRow kFullRows[] = {
+    {left, 3, "Workstation Model: ", &itemTemplate::workstationModel},
+    {left, 4, "Workstation SN: ", &itemTemplate::systemSerialNumber},
+    {left, 5, "Display Size: ", &itemTemplate::display},
+    {left, 6, "Display Model: ", &itemTemplate::displayModel},
+    {left, 7, "Display SN: ", &itemTemplate::displaySerialNumber},
+    {middle, 2, "System: ", &itemTemplate::system},
+    {middle, 3, "RAM: ", &itemTemplate::ram},
+    {middle, 4, "VRAM: ", &itemTemplate::vram},
+    {middle, 5, "Storage: ", &itemTemplate::storage},
+    {middle, 6, "Storage Allowance: ", &itemTemplate::freeStorage},
+    {right, 2, "Drop Number: ", &itemTemplate::dropNumber},
+    {right, 3, "IP Address: ", &itemTemplate::ipAddress},
+    {right, 4, "Interface Type: ", &itemTemplate::itemInterface},
+    {right, 5, "MAC Address: ", &itemTemplate::MAC},
+    {right, 6, "Owner Name/Login: ", &itemTemplate::ownerName},
+    {right, 7, "Machine Name: ", &itemTemplate::machineName},
+    {right, 8, "Email Account: ", &itemTemplate::account},
+    {right, 9, "Password: ", &itemTemplate::password},
+    {right, 10, "Email Aliases: ", &itemTemplate::aliases},
+};
+
+const QString kItemTypeLabel = QStringLiteral("Item Type: ");
+
+int rowY(const PrintSurface &surface, const SheetPlace &place, int row)
+{
+    return place.bodyTop + 10 + row * surface.textHeight();
+}
+
+int printFullSheet(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place,
+                   const QList<std::shared_ptr<softwareTemplate>> &software, const TextMeasure *cutter)
+{
+    for (const FullRow &row : kFullRows)
+        surface.drawText(kColumns[row.column].labelX, rowY(surface, place, row.row),
+                         QString::fromUtf8(row.label));
+
+    const int kindX = whole(surface.textWidth(kItemTypeLabel)) + 10;
+    surface.setBold(false);
+    surface.drawText(kindX, rowY(surface, place, 2), item.itemType);
+
+    for (const FullRow &row : kFullRows) {
+        const ColumnPlace &column = kColumns[row.column];
+        surface.setBold(true);
+        const int valueX =
+            column.labelX + column.gap + whole(surface.textWidth(QString::fromUtf8(row.label)));
+        surface.setBold(false);
+        const int cutWidth =
+            column.cutLimit >= 0 ? column.cutLimit - valueX : surface.width() - valueX + column.cutLimit;
+        surface.drawText(valueX, rowY(surface, place, row.row),
+                         trimString(item.*row.field, cutWidth, cutter));
+    }
+
+    surface.setBold(true);
+    return printSheetBlocks(surface, item, place, software);
+}
+
+} // namespace
+
+int printSheetBody(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place,
+                   const QList<std::shared_ptr<softwareTemplate>> &software, const TextMeasure *cutter)
+{
+    surface.setTextSize(kSheetTextSize);
+    surface.drawText(5, rowY(surface, place, 2), kItemTypeLabel);
+    if (vantor::sameText(item.itemType, u"workstation") || vantor::sameText(item.itemType, u"other"))
+        return printFullSheet(surface, item, place, software, cutter);
+    return printShortSheet(surface, item, place);
+}
+
+} // namespace printing

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "document/softwaretemplate.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+class PrintSurface;
+class TextMeasure;
+struct itemTemplate;
+
+// The property sheet of one item below its header. Positions are page points on the surface; row n of
+// a sheet has its baseline at the body top + 10 + n text heights at 8 points.
+namespace printing
+{
+
+// Where a sheet stands: its header begins at sheetTop, its rows count from bodyTop (sheetTop + the
+// height of the 13-point bold title); pageWidth is the page setup's printable width.
+struct SheetPlace {
+    int sheetTop = 0;
+    int bodyTop = 0;
+    int pageWidth = 0;
+};
+
+// The sheet body of item, entered with the surface at 13 points, bold on, black: the "Item Type: " row,
+// then the full sheet for the kinds "workstation" and "other" (any case) and the short sheet for every
+// other kind. cutter measures for the full sheet's text cutter. Leaves the surface at 8 points, bold
+// off, black; returns the running y below the sheet.
+int printSheetBody(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place,
+                   const QList<std::shared_ptr<softwareTemplate>> &software, const TextMeasure *cutter);
+
+// The full sheet's notes, devices and software blocks and its frame, entered at the body top + 5,
+// 8 points, bold on. Returns the running y below the sheet.
+int printSheetBlocks(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place,
+                     const QList<std::shared_ptr<softwareTemplate>> &software);
+
+// The short sheet after its "Item Type: " label, entered at 8 points, bold on. Returns the running y.
+int printShortSheet(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place);
+
+// The register entries that a sheet lists for item, in register order: every entry one of whose seats
+// (the whole assignment of a single licence) is the item's identifier, as "title version (serial)",
+// joined by ", ".
+QString sheetSoftwareText(const itemTemplate &item, const QList<std::shared_ptr<softwareTemplate>> &software);
+
+} // namespace printing

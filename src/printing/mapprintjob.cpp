@@ -1,0 +1,92 @@
+#include "printing/mapprintjob.h"
+
+#include "document/globalcode.h"
+#include "document/mapfile.h"
+#include "printing/mapprintout.h"
+#include "printing/printersurface.h"
+#include "printing/wholepoints.h"
+#include "render/mapdrawing.h"
+#include "strings/localization.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <cmath>
+
+namespace printing
+{
+
+namespace
+{
+
+constexpr QSize kMeasuringPicture(200, 50);
+
+std::shared_ptr<QImage> newPicture(double width, double height)
+{
+    // A fraction of a point counts as a whole one, as in the page picture.
+    const double w = std::ceil(width), h = std::ceil(height);
+    if (!(w >= 1 && h >= 1 && w <= globalCode::kMaxPageSide && h <= globalCode::kMaxPageSide &&
+          w * h <= globalCode::kMaxPageArea))
+        return nullptr;
+    auto picture = std::make_shared<QImage>(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
+    if (picture->isNull())
+        return nullptr;
+    picture->fill(Qt::white);
+    return picture;
+}
+
+} // namespace
+
+std::shared_ptr<QImage> makeMapPicture()
+{
+    auto picture = newPicture(globalCode::gCurPageWidth, globalCode::gCurPageHeight);
+    if (!picture)
+        return nullptr;
+    const DrawOptions options = globalCode::paperDrawOptions(picture->size());
+    QPainter g(picture.get());
+    globalCode::drawLinks(g, options);
+    // Later items lie over earlier ones.
+    for (qsizetype i = 0; i < globalCode::items.size(); ++i)
+        globalCode::drawItems(g, int(i), options);
+    return picture;
+}
+
+PictureMeasure::PictureMeasure(const QImage &picture, const QString &fontName)
+    : picture_(picture), font_(PrinterSurface::printFont(fontName, 8, false, false))
+{
+}
+
+double PictureMeasure::textWidth(const QString &text) const
+{
+    return QFontMetricsF(font_, &picture_).horizontalAdvance(text);
+}
+
+void printMap(QPagedPaintDevice &device, const PageRange &range, bool mapOnly,
+              std::shared_ptr<QImage> &measuringPicture)
+{
+    const QRectF printable = device.pageLayout().paintRect(QPageLayout::Point);
+    const std::shared_ptr<QImage> map = makeMapPicture();
+    measuringPicture = newPicture(kMeasuringPicture.width(), kMeasuringPicture.height());
+    if (!map || !measuringPicture || printable.width() < 1 || printable.height() < 1) {
+        globalCode::ui().messageBox(localization::kDialogMsg04());
+        return;
+    }
+
+    PrinterSurface surface(device);
+    const PictureMeasure cutter(*measuringPicture, globalCode::gUseFont);
+    MapPrintout printout;
+    printout.mapOnly = mapOnly;
+    printout.pageWidth = whole(printable.width());
+    printout.pageHeight = whole(printable.height());
+    printout.range = range;
+    printout.fontName = globalCode::gUseFont;
+    if (!globalCode::gSaveLocation.isEmpty())
+        printout.footerName = QFileInfo(globalCode::gSaveLocation).fileName();
+    printout.cutter = &cutter;
+    if (!printMapPages(surface, *map, printout))
+        globalCode::ui().messageBox(localization::kDialogMsg09());
+}
+
+} // namespace printing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "printing/pagerange.h"
+#include "printing/textmeasure.h"
+
+#include <QFont>
+#include <QImage>
+#include <memory>
+
+class QPagedPaintDevice;
+
+namespace printing
+{
+
+// The map as paper shows it, drawn by the map's own drawing with paper's options into a white picture of
+// the page's size; null when no picture of that size can be made.
+std::shared_ptr<QImage> makeMapPicture();
+
+// Measures text in the map's font at 8 points plain on the measuring picture, as the sheets' text cutter
+// does.
+class PictureMeasure final : public TextMeasure
+{
+  public:
+    PictureMeasure(const QImage &picture, const QString &fontName);
+    double textWidth(const QString &text) const override;
+
+  private:
+    const QImage &picture_;
+    QFont font_;
+};
+
+// Prints the open map on device with its page layout: the map alone or followed by the item sheets,
+// pages outside range left out. The measuring picture is made anew into measuringPicture and stays there.
+// A picture that cannot be made, or an output that refuses a page, is reported in a message box.
+void printMap(QPagedPaintDevice &device, const PageRange &range, bool mapOnly,
+              std::shared_ptr<QImage> &measuringPicture);
+
+} // namespace printing

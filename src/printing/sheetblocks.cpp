@@ -1,0 +1,155 @@
+#include "document/itemtemplate.h"
+#include "document/typeentry.h"
+#include "printing/itemsheet.h"
+#include "printing/printsurface.h"
+#include "printing/wholepoints.h"
+
+#include <QColor>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+
+namespace printing
+{
+
+namespace
+{
+
+const QColor kFrameInk(150, 150, 150);
+// The line-break marker as a word of the notes, without its blanks.
+const QString kBreakWord = vantor::kLineBreakMarker.trimmed();
+
+// Draws text word by word from column on, on the baselines that baseline gives for line 0, 1 and so
+// on, starting a new line where a word would end beyond rightLimit, and at each line-break word when
+// breaksAtMarker. Returns the lines begun after the first.
+int wrapWords(PrintSurface &surface, const QString &text, int column, int rightLimit, bool breaksAtMarker,
+              const std::function<int(int)> &baseline)
+{
+    int breaks = 0;
+    int x = column;
+    QString words = text;
+    // Notes of older maps keep their line ends as they were typed; they end lines as the marker does.
+    if (breaksAtMarker)
+        words.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), vantor::kLineBreakMarker);
+    for (const QString &word : words.split(QLatin1Char(' '))) {
+        if (breaksAtMarker && word == kBreakWord) {
+            ++breaks;
+            x = column;
+            continue;
+        }
+        if (x + whole(surface.textWidth(word)) > rightLimit) {
+            ++breaks;
+            x = column;
+        }
+        surface.drawText(x, baseline(breaks), word);
+        x += whole(surface.textWidth(word + QLatin1Char(' ')));
+    }
+    return breaks;
+}
+
+} // namespace
+
+QString sheetSoftwareText(const itemTemplate &item, const QList<std::shared_ptr<softwareTemplate>> &software)
+{
+    const QString id = QString::number(item.itemID);
+    QStringList listed;
+    for (const auto &entry : software)
+        if (entry && entry->user.split(vantor::kFieldSeparator).contains(id))
+            listed << entry->title + u' ' + entry->version + QStringLiteral(" (") + entry->serialnumber +
+                          u')';
+    return listed.join(QStringLiteral(", "));
+}
+
+int printSheetBlocks(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place,
+                     const QList<std::shared_ptr<softwareTemplate>> &software)
+{
+    const int rightLimit = place.pageWidth - 10;
+    int y = place.bodyTop + 5;
+    int rowsUsed = 0;
+
+    // Each block: its label at the left on the first free row, its text wrapped from the column where the
+    // widest label ends.
+    auto block = [&](const QString &label, const QString &text, bool breaksAtMarker) {
+        surface.setBold(true);
+        const int h = surface.textHeight();
+        surface.drawText(5, y + 10 + (11 + rowsUsed) * h, label);
+        const int column = 5 + whole(surface.textWidth(QStringLiteral("Software: ")));
+        surface.setBold(false);
+        const int firstRow = 11 + rowsUsed;
+        const int breaks = wrapWords(surface, text, column, rightLimit, breaksAtMarker, [&](int line) {
+            return y + 10 + (firstRow + line) * surface.textHeight();
+        });
+        rowsUsed += breaks + 1;
+    };
+
+    block(QStringLiteral("Notes: "), item.workstationNotes, true);
+    y += 5;
+    QString devices = item.devices;
+    block(QStringLiteral("Devices: "), devices.replace(QLatin1Char('\t'), QStringLiteral(", ")), false);
+    y += 5;
+    block(QStringLiteral("Software: "), sheetSoftwareText(item, software), false);
+
+    y -= 15;
+    const int h = surface.textHeight();
+    surface.setInk(kFrameInk);
+    surface.frameRect(0, place.sheetTop, place.pageWidth - 1, (11 + rowsUsed) * h + 36);
+    surface.setInk(Qt::black);
+    return y + 10 + (11 + rowsUsed) * h + 10 + 5;
+}
+
+int printShortSheet(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place)
+{
+    struct NetworkRow {
+        const char *label;
+        QString itemTemplate::*field;
+    };
+    static const NetworkRow kNetworkRows[] = {
+        {"Drop Number: ", &itemTemplate::dropNumber},
+        {"IP Address: ", &itemTemplate::ipAddress},
+        {"Interface Type: ", &itemTemplate::itemInterface},
+        {"MAC Address: ", &itemTemplate::MAC},
+        {"Machine Name: ", &itemTemplate::machineName},
+        {"Owner Name/Login: ", &itemTemplate::ownerName},
+        {"Password: ", &itemTemplate::password},
+    };
+    constexpr int kNetworkX = 395;
+    constexpr int kNotesLimit = 375;
+    auto row = [&](int n) { return place.bodyTop + 10 + n * surface.textHeight(); };
+
+    for (int i = 0; i < 7; ++i)
+        surface.drawText(kNetworkX, row(2 + i), QString::fromUtf8(kNetworkRows[i].label));
+
+    int valueX = whole(surface.textWidth(QStringLiteral("Item Type: "))) + 10;
+    surface.setBold(false);
+    surface.drawText(valueX, row(2), item.itemType);
+
+    for (int i = 0; i < 7; ++i) {
+        surface.setBold(true);
+        valueX = whole(surface.textWidth(QString::fromUtf8(kNetworkRows[i].label))) + kNetworkX;
+        surface.setBold(false);
+        surface.drawText(valueX, row(2 + i), item.*kNetworkRows[i].field);
+    }
+
+    auto labelled = [&](int n, const QString &label) {
+        surface.setBold(true);
+        surface.drawText(5, row(n), label);
+        const int x = whole(surface.textWidth(label)) + 10;
+        surface.setBold(false);
+        return x;
+    };
+    surface.drawText(labelled(3, QStringLiteral("Serial Number: ")), row(3), item.systemSerialNumber);
+
+    const int notesX = labelled(4, QStringLiteral("Notes: "));
+    const int lines = wrapWords(surface, item.workstationNotes, notesX, kNotesLimit, true,
+                                [&](int line) { return row(4 + line); }) +
+                      1;
+
+    const int h = surface.textHeight();
+    surface.setInk(kFrameInk);
+    surface.frameRect(0, place.sheetTop, place.pageWidth - 1, std::max(h * (lines + 2), h * 8) + 36);
+    surface.setInk(Qt::black);
+    return place.bodyTop + 25 + h * (lines + 7);
+}
+
+} // namespace printing

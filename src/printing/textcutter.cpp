@@ -1,0 +1,26 @@
+#include "printing/textcutter.h"
+
+#include "printing/textmeasure.h"
+
+namespace printing
+{
+
+QString trimString(const QString &text, int width, const TextMeasure *measure)
+{
+    if (!measure || text.isEmpty())
+        return QString();
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (measure->textWidth(result) >= width - 5)
+            return result + QStringLiteral("...");
+        // A character outside the basic plane is one character of two code units.
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        result += text.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+    }
+    return result;
+}
+
+} // namespace printing

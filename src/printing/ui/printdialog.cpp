@@ -1,0 +1,28 @@
+#include "printing/ui/printdialog.h"
+
+#include "document/globalcode.h"
+
+#include <QPrinter>
+
+namespace printing
+{
+
+QPrinter &keptPageSetup()
+{
+    if (!globalCode::gPageSetup)
+        globalCode::gPageSetup = std::make_shared<QPrinter>();
+    return *globalCode::gPageSetup;
+}
+
+QPrinter *askForPrinter(PageRange &range)
+{
+    QPrinter &printer = keptPageSetup();
+    if (!globalCode::ui().showPrintDialog(printer))
+        return nullptr;
+    range = printer.printRange() == QPrinter::PageRange
+                ? PageRange::fromDialog(printer.fromPage(), printer.toPage())
+                : PageRange();
+    return &printer;
+}
+
+} // namespace printing

@@ -1,0 +1,262 @@
+// The File menu's printing commands in the real main window: the page setup kept while the program runs,
+// and the map printout written to a PDF file through a scripted print dialog, read back with poppler's
+// tools.
+
+#include "mainwindow/tabpanel.h"
+#include "panelfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace
+{
+
+// What a poppler tool prints for the arguments; fails the test when it cannot run.
+QString run(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    const bool done = process.waitForFinished(60000);
+    EXPECT_TRUE(done && process.exitCode() == 0)
+        << tool.toStdString() << " " << arguments.join(' ').toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pageCount(const QString &pdf)
+{
+    for (const QString &line : run("pdfinfo", {pdf}).split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return 0;
+}
+
+QString pageText(const QString &pdf, int page)
+{
+    return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+}
+
+class PrintTest : public PanelTest
+{
+  protected:
+    void SetUp() override
+    {
+        PanelTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        pdf = folder.filePath("office.pdf");
+        // A dozen printable items of every kind with a sheet, a link item and a non-printing one without.
+        const char *kinds[] = {"network device", "workstation", "printer", "other"};
+        QList<ItemRef> list;
+        for (int i = 1; i <= 12; ++i) {
+            ItemRef item = makeItem(kinds[i % 4], 200 + i);
+            item->itemXLoc = 40 + (i % 4) * 120;
+            item->itemYLoc = 60 + (i / 4) * 150;
+            const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+            item->itemTitle = "Item" + n;
+            item->systemSerialNumber = "SN" + n;
+            item->ownerName = "Owner" + n;
+            item->workstationNotes = "Note" + n + " ^^&&$&&^^ second line";
+            list << item;
+        }
+        ItemRef link = makeItem("link", 300), hidden = makeItem("workstation", 301);
+        link->itemTitle = "Linked";
+        hidden->itemTitle = "Hidden";
+        hidden->nonPrinting = true;
+        link->itemXLoc = hidden->itemXLoc = 500;
+        link->itemYLoc = 200;
+        hidden->itemYLoc = 400;
+        list.insert(5, link);
+        list.insert(8, hidden);
+        globalCode::items = list;
+        globalCode::gSaveLocation = folder.filePath("office.vnt");
+        globalCode::gUseFont = "Liberation Sans";
+        select(0, false);
+        globalCode::gDocumentChanged = false;
+    }
+
+    // The print dialog answered with a PDF file and, unless 0, a page range.
+    void printToPdf(int from = 0, int to = 0)
+    {
+        ui.printDialogAnswer = [this, from, to](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPrintRange(from ? QPrinter::PageRange : QPrinter::AllPages);
+            printer.setFromTo(from, to);
+            return true;
+        };
+    }
+
+    // The user types new notes for the selected item.
+    void editNotes()
+    {
+        w->workstationNotesEF()->selectAll();
+        w->workstationNotesEF()->insertPlainText("Edited in the panel");
+    }
+
+    QTemporaryDir folder;
+    QString pdf;
+};
+
+} // namespace
+
+TEST_F(PrintTest, TheMapAndADozenSheetsPrintToPdfEachItemsTextsOnItsOwnPage)
+{
+    printToPdf();
+    editNotes();
+    w->_FilePrint_Action();
+    EXPECT_TRUE(ui.calls.contains("showPrintDialog"));
+    // The panel was written back first: the sheet shows the notes as last edited.
+    EXPECT_TRUE(globalCode::gDocumentChanged);
+    EXPECT_EQ(item(0)->workstationNotes, "Edited in the panel");
+
+    const int pages = pageCount(pdf);
+    ASSERT_GE(pages, 3);
+    QStringList texts;
+    for (int page = 1; page <= pages; ++page) {
+        texts << pageText(pdf, page);
+        EXPECT_TRUE(texts.last().contains("office.vnt")) << page; // the footer
+    }
+    for (int i = 1; i <= 12; ++i) {
+        const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        QList<int> found;
+        for (int page = 0; page < pages; ++page)
+            if (texts[page].contains("Item" + n))
+                found << page;
+        ASSERT_EQ(found.size(), 1) << "Item" << n.toStdString();
+        // The first item's notes are the ones typed into the panel.
+        const QStringList notes =
+            i == 1 ? QStringList{"Edited in the panel"} : QStringList{"Note" + n, "second line"};
+        for (const QString &text : QStringList{"SN" + n, "Owner" + n} + notes)
+            EXPECT_TRUE(texts[found.first()].contains(text)) << text.toStdString();
+    }
+    EXPECT_FALSE(texts.join(' ').contains("Linked"));
+    EXPECT_FALSE(texts.join(' ').contains("Hidden"));
+    EXPECT_FALSE(texts.join(' ').contains("^^&&$&&^^"));
+
+    // Every page renders.
+    run("pdftoppm", {"-r", "40", "-png", pdf, folder.filePath("page")});
+    const QStringList rendered = QDir(folder.path()).entryList({"page*.png"});
+    EXPECT_EQ(rendered.size(), pages);
+    for (const QString &name : rendered)
+        EXPECT_GT(QImage(folder.filePath(name)).width(), 100) << name.toStdString();
+    if (const QByteArray keep = qgetenv("VANTOR_KEEP_PRINTOUT"); !keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    }
+}
+
+TEST_F(PrintTest, APageRangeLeavesNoTextOfTheSkippedPagesInTheFile)
+{
+    printToPdf();
+    w->_FilePrint_Action();
+    const int pages = pageCount(pdf);
+    ASSERT_GE(pages, 3);
+    QStringList all;
+    for (int page = 1; page <= pages; ++page)
+        all << pageText(pdf, page);
+    QFile::remove(pdf);
+
+    printToPdf(2, 2);
+    w->_FilePrint_Action();
+    ASSERT_EQ(pageCount(pdf), 1);
+    const QString printed = pageText(pdf, 1);
+    EXPECT_EQ(printed, all[1]);
+    for (int i = 1; i <= 12; ++i) {
+        const QString title = QStringLiteral("Item%1").arg(i, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(printed.contains(title), all[1].contains(title)) << title.toStdString();
+    }
+    // Nothing of the skipped pages is in the file, drawn over or not.
+    run("pdftotext", {pdf, folder.filePath("all.txt")});
+    QFile whole(folder.filePath("all.txt"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QString wholeText = QString::fromUtf8(whole.readAll());
+    for (const QString &skipped : {all[0], all[2]})
+        for (const QString &word : skipped.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+            if (word.contains(QRegularExpression("^(Item|SN)\\d\\d$"))) {
+                EXPECT_FALSE(wholeText.contains(word)) << word.toStdString();
+            }
+
+    // A range that starts after the last page prints nothing.
+    QFile::remove(pdf);
+    printToPdf(pages + 1, pages + 3);
+    w->_FilePrint_Action();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PrintTest, TheMapImagePrintsTheMapAloneFromAnyTab)
+{
+    for (int tab : {0, 2, 3}) {
+        QFile::remove(pdf);
+        w->infoTabs()->setValue(tab);
+        ui.calls.clear();
+        printToPdf();
+        w->_filePrintImage_Action();
+        EXPECT_EQ(ui.calls, QStringList({"showPrintDialog"})) << tab;
+        EXPECT_EQ(pageCount(pdf), 1) << tab;
+        EXPECT_FALSE(pageText(pdf, 1).contains("Item01")) << tab;
+    }
+}
+
+TEST_F(PrintTest, ACancelledPrintChangesNothingInTheDocument)
+{
+    editNotes();
+    globalCode::gDocumentChanged = false;
+    const QString notes = item(0)->workstationNotes;
+    for (bool mapOnly : {false, true}) {
+        ui.calls.clear();
+        if (mapOnly)
+            w->_filePrintImage_Action();
+        else
+            w->_FilePrint_Action();
+        EXPECT_EQ(ui.calls, QStringList({"showPrintDialog"}));
+        EXPECT_FALSE(globalCode::gDocumentChanged);
+        EXPECT_EQ(item(0)->workstationNotes, notes);
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PrintTest, PageSetupKeepsTheLastConfirmedChoiceForTheRunOnly)
+{
+    // Cancelling the first page setup leaves the defaults.
+    const QPageLayout defaults = QPrinter().pageLayout();
+    w->_FilePageSetup_Action();
+    ASSERT_TRUE(globalCode::gPageSetup);
+    EXPECT_TRUE(globalCode::gPageSetup->pageLayout().isEquivalentTo(defaults));
+    EXPECT_TRUE(globalCode::gPageSetupParams.isEmpty());
+
+    ui.pageSetupAnswer = [](QPrinter &printer) {
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    };
+    w->_FilePageSetup_Action();
+    EXPECT_FALSE(globalCode::gPageSetupParams.isEmpty());
+
+    // The next page setup opens with that choice, and cancelling it keeps the choice.
+    QPageLayout offered;
+    ui.pageSetupAnswer = [&offered](QPrinter &printer) {
+        offered = printer.pageLayout();
+        return false;
+    };
+    const QPrinter *before = globalCode::gPageSetup.get();
+    w->_FilePageSetup_Action();
+    EXPECT_NE(globalCode::gPageSetup.get(), before);
+    EXPECT_EQ(offered.pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(offered.orientation(), QPageLayout::Landscape);
+    QPrinter &kept = *globalCode::gPageSetup;
+    EXPECT_EQ(kept.pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(kept.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_FALSE(globalCode::gDocumentChanged);
+
+    // The printout uses the kept page: a landscape A5 page.
+    printToPdf();
+    w->_filePrintImage_Action();
+    const QString info = run("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size: +595[.0-9]* x 4(19|20)[.0-9]* pts")))
+        << info.toStdString();
+}

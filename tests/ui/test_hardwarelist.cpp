@@ -219,6 +219,32 @@ TEST_F(HardwareListTest, AnEditReachesTheRowsItemTheSidePanelAndTheChangedFlag)
         EXPECT_NE(each->itemTitle, "Ghost");
 }
 
+TEST_F(HardwareListTest, TabAndLeavingTheTabEndAnEditEscapeDropsIt)
+{
+    item(printer)->system = "before";
+    const struct {
+        const char *how;
+        std::function<void(QLineEdit *)> end;
+        QString stored;
+    } ends[] = {
+        {"Tab", [](QLineEdit *field) { QTest::keyClick(field, Qt::Key_Tab); }, "by Tab"},
+        {"Escape", [](QLineEdit *field) { QTest::keyClick(field, Qt::Key_Escape); }, "by Tab"},
+        {"layout tab", [this](QLineEdit *) { w->infoTabs()->setValue(0); }, "by layout tab"},
+    };
+    for (const auto &end : ends) {
+        SCOPED_TRACE(end.how);
+        w->infoTabs()->setValue(1);
+        click(rowOf(printer), 4);
+        QLineEdit *field = editor(rowOf(printer), 4);
+        ASSERT_TRUE(field);
+        field->setText(QStringLiteral("by ") + end.how);
+        end.end(field);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(item(printer)->system, end.stored);
+        EXPECT_FALSE(list->cellEditor(rowOf(printer), 5));
+    }
+}
+
 TEST_F(HardwareListTest, LeavingACellAsItOpenedStoresNothingAfterTheAddressSort)
 {
     item(printer)->ipAddress = "";

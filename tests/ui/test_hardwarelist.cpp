@@ -55,7 +55,12 @@ class HardwareListTest : public PanelTest
         return int(column(0).indexOf(QString::number(items[itemIndex]->itemID)));
     }
 
-    void pressHeading(int c) { emit list->header()->sectionClicked(c); }
+    void pressHeading(int c)
+    {
+        QHeaderView *header = list->header();
+        const QPoint at(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
     void click(int row, int c)
     {
         const QRect cell = list->visualRect(list->indexFromItem(list->itemAtRow(row), c));
@@ -136,7 +141,7 @@ TEST_F(HardwareListTest, TheAddressSortOrdersByOctetsAndShowsPlainAddressesUntil
     w->infoTabs()->setValue(1);
     checkGroups(false, false, false, true, false);
     const int ip = columnOf("IP Address");
-    EXPECT_TRUE(w->hardwareLst_HeaderPressed(ip));
+    pressHeading(ip);
     EXPECT_EQ(column(1), QStringList({"other title", "printer title", "network device title", "link title",
                                       "workstation title"}));
     EXPECT_EQ(column(ip), QStringList({"0.0.0.0", "0.0.0.0", "10.0.3.1", "10.0.3.2", "10.0.20.1"}));

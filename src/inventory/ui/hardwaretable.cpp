@@ -9,8 +9,9 @@ HardwareTable::HardwareTable(ListBox &list) : list_(list) {}
 
 void HardwareTable::fill(const QList<ItemRef> &items, const hardwareColumns::Groups &groups)
 {
+    // The list never sorts by itself (its sorting stays off: switching it would also switch the headings'
+    // clicks); the rows go in unsorted and are sorted once.
     list_.setUpdatesEnabled(false);
-    list_.setSortingEnabled(false);
     list_.clear();
     opened_.clear();
 

@@ -65,5 +65,7 @@ bool mainWnd::hardwareLst_CellClick(int row, int column, int, int)
 
 void mainWnd::hardwareLst_CellLostFocus(int row, int column)
 {
-    hardwareTable_->cellEdited(row, column, globalCode::items, *this);
+    // An editor can lose the focus while the window is taken down.
+    if (hardwareTable_)
+        hardwareTable_->cellEdited(row, column, globalCode::items, *this);
 }

@@ -49,7 +49,10 @@ class HardwareListTest : public PanelTest
             cells << list->cellText(r, c);
         return cells;
     }
-    int columnOf(const QString &heading, int from = 0) const { return int(headings().indexOf(heading, from)); }
+    int columnOf(const QString &heading, int from = 0) const
+    {
+        return int(headings().indexOf(heading, from));
+    }
     int rowOf(int itemIndex) const
     {
         return int(column(0).indexOf(QString::number(items[itemIndex]->itemID)));
@@ -58,7 +61,8 @@ class HardwareListTest : public PanelTest
     void pressHeading(int c)
     {
         QHeaderView *header = list->header();
-        const QPoint at(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2);
+        const QPoint at(header->sectionViewportPosition(c) + header->sectionSize(c) / 2,
+                        header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     }
     void click(int row, int c)
@@ -108,9 +112,9 @@ TEST_F(HardwareListTest, EnteringTheTabListsEveryItemByTitleWithTheCheckedGroups
     items << makeItem("printer", 106);
     checkGroups(true, true, true, true, true);
     EXPECT_EQ(list->columnCount(), 23);
-    EXPECT_EQ(headings().mid(14), QStringList({"Drop", "IP Address", "Interface", "Machine/Domain Name",
-                                                "Owner Name/Login", "MAC Address", "Email Account", "Password",
-                                                "Mail Aliases"}));
+    EXPECT_EQ(headings().mid(14),
+              QStringList({"Drop", "IP Address", "Interface", "Machine/Domain Name", "Owner Name/Login",
+                           "MAC Address", "Email Account", "Password", "Mail Aliases"}));
     EXPECT_EQ(list->topLevelItemCount(), 6);
     checkGroups(false, false, false, false, false);
     EXPECT_EQ(headings(), QStringList({"", "Item"}));

@@ -311,8 +311,5 @@ void ListBox::headingClicked(int column)
         return;
     if (sortColumn && sortColumn(column))
         return;
-    order_ =
-        column == sortedColumn_ && order_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    setSortedColumn(column);
-    sortItems(column, order_);
+    sortByHeading(column);
 }

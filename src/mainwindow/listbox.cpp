@@ -3,6 +3,7 @@
 #include "document/textrules.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -10,8 +11,21 @@
 namespace
 {
 
-// Hands each cell to the list's background handler before the cell is drawn.
-class CellDelegate final : public QStyledItemDelegate
+// Where a hidden cell keeps its text; its shown text is bullets.
+constexpr int kHiddenTextRole = Qt::UserRole + 0x4c42;
+// The cell an editor was opened on, kept on the editor: it follows its row through a sort.
+constexpr char kEditedCell[] = "listBoxEditedCell";
+
+QString bullets(const QString &text)
+{
+    return QString(text.size(), QChar(0x2022));
+}
+
+} // namespace
+
+// Hands each cell to the list's background handler before the cell is drawn, and makes the editors that
+// the list opens.
+class ListBox::CellDelegate final : public QStyledItemDelegate
 {
   public:
     explicit CellDelegate(ListBox *list) : QStyledItemDelegate(list), list_(list) {}
@@ -32,11 +46,41 @@ class CellDelegate final : public QStyledItemDelegate
         QStyledItemDelegate::paint(painter, cell, index);
     }
 
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        if (!list_->openingEditor_)
+            return nullptr;
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (!editor)
+            return nullptr;
+        if (auto *line = qobject_cast<QLineEdit *>(editor); line && index.column() == list_->maskedColumn_)
+            line->setEchoMode(QLineEdit::Password);
+        editor->setProperty(kEditedCell, QVariant::fromValue(QPersistentModelIndex(index)));
+        return editor;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (line && index.column() == list_->maskedColumn_)
+            line->setText(list_->cellText(list_->itemFromIndex(index), index.column()));
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (line && index.column() == list_->maskedColumn_)
+            list_->setCellText(list_->itemFromIndex(index), index.column(), line->text());
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
   private:
     ListBox *list_;
 };
-
-} // namespace
 
 ListBox::ListBox(int columns, QWidget *parent) : QTreeWidget(parent)
 {
@@ -63,10 +107,6 @@ ListBox::ListBox(int columns, QWidget *parent) : QTreeWidget(parent)
     connect(this, &QTreeWidget::itemCollapsed, this,
             [this](QTreeWidgetItem *item) { emit collapseRow(rowOf(item)); });
     connect(header(), &QHeaderView::sectionClicked, this, &ListBox::headingClicked);
-    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
-        if (cellLostFocus)
-            cellLostFocus(rowOf(currentItem()), currentColumn());
-    });
 }
 
 void ListBox::setColumnWidths(const QString &widths)
@@ -115,6 +155,98 @@ int ListBox::rowOf(const QTreeWidgetItem *item) const
     return row;
 }
 
+QTreeWidgetItem *ListBox::itemAtRow(int row) const
+{
+    if (row < 0)
+        return nullptr;
+    QTreeWidgetItem *item = topLevelItemCount() > 0 ? topLevelItem(0) : nullptr;
+    for (int i = 0; item && i < row; ++i)
+        item = itemBelow(item);
+    return item;
+}
+
+void ListBox::sortRows(int column, Qt::SortOrder order)
+{
+    order_ = order;
+    setSortedColumn(column);
+    sortItems(column, order_);
+}
+
+void ListBox::sortByHeading(int column)
+{
+    sortRows(column, column == sortedColumn_ && order_ == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                             : Qt::AscendingOrder);
+}
+
+void ListBox::setColumnResizable(int column, bool resizable)
+{
+    if (column >= 0 && column < header()->count())
+        header()->setSectionResizeMode(column, resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+void ListBox::setMaskedColumn(int column)
+{
+    maskedColumn_ = column;
+}
+
+QString ListBox::cellText(const QTreeWidgetItem *item, int column) const
+{
+    if (!item)
+        return QString();
+    return column == maskedColumn_ ? item->data(column, kHiddenTextRole).toString() : item->text(column);
+}
+
+void ListBox::setCellText(QTreeWidgetItem *item, int column, const QString &text) const
+{
+    if (!item)
+        return;
+    if (column == maskedColumn_) {
+        item->setData(column, kHiddenTextRole, text);
+        item->setText(column, bullets(text));
+    } else {
+        item->setText(column, text);
+    }
+}
+
+QString ListBox::cellText(int row, int column) const
+{
+    return cellText(itemAtRow(row), column);
+}
+
+void ListBox::editCell(int row, int column)
+{
+    QTreeWidgetItem *item = itemAtRow(row);
+    if (!item || column < 0 || column >= columnCount())
+        return;
+    const QModelIndex index = indexFromItem(item, column);
+    if (inMousePress_) {
+        pendingEdit_ = index;
+        return;
+    }
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    openingEditor_ = true;
+    editItem(item, column);
+    openingEditor_ = false;
+}
+
+QWidget *ListBox::cellEditor(int row, int column) const
+{
+    QTreeWidgetItem *item = itemAtRow(row);
+    return item ? indexWidget(indexFromItem(item, column)) : nullptr;
+}
+
+void ListBox::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QPersistentModelIndex cell;
+    if (editor) {
+        cell = editor->property(kEditedCell).value<QPersistentModelIndex>();
+        editor->setProperty(kEditedCell, QVariant());
+    }
+    QTreeWidget::closeEditor(editor, hint);
+    if (cell.isValid() && cellLostFocus)
+        cellLostFocus(rowOf(itemFromIndex(cell)), cell.column());
+}
+
 void ListBox::resizeEvent(QResizeEvent *event)
 {
     QTreeWidget::resizeEvent(event);
@@ -128,11 +260,22 @@ void ListBox::mousePressEvent(QMouseEvent *event)
         if (QTreeWidgetItem *item = itemAt(at)) {
             const int column = columnAt(at.x());
             const QRect cell = visualRect(indexFromItem(item, column));
-            if (cellClick(rowOf(item), column, at.x() - cell.left(), at.y() - cell.top()))
+            inMousePress_ = true;
+            const bool taken = cellClick(rowOf(item), column, at.x() - cell.left(), at.y() - cell.top());
+            inMousePress_ = false;
+            if (taken) {
+                pendingEdit_ = QPersistentModelIndex();
                 return;
+            }
         }
     }
     QTreeWidget::mousePressEvent(event);
+    // An editor opened on the clicked cell first would keep the list from selecting its row.
+    if (pendingEdit_.isValid()) {
+        const QPersistentModelIndex cell = pendingEdit_;
+        pendingEdit_ = QPersistentModelIndex();
+        editCell(rowOf(itemFromIndex(cell)), cell.column());
+    }
 }
 
 void ListBox::applyColumnWidths()
@@ -168,8 +311,5 @@ void ListBox::headingClicked(int column)
         return;
     if (sortColumn && sortColumn(column))
         return;
-    order_ =
-        column == sortedColumn_ && order_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    setSortedColumn(column);
-    sortItems(column, order_);
+    sortByHeading(column);
 }

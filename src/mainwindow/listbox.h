@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QTreeWidget>
 #include <functional>
 
@@ -30,8 +31,33 @@ class ListBox : public QTreeWidget
     void setSortedColumn(int column);
     int sortedColumn() const { return sortedColumn_; }
 
+    // Sorts the rows by a column in the given direction and marks its heading.
+    void sortRows(int column, Qt::SortOrder order);
+    // Sorts the rows by a column as a click on its heading does when no handler takes it: a second
+    // click on the sorted heading turns the direction round.
+    void sortByHeading(int column);
+    // Whether the user may widen or narrow this one column.
+    void setColumnResizable(int column, bool resizable);
+
     // The row an item shows in, counting from 0 at the top; -1 when it is not in the list.
     int rowOf(const QTreeWidgetItem *item) const;
+    // The item that shows in a row; null for none.
+    QTreeWidgetItem *itemAtRow(int row) const;
+
+    // The column whose cells keep their texts hidden: each character shows as a bullet, and its editor
+    // hides the typing; -1 for none. Set it before the cells are filled.
+    void setMaskedColumn(int column);
+    int maskedColumn() const { return maskedColumn_; }
+    // A cell's text, whatever the cell shows in its place.
+    QString cellText(const QTreeWidgetItem *item, int column) const;
+    void setCellText(QTreeWidgetItem *item, int column, const QString &text) const;
+    QString cellText(int row, int column) const;
+
+    // Opens the in-place editor on a cell, whose text it starts from; only the program opens editors.
+    // When the editor closes, cellLostFocus reports that cell, wherever its row now stands.
+    void editCell(int row, int column);
+    // The editor open on a cell; null when none is.
+    QWidget *cellEditor(int row, int column) const;
 
     // A heading was clicked; true when the handler took it and the rows are not sorted.
     std::function<bool(int column)> headerPressed;
@@ -39,7 +65,7 @@ class ListBox : public QTreeWidget
     std::function<bool(int column)> sortColumn;
     // A cell was clicked at x, y inside it; true keeps the list from selecting the row.
     std::function<bool(int row, int column, int x, int y)> cellClick;
-    // An edited cell has lost the keyboard focus.
+    // The editor of a cell has closed (it lost the keyboard focus, or the user ended the edit with a key).
     std::function<void(int row, int column)> cellLostFocus;
     // Before a cell is drawn, with the painter set to the cell; true: the handler painted the background.
     std::function<bool(QPainter &painter, int row, int column)> cellBackgroundPaint;
@@ -53,12 +79,20 @@ class ListBox : public QTreeWidget
   protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
   private:
     void applyColumnWidths();
     void headingClicked(int column);
 
+    class CellDelegate;
+
     QString columnWidths_;
     int sortedColumn_ = -1;
+    int maskedColumn_ = -1;
+    // Editors open only on editCell; a click's editor opens once the list has handled the click.
+    bool openingEditor_ = false;
+    bool inMousePress_ = false;
+    QPersistentModelIndex pendingEdit_;
     Qt::SortOrder order_ = Qt::AscendingOrder;
 };

@@ -31,6 +31,7 @@ class QPushButton;
 class QScrollBar;
 class QSlider;
 class QTcpSocket;
+class HardwareTable;
 class ICMPSocket;
 class PingCommand;
 class PingView;
@@ -523,6 +524,9 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     void makePing();
     std::unique_ptr<PingView> pingView_;
     std::unique_ptr<PingCommand> ping_;
+
+    // The hardware list's table of rows, made with the list.
+    std::shared_ptr<HardwareTable> hardwareTable_;
 
     // The properties panel's state besides its controls: the records' values that popups show without
     // the user's choice, and the icon preview's backdrop and whether it was set after the item's icon.

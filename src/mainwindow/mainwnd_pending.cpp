@@ -9,21 +9,6 @@
 
 // Hardware list and software register.
 
-void mainWnd::systemChk_Action() {}
-void mainWnd::memoryChk_Action() {}
-void mainWnd::videoChk_Action() {}
-void mainWnd::networkChk_Action() {}
-void mainWnd::emailChk_Action() {}
-bool mainWnd::hardwareLst_HeaderPressed(int)
-{
-    return false;
-}
-bool mainWnd::hardwareLst_CellClick(int, int, int, int)
-{
-    return false;
-}
-void mainWnd::hardwareLst_Open() {}
-void mainWnd::hardwareLst_CellLostFocus(int, int) {}
 void mainWnd::addItemBtn_Action() {}
 void mainWnd::deleteItemBtn_Action() {}
 void mainWnd::editItemBtn_Action() {}
@@ -42,7 +27,6 @@ bool mainWnd::softwareMasterLst_CellBackgroundPaint(QPainter &, int, int)
     return false;
 }
 void mainWnd::softwareItemInfoCnvs_Paint(QPainter &) {}
-void mainWnd::loadHardwareList() {}
 void mainWnd::loadSoftwareList() {}
 void mainWnd::updateSoftwareUsers() {}
 void mainWnd::drawSoftwareInfo(bool) {}

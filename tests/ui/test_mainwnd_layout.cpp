@@ -325,7 +325,9 @@ TEST_F(MainWndTest, ListBoxesHaveTheirColumnsAndHeadings)
     EXPECT_EQ(shownColumns(w.hardwareLst()), QList<int>({1, 2, 3, 4, 5}));
     EXPECT_TRUE(w.hardwareLst()->hasHeadingRow());
     EXPECT_TRUE(w.hardwareLst()->isHierarchical());
-    EXPECT_TRUE(w.hardwareLst()->columnsResizable());
+    // Every column but the hidden key column may be resized.
+    EXPECT_EQ(w.hardwareLst()->header()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_EQ(w.hardwareLst()->header()->sectionResizeMode(1), QHeaderView::Interactive);
 
     EXPECT_EQ(w.softwareMasterLst()->columnCount(), 11);
     EXPECT_EQ(shownColumns(w.softwareMasterLst()), QList<int>({0, 1, 2, 3}));

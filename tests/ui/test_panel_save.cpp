@@ -18,6 +18,7 @@
 #include <QDir>
 #include <functional>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace
 {
@@ -339,10 +340,20 @@ TEST_F(PanelTest, AnAddressEditedInTheHardwareListIsKeptWhenTheLayoutTabReturns)
     w->networkBBtn()->click();
     w->propertiesBBtn()->click(); // the network page stays filled, the properties page shown
     w->infoTabs()->setValue(1);
-    // The hardware list writes an edited cell into the item, applies the rule and fills the panel.
-    item(ws)->ipAddress = "192.168.7.7";
-    clearLoadedFlags();
-    w->updateProperties();
+    w->networkChk()->setChecked(true);
+    ListBox *list = w->hardwareLst();
+    const int ip = 8; // after the key, the Item, the System group's five and the Drop
+    ASSERT_EQ(list->headerItem()->text(ip), "IP Address");
+    int row = 0;
+    while (row < list->topLevelItemCount() && list->cellText(row, 0) != "101")
+        ++row;
+    w->hardwareLst_CellClick(row, ip, 0, 0);
+    auto *field = qobject_cast<QLineEdit *>(list->cellEditor(row, ip));
+    ASSERT_TRUE(field);
+    field->setText("192.168.7.7");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(item(ws)->ipAddress, "192.168.7.7");
     w->infoTabs()->setValue(0);
     EXPECT_EQ(item(ws)->ipAddress, "192.168.7.7");
 }

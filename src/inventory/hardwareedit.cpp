@@ -1,0 +1,41 @@
+#include "inventory/hardwareedit.h"
+
+#include "document/documentview.h"
+#include "document/loadedflags.h"
+
+namespace hardwareEdit
+{
+
+QString oneLine(const QString &typed)
+{
+    QString line = typed;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar &c : line)
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return line;
+}
+
+Outcome store(const QList<ItemRef> &items, const QString &rowKey, const hardwareColumns::Column &column,
+              const QString &openedText, const QString &editorText, DocumentView &view)
+{
+    if (editorText == openedText || !column.editable || !column.field)
+        return Outcome::unchanged;
+    ItemRef item;
+    for (const ItemRef &each : items) {
+        if (each && hardwareColumns::rowKey(*each) == rowKey) {
+            item = each;
+            break;
+        }
+    }
+    if (!item)
+        return Outcome::noItem;
+
+    (*item).*column.field = oneLine(editorText);
+    globalCode::gDocumentChanged = true;
+    globalCode::clearLoadedFlags();
+    view.updateProperties();
+    return Outcome::stored;
+}
+
+} // namespace hardwareEdit

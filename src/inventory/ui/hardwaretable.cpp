@@ -1,0 +1,95 @@
+#include "inventory/ui/hardwaretable.h"
+
+#include "inventory/addresssort.h"
+#include "mainwindow/listbox.h"
+
+using hardwareColumns::Column;
+
+HardwareTable::HardwareTable(ListBox &list) : list_(list) {}
+
+void HardwareTable::fill(const QList<ItemRef> &items, const hardwareColumns::Groups &groups)
+{
+    // The list never sorts by itself (its sorting stays off: switching it would also switch the headings'
+    // clicks); the rows go in unsorted and are sorted once.
+    list_.setUpdatesEnabled(false);
+    list_.clear();
+    opened_.clear();
+
+    columns_ = hardwareColumns::columnsFor(groups);
+    const qsizetype count = columns_.size();
+    list_.setColumnCount(int(count));
+    list_.setHeaderLabels(hardwareColumns::headings(columns_));
+    int masked = -1;
+    for (qsizetype c = 0; c < count; ++c)
+        if (columns_[c].masked)
+            masked = int(c);
+    list_.setMaskedColumn(masked);
+
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(items.size());
+    QStringList cells(count);
+    for (const ItemRef &item : items) {
+        for (qsizetype c = 0; c < count; ++c)
+            cells[c] = hardwareColumns::cellText(*item, columns_[c]);
+        auto *row = new QTreeWidgetItem(cells);
+        row->setFlags(row->flags() | Qt::ItemIsEditable);
+        if (masked >= 0)
+            list_.setCellText(row, masked, cells[masked]);
+        rows << row;
+    }
+    list_.insertTopLevelItems(0, rows);
+    // New columns share the width as the list's width rule gives it; the key column stays hidden.
+    list_.setColumnWidths(list_.columnWidths());
+    list_.sortRows(1, Qt::AscendingOrder);
+    list_.setUpdatesEnabled(true);
+}
+
+bool HardwareTable::headerPressed(int column)
+{
+    if (column < 0 || column >= columns_.size() || !columns_[column].addressSort)
+        return false;
+    const int count = list_.topLevelItemCount();
+    if (count == 0)
+        return true;
+    list_.setUpdatesEnabled(false);
+    for (int r = 0; r < count; ++r) {
+        QTreeWidgetItem *row = list_.topLevelItem(r);
+        row->setText(column, addressSort::paddedAddress(row->text(column)));
+    }
+    list_.sortByHeading(column);
+    for (int r = 0; r < count; ++r) {
+        QTreeWidgetItem *row = list_.topLevelItem(r);
+        row->setText(column, addressSort::plainAddress(row->text(column)));
+    }
+    list_.setUpdatesEnabled(true);
+    return true;
+}
+
+void HardwareTable::cellClicked(int row, int column)
+{
+    if (column < 0 || column >= columns_.size() || !columns_[column].editable)
+        return;
+    const QTreeWidgetItem *item = list_.itemAtRow(row);
+    if (!item)
+        return;
+    opened_.insert({item, column}, list_.cellText(item, column));
+    list_.editCell(row, column);
+}
+
+hardwareEdit::Outcome HardwareTable::cellEdited(int row, int column, const QList<ItemRef> &items,
+                                                DocumentView &view)
+{
+    QTreeWidgetItem *item = list_.itemAtRow(row);
+    const auto opened = opened_.constFind({item, column});
+    if (!item || opened == opened_.cend() || column < 0 || column >= columns_.size())
+        return hardwareEdit::Outcome::unchanged;
+    const QString openedText = *opened;
+    opened_.erase(opened);
+
+    const QString typed = list_.cellText(item, column);
+    const hardwareEdit::Outcome outcome =
+        hardwareEdit::store(items, list_.cellText(item, 0), columns_[column], openedText, typed, view);
+    if (outcome == hardwareEdit::Outcome::stored)
+        list_.setCellText(item, column, hardwareEdit::oneLine(typed));
+    return outcome;
+}

@@ -1,0 +1,308 @@
+// The Hardware tab as the user works it: the list built from the items with the column groups checked,
+// the sorts, and cells edited in place reaching the items and the side panel.
+
+#include "document/typeentry.h"
+#include "mainwindow/listbox.h"
+#include "mainwindow/tabpanel.h"
+#include "panelfixture.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+namespace
+{
+
+using namespace globalCode;
+
+class HardwareListTest : public PanelTest
+{
+  protected:
+    void SetUp() override
+    {
+        PanelTest::SetUp();
+        list = w->hardwareLst();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+
+    void checkGroups(bool system, bool memory, bool video, bool network, bool email)
+    {
+        w->systemChk()->setChecked(system);
+        w->memoryChk()->setChecked(memory);
+        w->videoChk()->setChecked(video);
+        w->networkChk()->setChecked(network);
+        w->emailChk()->setChecked(email);
+    }
+
+    QStringList headings() const
+    {
+        QStringList texts;
+        for (int c = 0; c < list->columnCount(); ++c)
+            texts << list->headerItem()->text(c);
+        return texts;
+    }
+    // A column's cells, top row first, as the list keeps them.
+    QStringList column(int c) const
+    {
+        QStringList cells;
+        for (int r = 0; r < list->topLevelItemCount(); ++r)
+            cells << list->cellText(r, c);
+        return cells;
+    }
+    int columnOf(const QString &heading, int from = 0) const
+    {
+        return int(headings().indexOf(heading, from));
+    }
+    int rowOf(int itemIndex) const
+    {
+        return int(column(0).indexOf(QString::number(items[itemIndex]->itemID)));
+    }
+
+    void pressHeading(int c)
+    {
+        QHeaderView *header = list->header();
+        const QPoint at(header->sectionViewportPosition(c) + header->sectionSize(c) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
+    void click(int row, int c)
+    {
+        const QRect cell = list->visualRect(list->indexFromItem(list->itemAtRow(row), c));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    // Return ends an edit once the events queued by the key have run.
+    static void pressReturn(QLineEdit *field)
+    {
+        QTest::keyClick(field, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    QLineEdit *editor(int row, int c) const { return qobject_cast<QLineEdit *>(list->cellEditor(row, c)); }
+    // Clicks a cell, types over its text and leaves it by clicking the cell given.
+    void edit(int row, int c, const QString &typed, int leaveRow, int leaveColumn)
+    {
+        click(row, c);
+        QLineEdit *field = editor(row, c);
+        ASSERT_TRUE(field);
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        click(leaveRow, leaveColumn);
+    }
+
+    ListBox *list = nullptr;
+};
+
+TEST_F(HardwareListTest, EnteringTheTabListsEveryItemByTitleWithTheCheckedGroups)
+{
+    item(printer)->workstationModel = "Dell";
+    item(printer)->workstationNotes = "desk" + vantor::kLineBreakMarker + "window";
+    item(printer)->system = " spaced ";
+    w->infoTabs()->setValue(1);
+    EXPECT_EQ(headings(), QStringList({"", "Item", "Type", "Model", "System", "Notes", "Serial Number"}));
+    EXPECT_EQ(column(1), QStringList({"link title", "network device title", "other title", "printer title",
+                                      "workstation title"}));
+    EXPECT_EQ(column(0), QStringList({"105", "102", "104", "103", "101"}));
+    EXPECT_EQ(column(2), QStringList({"link", "network device", "other", "printer", "workstation"}));
+    EXPECT_EQ(list->cellText(rowOf(printer), 3), "Dell");
+    EXPECT_EQ(list->cellText(rowOf(printer), 5), "desk" + vantor::kLineBreakMarker + "window");
+    EXPECT_EQ(list->cellText(rowOf(printer), 4), " spaced ");
+    EXPECT_TRUE(list->isColumnHidden(0));
+    EXPECT_EQ(list->header()->sectionResizeMode(0), QHeaderView::Fixed);
+
+    // A box rebuilds the list at once; the items added since show.
+    items << makeItem("printer", 106);
+    checkGroups(true, true, true, true, true);
+    EXPECT_EQ(list->columnCount(), 23);
+    EXPECT_EQ(headings().mid(14),
+              QStringList({"Drop", "IP Address", "Interface", "Machine/Domain Name", "Owner Name/Login",
+                           "MAC Address", "Email Account", "Password", "Mail Aliases"}));
+    EXPECT_EQ(list->topLevelItemCount(), 6);
+    checkGroups(false, false, false, false, false);
+    EXPECT_EQ(headings(), QStringList({"", "Item"}));
+}
+
+TEST_F(HardwareListTest, EverySortKeepsEachRowWithItsItem)
+{
+    const char *const models[] = {"Zeta", "Alpha", "Mid", "Beta", "Alpha"};
+    for (int i = 0; i < 5; ++i)
+        item(i)->workstationModel = models[i];
+    w->infoTabs()->setValue(1);
+    for (int c : {3, 2, 1, 3}) {
+        pressHeading(c);
+        for (int r = 0; r < 5; ++r) {
+            const ItemRef shown = itemWithID(list->cellText(r, 0).toInt());
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(list->cellText(r, 1), shown->itemTitle);
+            EXPECT_EQ(list->cellText(r, 3), shown->workstationModel);
+        }
+    }
+}
+
+TEST_F(HardwareListTest, TheAddressSortOrdersByOctetsAndShowsPlainAddressesUntilTheNextRebuild)
+{
+    const char *const addresses[] = {"10.0.20.1", "10.0.3.1", "", "fileserver", "010.000.003.002"};
+    for (int i = 0; i < 5; ++i)
+        item(i)->ipAddress = addresses[i];
+    w->infoTabs()->setValue(1);
+    checkGroups(false, false, false, true, false);
+    const int ip = columnOf("IP Address");
+    pressHeading(ip);
+    EXPECT_EQ(column(1), QStringList({"other title", "printer title", "network device title", "link title",
+                                      "workstation title"}));
+    EXPECT_EQ(column(ip), QStringList({"0.0.0.0", "0.0.0.0", "10.0.3.1", "10.0.3.2", "10.0.20.1"}));
+    pressHeading(ip);
+    EXPECT_EQ(column(ip), QStringList({"10.0.20.1", "10.0.3.2", "10.0.3.1", "0.0.0.0", "0.0.0.0"}));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(item(i)->ipAddress, addresses[i]);
+
+    // Any other heading is the list's own text sort.
+    EXPECT_FALSE(w->hardwareLst_HeaderPressed(columnOf("Drop")));
+
+    w->emailChk()->setChecked(true);
+    EXPECT_EQ(list->cellText(rowOf(other), ip), "fileserver");
+    EXPECT_EQ(list->cellText(rowOf(link), ip), "010.000.003.002");
+
+    items.clear();
+    w->loadHardwareList();
+    EXPECT_TRUE(w->hardwareLst_HeaderPressed(ip));
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+}
+
+TEST_F(HardwareListTest, AClickOpensAnEditorOnEditableCellsOnlyAndSelectsTheRowEitherWay)
+{
+    w->infoTabs()->setValue(1);
+    checkGroups(true, true, true, true, true);
+    const QSet<QString> fixed{"Type", "Model", "Display", "Interface"};
+    for (int c = 1; c < list->columnCount(); ++c) {
+        const int row = c % 5;
+        SCOPED_TRACE(headings()[c].toStdString());
+        click(row, c);
+        EXPECT_EQ(list->currentItem(), list->itemAtRow(row));
+        EXPECT_TRUE(list->itemAtRow(row)->isSelected());
+        QLineEdit *field = editor(row, c);
+        EXPECT_EQ(field != nullptr, !fixed.contains(headings()[c]));
+        if (field) {
+            QTest::keyClick(field, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+TEST_F(HardwareListTest, AnEditReachesTheRowsItemTheSidePanelAndTheChangedFlag)
+{
+    w->infoTabs()->setValue(1);
+    checkGroups(true, true, true, true, false);
+    gDocumentChanged = false;
+    // The selected item's title, left by a click on another row.
+    edit(rowOf(ws), 1, "Reception PC", rowOf(net), 2);
+    EXPECT_EQ(item(ws)->itemTitle, "Reception PC");
+    EXPECT_EQ(w->itemNameEF()->text(), "Reception PC");
+    EXPECT_TRUE(gDocumentChanged);
+    // The list is not rebuilt by an edit: the row keeps its place and shows the text.
+    EXPECT_EQ(list->cellText(4, 1), "Reception PC");
+
+    // Each Serial Number column writes its own field; an item not selected leaves the panel alone.
+    const int systemSerial = columnOf("Serial Number");
+    const int displaySerial = columnOf("Serial Number", systemSerial + 1);
+    edit(rowOf(printer), displaySerial, "DS-1", rowOf(printer), systemSerial);
+    QLineEdit *field = editor(rowOf(printer), systemSerial);
+    ASSERT_TRUE(field);
+    QTest::keyClicks(field, "SS-1");
+    pressReturn(field);
+    EXPECT_EQ(item(printer)->displaySerialNumber, "DS-1");
+    EXPECT_EQ(item(printer)->systemSerialNumber, "SS-1");
+    EXPECT_EQ(w->itemNameEF()->text(), "Reception PC");
+
+    // After a sort, a cell edits the item of its row, not the one at that row's old place.
+    pressHeading(columnOf("Type"));
+    pressHeading(columnOf("Type"));
+    edit(0, columnOf("RAM"), "512", 1, 1);
+    EXPECT_EQ(item(ws)->ram, "512");
+
+    // A row whose item was deleted since the list was built takes no edit.
+    const int gone = rowOf(other);
+    items.removeAt(other);
+    gDocumentChanged = false;
+    edit(gone, 1, "Ghost", 0, 2);
+    EXPECT_FALSE(gDocumentChanged);
+    for (const ItemRef &each : items)
+        EXPECT_NE(each->itemTitle, "Ghost");
+}
+
+TEST_F(HardwareListTest, TabAndLeavingTheTabEndAnEditEscapeDropsIt)
+{
+    item(printer)->system = "before";
+    const struct {
+        const char *how;
+        std::function<void(QLineEdit *)> end;
+        QString stored;
+    } ends[] = {
+        {"Tab", [](QLineEdit *field) { QTest::keyClick(field, Qt::Key_Tab); }, "by Tab"},
+        {"Escape", [](QLineEdit *field) { QTest::keyClick(field, Qt::Key_Escape); }, "by Tab"},
+        {"layout tab", [this](QLineEdit *) { w->infoTabs()->setValue(0); }, "by layout tab"},
+    };
+    for (const auto &end : ends) {
+        SCOPED_TRACE(end.how);
+        w->infoTabs()->setValue(1);
+        click(rowOf(printer), 4);
+        QLineEdit *field = editor(rowOf(printer), 4);
+        ASSERT_TRUE(field);
+        field->setText(QStringLiteral("by ") + end.how);
+        end.end(field);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(item(printer)->system, end.stored);
+        EXPECT_FALSE(list->cellEditor(rowOf(printer), 5));
+    }
+}
+
+TEST_F(HardwareListTest, LeavingACellAsItOpenedStoresNothingAfterTheAddressSort)
+{
+    item(printer)->ipAddress = "";
+    item(net)->ipAddress = "010.001.001.001";
+    w->infoTabs()->setValue(1);
+    checkGroups(false, false, false, true, false);
+    const int ip = columnOf("IP Address");
+    pressHeading(ip);
+    gDocumentChanged = false;
+    click(rowOf(printer), ip);
+    ASSERT_TRUE(editor(rowOf(printer), ip));
+    click(rowOf(net), ip);
+    click(rowOf(ws), 1);
+    EXPECT_EQ(item(printer)->ipAddress, "");
+    EXPECT_EQ(item(net)->ipAddress, "010.001.001.001");
+    EXPECT_FALSE(gDocumentChanged);
+}
+
+TEST_F(HardwareListTest, ThePasswordShowsMaskedIsEditedHiddenAndStoredExactly)
+{
+    item(ws)->password = "pa ss";
+    w->infoTabs()->setValue(1);
+    checkGroups(false, false, false, false, true);
+    const int password = columnOf("Password");
+    const int row = rowOf(ws);
+    EXPECT_EQ(list->itemAtRow(row)->text(password), QString(5, QChar(0x2022)));
+    EXPECT_EQ(list->cellText(row, password), "pa ss");
+    click(row, password);
+    QLineEdit *field = editor(row, password);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(field->text(), "pa ss");
+    field->end(false);
+    field->insert(" 2\u00e9");
+    pressReturn(field);
+    EXPECT_EQ(item(ws)->password, "pa ss 2\u00e9");
+    EXPECT_EQ(list->itemAtRow(row)->text(password), QString(8, QChar(0x2022)));
+}
+
+TEST_F(HardwareListTest, AnEditedCellKeepsToOneLine)
+{
+    w->infoTabs()->setValue(1);
+    click(rowOf(ws), 5);
+    QLineEdit *field = editor(rowOf(ws), 5);
+    ASSERT_TRUE(field);
+    field->setText("first\nsecond\tthird");
+    pressReturn(field);
+    EXPECT_EQ(item(ws)->workstationNotes, "first second third");
+    EXPECT_EQ(list->cellText(rowOf(ws), 5), "first second third");
+}
+
+} // namespace

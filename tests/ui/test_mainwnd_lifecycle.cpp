@@ -2,6 +2,7 @@
 // core asks of it.
 
 #include "mainwndfixture.h"
+#include "testdatacopy.h"
 
 #include "app/ui/menu.h"
 #include "document/mapfile.h"
@@ -161,7 +162,7 @@ TEST_F(MainWndTest, QuitWithTheWindowInFrontStopsWhenTheSavePromptIsCancelled)
 TEST_F(MainWndTest, ReadingAMapBuildsTheWindowTitledWithTheFileName)
 {
     globalCode::gInitialize = true;
-    ASSERT_TRUE(globalCode::openRoutine(QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt")));
+    ASSERT_TRUE(globalCode::openRoutine(testDataCopy(QStringLiteral("seed-current.vnt"))));
     mainWnd *window = mainWnd::openInstance();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("seed-current.vnt"));

@@ -32,11 +32,13 @@ fail() {
   for log in "$work"/*.log; do [ -s "$log" ] && { echo "--- ${log##*/}"; tail -n 20 "$log"; }; done
   exit 1
 }
-wait_for() { # seconds, command...
-  local limit=$(($1 * 10))
+wait_for() { # seconds, command...: the bound is time on the clock, however slow each look is
+  local deadline=$((SECONDS + $1))
   shift
-  for _ in $(seq "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
 }
 absent() { ! "$@"; }
 
@@ -87,8 +89,10 @@ start_and_wait_for_start_window() {
   wait_for 60 absent loading_window || fail "the loading window stayed"
 }
 quit_with_ctrl_q() { # window
+  # Typed at the focused window, as a user types; a key sent to the window itself would name it still
+  # when the release follows the window's end.
   xdotool windowfocus --sync "$1" 2>/dev/null
-  xdotool key --window "$1" ctrl+q
+  xdotool key ctrl+q
   wait_for 120 absent kill -0 "$app" || fail "the program did not end on Quit"
   wait "$app"
   status=$?

@@ -93,9 +93,8 @@ TEST_F(MainWndTest, AWindowClosedByItsOwnHandlerLivesUntilTheHandlerReturns)
         aliveAfterClose = !window.isNull() && window->objectName() == u"mainWnd";
         builtMeanwhile = mainWnd::instance();
     });
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return builtMeanwhile != nullptr; }));
     EXPECT_TRUE(aliveAfterClose);
-    ASSERT_NE(builtMeanwhile, nullptr);
     EXPECT_NE(builtMeanwhile, window.data());
     flushDeletes();
     EXPECT_TRUE(window.isNull());

@@ -205,7 +205,10 @@ TEST_P(ICMPSocketKinds, EachKindOfSocketPings)
     ICMPSocket socket(kind);
     if (socket.Handle() < 0) {
         ASSERT_FALSE(kindAllowed(kind)) << "the system allows this kind of socket, yet it did not open";
-        GTEST_SKIP() << "no " << socketKindName(kind).toStdString() << " ICMP socket: " << whyNoSocket();
+        GTEST_SKIP() << "the system gives this process no " << socketKindName(kind).toStdString()
+                     << " ICMP socket: datagram sockets go to the groups " << pingGroupRange().toStdString()
+                     << " (this process's group is " << getgid() << "), raw sockets to root (this user is "
+                     << geteuid() << ")";
     }
     EXPECT_EQ(socket.SocketKind(), kind);
     // The system stamps its own identifier on a datagram socket's requests; a raw socket's keep theirs.

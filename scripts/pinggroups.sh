@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by test.sh. The ping tests send echo requests to 127.0.0.1 over the unprivileged ICMP datagram
 # socket that the program prefers, which the system gives only to the groups in ping_group_range.
 # ping_groups_widen allows every group for the length of a run; the host's own value comes back when the

@@ -57,17 +57,20 @@ else
   exit 1
 fi
 
-# The ping tests send echo requests to 127.0.0.1. Root may always open a raw ICMP socket; for the
-# unprivileged datagram socket that the program prefers, the system must allow this group: as root the
-# tests allow every group while they run and put the setting back afterwards.
-ping_range=/proc/sys/net/ipv4/ping_group_range
-if [ "$(id -u)" -eq 0 ] && [ -w "$ping_range" ]; then
-  old_ping_range=$(cat "$ping_range")
-  trap 'echo "$old_ping_range" >"$ping_range"' EXIT
-  echo "0 2147483647" >"$ping_range"
+# As root the ping tests get the datagram socket for every group while they run (scripts/pinggroups.sh).
+if [ "$(id -u)" -eq 0 ]; then
+  source scripts/pinggroups.sh
+  ping_groups_widen || echo "The ICMP datagram socket stays as the host allows it."
 fi
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# In the background, so that an INT or a TERM ends the run at once, and with it the tests.
+ctest --test-dir "$build" --output-on-failure -j "$jobs" &
+tests=$!
+trap 'kill "$tests" 2>/dev/null; exit 130' INT
+trap 'kill "$tests" 2>/dev/null; exit 143' TERM
+status=0
+wait "$tests" || status=$?
+exit "$status"

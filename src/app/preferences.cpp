@@ -22,10 +22,11 @@ namespace
 
 const QString kMagic = QStringLiteral("Vantor Preferences");
 
-// A preferences file is nine short lines; anything far beyond is not ours and is not read.
+// A preferences file is nine short lines; of a line far longer the rest is not ours and is not read.
 constexpr qint64 kMaxLineLength = 4 * 1024 * 1024;
 
-// Reads lines of a device the way a text stream does: a line read at the end is the empty text.
+// Reads lines of a device the way a text stream does: a line read at the end is the empty text. A line
+// longer than the cap is cut there and the rest of it passed over, so the next line keeps its place.
 class LineInput
 {
   public:
@@ -34,12 +35,23 @@ class LineInput
     QString next()
     {
         QByteArray line = device_.readLine(kMaxLineLength);
+        if (!line.endsWith('\n'))
+            skipRestOfLine();
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
         return decryptLine(QString::fromLatin1(line));
     }
 
   private:
+    void skipRestOfLine()
+    {
+        while (!device_.atEnd()) {
+            const QByteArray piece = device_.readLine(kMaxLineLength);
+            if (piece.isEmpty() || piece.endsWith('\n'))
+                return;
+        }
+    }
+
     QIODevice &device_;
 };
 

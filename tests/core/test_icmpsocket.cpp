@@ -106,6 +106,8 @@ QList<std::shared_ptr<ICMPEchoReply>> turnUntilReplies(ICMPSocket &socket, int w
 // reply, an error or the bound.
 struct RoundTrip {
     std::shared_ptr<ICMPEchoReply> reply;
+    // The sequence numbers of every reply to this process that came, in order.
+    QList<int> seen;
     QList<int> errors;
     bool timedOut = false;
     double sentAt = 0;
@@ -118,6 +120,7 @@ RoundTrip pingOnce(ICMPSocket &socket, int sequence)
     QObject context;
     QObject::connect(&socket, &ICMPSocket::DataAvailable, &context, [&] {
         for (const auto &reply : ownReplies(socket, socket.ReadAll())) {
+            trip.seen.append(reply->SequenceNumber());
             if (reply->SequenceNumber() == sequence && !trip.reply) {
                 trip.reply = reply;
                 trip.roundTripMs = (MicrosecondClock::Now() - reply->ExtraData()->DoubleValue(0)) / 1000;
@@ -191,22 +194,33 @@ TEST(ICMPSocketLoopback, EchoRequestTo127001GetsItsReply)
     expectReplyTo(pingOnce(socket, 2), 2);
 }
 
-TEST(ICMPSocketLoopback, EachKindOfSocketPings)
+// Each kind of socket on its own; a kind the system does not give this process is skipped, and says why.
+class ICMPSocketKinds : public ::testing::TestWithParam<ICMPSocket::Kind>
 {
-    for (const ICMPSocket::Kind kind : {ICMPSocket::Kind::Datagram, ICMPSocket::Kind::Raw}) {
-        SCOPED_TRACE(socketKindName(kind).toStdString());
-        ICMPSocket socket(kind);
-        if (socket.Handle() < 0) {
-            EXPECT_FALSE(kindAllowed(kind)) << "the system allows this kind of socket, yet it did not open";
-            std::cout << "[   NOTE   ] no " << socketKindName(kind).toStdString() << " ICMP socket here\n";
-            continue;
-        }
-        EXPECT_EQ(socket.SocketKind(), kind);
-        // The system stamps its own identifier on a datagram socket's requests; a raw socket's keep theirs.
-        EXPECT_EQ(socket.EchoIdentifier().has_value(), kind == ICMPSocket::Kind::Datagram);
-        expectReplyTo(pingOnce(socket, 7), 7);
+};
+
+TEST_P(ICMPSocketKinds, EachKindOfSocketPings)
+{
+    const ICMPSocket::Kind kind = GetParam();
+    ICMPSocket socket(kind);
+    if (socket.Handle() < 0) {
+        ASSERT_FALSE(kindAllowed(kind)) << "the system allows this kind of socket, yet it did not open";
+        GTEST_SKIP() << "the system gives this process no " << socketKindName(kind).toStdString()
+                     << " ICMP socket: datagram sockets go to the groups " << pingGroupRange().toStdString()
+                     << " (this process's group is " << getgid() << "), raw sockets to root (this user is "
+                     << geteuid() << ")";
     }
+    EXPECT_EQ(socket.SocketKind(), kind);
+    // The system stamps its own identifier on a datagram socket's requests; a raw socket's keep theirs.
+    EXPECT_EQ(socket.EchoIdentifier().has_value(), kind == ICMPSocket::Kind::Datagram);
+    expectReplyTo(pingOnce(socket, 7), 7);
 }
+
+INSTANTIATE_TEST_SUITE_P(ICMPSocketLoopback, ICMPSocketKinds,
+                         ::testing::Values(ICMPSocket::Kind::Datagram, ICMPSocket::Kind::Raw),
+                         [](const ::testing::TestParamInfo<ICMPSocket::Kind> &info) {
+                             return socketKindName(info.param).toStdString();
+                         });
 
 TEST(ICMPSocketQueues, AllMessagesWrittenBeforeATurnLeaveInThatTurnInOrder)
 {
@@ -286,11 +300,11 @@ TEST(ICMPSocketQueues, CloseEmptiesTheQueuesAndThePollAfterItRunsNormally)
     REQUIRE_OPEN(socket);
     socket.Write(echoTo(kLoopback, 21, 1.0));
     socket.Close();
-    socket.Poll(false);
-    ::usleep(20000);
-    socket.Poll(false);
-    EXPECT_TRUE(ownReplies(socket, socket.ReadAll()).isEmpty()) << "the closed queue's request was not sent";
-    expectReplyTo(pingOnce(socket, 22), 22);
+    // Loopback answers in the order of sending: had the closed queue's request gone out, its reply would
+    // come before the next one's.
+    const RoundTrip trip = pingOnce(socket, 22);
+    expectReplyTo(trip, 22);
+    EXPECT_EQ(trip.seen, QList<int>{22}) << "the closed queue's request was sent";
 }
 
 // A poll started inside a turn of another runs until the next Close, which ends both.

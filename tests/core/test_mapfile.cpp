@@ -141,6 +141,9 @@ TEST_F(MapFileTest, AReadThatCannotGoThroughChangesNothing)
         return readable;
     };
     QDir(folder.path()).mkdir("a folder.vnt");
+    // A readable map with a tail past the size limit; the tail is a hole in the file and takes no room.
+    const QString oversized = writeFixture("oversized.vnt", smallMap());
+    ASSERT_TRUE(QFile::resize(oversized, kMaxMapFileSize + 1));
     const QString files[] = {
         path("missing.vnt"),
         path("a folder.vnt"),
@@ -150,6 +153,7 @@ TEST_F(MapFileTest, AReadThatCannotGoThroughChangesNothing)
         writeFixture("too-wide.vnt", pageOf("32768", "470")),
         writeFixture("too-large.vnt", pageOf("10000", "6401")),
         QStringLiteral("/dev/zero"),
+        oversized,
     };
     for (const QString &file : files) {
         SCOPED_TRACE(file.toStdString());

@@ -252,18 +252,77 @@ TEST_F(PingTest, StopShowsNoPingActiveButLeavesAResultShown)
     EXPECT_EQ(view.captionText, "Ping");
 }
 
+// The socket reports an unresolvable name (103), after closing itself, and a failed send (-1).
 TEST_F(PingTest, ASocketErrorEndsThePingAndShowsItsCode)
 {
-    view.addressText = "no-such-host.invalid";
-    socket.turns = {[this] {
-        socket.Close(); // an unresolvable name closes the socket, then reports
-        command.socketError(103);
-    }};
-    command.buttonAction();
-    EXPECT_EQ(view.statusText, "Error: 103");
+    for (const int code : {103, -1}) {
+        SCOPED_TRACE(code);
+        view.statuses.clear();
+        socket.turns = {[this, code] {
+            if (code == 103)
+                socket.Close();
+            command.socketError(code);
+        }};
+        command.buttonAction();
+        EXPECT_EQ(view.statusText, QStringLiteral("Error: %1").arg(code));
+        EXPECT_EQ(view.captionText, "Ping");
+        EXPECT_FALSE(view.timerOn);
+        EXPECT_EQ(view.statuses.mid(1), QStringList({"No ping active.", QStringLiteral("Error: %1").arg(code)}));
+        EXPECT_TRUE(socket.stopped);
+    }
+}
+
+// An error that comes while no ping runs is shown; it starts no ping.
+TEST_F(PingTest, AnErrorWhileNoPingRunsIsShownAndStartsNothing)
+{
+    command.socketError(-1);
+    EXPECT_EQ(view.statuses, QStringList{"Error: -1"});
     EXPECT_EQ(view.captionText, "Ping");
     EXPECT_FALSE(view.timerOn);
-    EXPECT_EQ(view.statuses.mid(1), QStringList({"No ping active.", "Error: 103"}));
+    EXPECT_TRUE(socket.written.isEmpty());
+    EXPECT_EQ(socket.loops, 0);
+}
+
+// The socket never resolved the name pinged: no reply can be known to come from it, so every reply is
+// dropped and the ping runs to its time-out.
+TEST_F(PingTest, NoReplyCountsForATargetThatNeverResolved)
+{
+    view.addressText = "unresolved.example.org";
+    socket.turns = {[this] {
+        socket.received << reply("10.0.0.9", 4321, command.mCounter, 0)
+                        << reply("0.0.0.0", 4321, command.mCounter, 0)
+                        << reply("255.255.255.255", 4321, command.mCounter, 0);
+        command.dataAvailable();
+        EXPECT_EQ(view.captionText, "Stop");
+    }};
+    for (int i = 0; i < 11; ++i)
+        socket.turns.push_back(tick());
+    command.buttonAction();
+    EXPECT_EQ(view.statusText, "Last ping: timeout");
+    EXPECT_EQ(view.captionText, "Ping");
+}
+
+// Every ping takes the next sequence number; after 0xFFFF comes 0, and a reply numbered 0 then answers.
+TEST_F(PingTest, TheSequenceNumberWrapsAfter0xFFFF)
+{
+    QList<int> sequences;
+    for (int ping = 0; ping <= 0xFFFF; ++ping) {
+        socket.turns = {press()};
+        command.buttonAction();
+        sequences << sequenceSent(0);
+        socket.written.clear();
+        view.statuses.clear();
+    }
+    EXPECT_EQ(sequences.first(), 0);
+    EXPECT_EQ(sequences.last(), 0xFFFF);
+    for (qsizetype i = 1; i < sequences.size(); ++i)
+        ASSERT_EQ(sequences[i], sequences[i - 1] + 1) << i;
+
+    socket.turns = {receive(reply("10.0.0.9", 4321, 0, 0))};
+    command.buttonAction();
+    EXPECT_EQ(sequenceSent(0), 0);
+    EXPECT_EQ(view.statusText, "Last ping:  .00 ms");
+    EXPECT_EQ(view.captionText, "Ping");
 }
 
 TEST_F(PingTest, TheCountdownShowsTheFieldAsItStandsButThePingKeepsItsAddress)

@@ -37,6 +37,22 @@ class PreferencesTest : public DocumentTest
         buffer.open(QIODevice::ReadOnly);
         readPrefs(buffer);
     }
+    void writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    // Bytes of every value, the same at every run; with line ends among them, or none.
+    static QByteArray junk(int size, bool withLineEnds)
+    {
+        QByteArray bytes(size, '\0');
+        for (int i = 0; i < size; ++i)
+            bytes[i] = char((i * 131) % 256);
+        if (!withLineEnds)
+            bytes.replace('\n', ' ');
+        return bytes;
+    }
     QStringList linesOf(const QString &file)
     {
         QFile f(file);
@@ -129,15 +145,59 @@ TEST_F(PreferencesTest, ShortAndDamagedFilesKeepWhatTheyLack)
     // A relative location names no folder.
     read(fileOf({"Vantor Preferences", "", "", "", "", "icons/here", "Link", "inches", "Arial"}));
     EXPECT_EQ(gIconLoc, appFolders::defaultIconLocation());
+}
 
-    // Junk of any kind reads without harm.
-    QByteArray junk(70000, '\0');
-    for (int i = 0; i < junk.size(); ++i)
-        junk[i] = char((i * 131) % 256);
-    read(junk);
-    read(QByteArray());
-    readPrefsFile(path("missing"));
-    readPrefsFile(folder.path()); // a folder in its place
+// Files that hold nothing to read leave every start-up value, and the icon location to the icon library.
+TEST_F(PreferencesTest, NothingToReadKeepsTheStartUpValues)
+{
+    QDir(folder.path()).mkdir("a folder");
+    writeFile("empty", QByteArray());
+    writeFile("one junk line", junk(70000, false));
+    const QString files[] = {path("missing"), path("a folder"), path("empty"), path("one junk line")};
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        resetDocument();
+        setApplicationDefaults();
+        readPrefsFile(file);
+        EXPECT_TRUE(gNetworkTypes.isEmpty() && gWorkstationTypes.isEmpty() && gDisplayTypes.isEmpty());
+        EXPECT_EQ(gAppDefaults, (QStringList{"Workstation", "inches", "Arial"}));
+        // Only a file with a second line sets the location.
+        EXPECT_EQ(gIconLoc, file.endsWith("junk line") ? appFolders::defaultIconLocation() : QString());
+    }
+}
+
+// Lines that are no protected text decode to nothing: no type entry, the default icon location and empty
+// defaults, as for a file of empty lines.
+TEST_F(PreferencesTest, LinesThatDoNotDecodeGiveNoEntries)
+{
+    read(QByteArray("*** ??? !!! ***\n").repeated(12)); // no character of the Base64 alphabet
+    EXPECT_TRUE(gNetworkTypes.isEmpty() && gWorkstationTypes.isEmpty() && gDisplayTypes.isEmpty());
+    EXPECT_EQ(gIconLoc, appFolders::defaultIconLocation());
+    EXPECT_EQ(gAppDefaults, (QStringList{"", "", ""}));
+
+    // Junk of any kind, line ends included, reads without harm and leaves a usable location.
+    read(junk(70000, true));
+    EXPECT_EQ(gAppDefaults.size(), 3);
+    EXPECT_TRUE(QDir::isAbsolutePath(gIconLoc)) << gIconLoc.toStdString();
+}
+
+// A line far longer than any the program writes is read up to a cap; the rest of that line is dropped,
+// so the lines after it keep their places.
+TEST_F(PreferencesTest, AnOverlongLineIsCutAndTheNextLinesKeepTheirPlaces)
+{
+    const QByteArray lines = fileOf({"Vantor Preferences", "", "Net<(*&^&*)>global<(*&^&*)>1,1,1<(*&^&*)>4",
+                                     "Ws<(*&^&*)>global", "Disp<(*&^&*)>global", "/opt/icons", "Other", "cm",
+                                     "Courier"});
+    const qsizetype magicEnd = lines.indexOf('\n');
+    QByteArray file = lines.left(magicEnd + 1);
+    file += QByteArray(5 * 1024 * 1024, 'A'); // the reserved line, five megabytes long
+    file += lines.mid(magicEnd + 1);         // the empty line's end ends it
+    read(file);
+    EXPECT_EQ(gNetworkTypes, QStringList{"Net<(*&^&*)>global<(*&^&*)>1,1,1<(*&^&*)>4"});
+    EXPECT_EQ(gWorkstationTypes, QStringList{"Ws<(*&^&*)>global"});
+    EXPECT_EQ(gDisplayTypes, QStringList{"Disp<(*&^&*)>global"});
+    EXPECT_EQ(gIconLoc, "/opt/icons");
+    EXPECT_EQ(gAppDefaults, (QStringList{"Other", "cm", "Courier"}));
 }
 
 TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndTellsTheUser)

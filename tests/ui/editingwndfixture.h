@@ -5,6 +5,7 @@
 #include "document/mapfile.h"
 #include "mainwindow/canvas.h"
 #include "mainwndfixture.h"
+#include "testdatacopy.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -19,7 +20,7 @@ class EditingWindowTest : public MainWndTest
     {
         MainWndTest::SetUp();
         globalCode::setSteadyClock([this] { return now; });
-        ASSERT_TRUE(globalCode::openRoutine(QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt")));
+        ASSERT_TRUE(globalCode::openRoutine(testDataCopy(QStringLiteral("seed-current.vnt"))));
         w = mainWnd::instance();
         canvas = w->drawingCanvas();
         w->horizontalScrollBar()->setValue(0);

@@ -6,6 +6,7 @@
 #include "mainwindow/bevelbutton.h"
 #include "mainwindow/pagepanel.h"
 #include "mainwindow/tabpanel.h"
+#include "testdatacopy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -172,7 +173,8 @@ TEST_F(EditingCanvasTest, ADoubleClickOnALinkItemSavesWhenToldAndOpensTheLinkedM
     QTemporaryDir folder;
     gSaveLocation = folder.filePath("office.vnt");
     a->itemType = "link";
-    a->itemLink = vantor::savedReference(QStringLiteral(VANTOR_TEST_DATA "/seed-1.4.vnt"));
+    const QString linked = testDataCopy(QStringLiteral("seed-1.4.vnt"));
+    a->itemLink = vantor::savedReference(linked);
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(110, 110));
     now += 50;
     gDocumentChanged = true; // an edit made before the double click
@@ -180,7 +182,7 @@ TEST_F(EditingCanvasTest, ADoubleClickOnALinkItemSavesWhenToldAndOpensTheLinkedM
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(110, 110));
     EXPECT_TRUE(ui.calls.last().startsWith("showMsgDialog:This map has been modified."));
     EXPECT_TRUE(QFile::exists(folder.filePath("office.vnt")));
-    EXPECT_EQ(gSaveLocation, QStringLiteral(VANTOR_TEST_DATA "/seed-1.4.vnt"));
+    EXPECT_EQ(gSaveLocation, linked);
     EXPECT_FALSE(items.contains(a));
     // The release of that press is no edit of the map just opened.
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(110, 110));

@@ -2,6 +2,7 @@
 // core asks of it.
 
 #include "mainwndfixture.h"
+#include "testdatacopy.h"
 
 #include "app/ui/menu.h"
 #include "document/mapfile.h"
@@ -92,9 +93,8 @@ TEST_F(MainWndTest, AWindowClosedByItsOwnHandlerLivesUntilTheHandlerReturns)
         aliveAfterClose = !window.isNull() && window->objectName() == u"mainWnd";
         builtMeanwhile = mainWnd::instance();
     });
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return builtMeanwhile != nullptr; }));
     EXPECT_TRUE(aliveAfterClose);
-    ASSERT_NE(builtMeanwhile, nullptr);
     EXPECT_NE(builtMeanwhile, window.data());
     flushDeletes();
     EXPECT_TRUE(window.isNull());
@@ -161,7 +161,7 @@ TEST_F(MainWndTest, QuitWithTheWindowInFrontStopsWhenTheSavePromptIsCancelled)
 TEST_F(MainWndTest, ReadingAMapBuildsTheWindowTitledWithTheFileName)
 {
     globalCode::gInitialize = true;
-    ASSERT_TRUE(globalCode::openRoutine(QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt")));
+    ASSERT_TRUE(globalCode::openRoutine(testDataCopy(QStringLiteral("seed-current.vnt"))));
     mainWnd *window = mainWnd::openInstance();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("seed-current.vnt"));

@@ -3,6 +3,7 @@
 #include "mainwindow/canvas.h"
 #include "mainwindow/tabpanel.h"
 #include "mainwndfixture.h"
+#include "testdatacopy.h"
 
 #include <QAction>
 #include <QImage>
@@ -29,7 +30,7 @@ class MainWndMapTest : public MainWndTest
   protected:
     mainWnd &openMap()
     {
-        EXPECT_TRUE(openRoutine(QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt")));
+        EXPECT_TRUE(openRoutine(testDataCopy(QStringLiteral("seed-current.vnt"))));
         return *mainWnd::instance();
     }
 };

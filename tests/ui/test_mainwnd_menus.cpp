@@ -11,7 +11,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -185,21 +188,91 @@ TEST_F(MainWndTest, ChosenItemsReachTheirHandlers)
     EXPECT_TRUE(aboutBoxWnd::isOpen());
     aboutBoxWnd::instance()->close();
 
-    // Page Setup, Print and Map Image ask for their dialogs, Print and Map Image once a map is ready;
-    // cancelled, they print nothing.
-    globalCode::gInitialize = false;
-    ui.calls.clear();
-    for (const char *name : {"FilePageSetup", "FilePrint", "filePrintImage"})
-        EXPECT_FALSE(w.menuAction(QString::fromLatin1(name))) << name;
-    EXPECT_EQ(ui.calls, QStringList({"showPageSetupDialog", "showPrintDialog", "showPrintDialog"}));
+    EXPECT_EQ(mainWnd::openInstance(), &w);
+}
 
-    // The commands of the subsystems still to come answer "not handled" and change nothing here.
-    for (const char *name :
-         {"SiteGrid",      "FileOpen",        "FileNew",             "FileSaveAs",       "FileSave",
-          "SiteLockItems", "siteReorderItems", "MapSnapToItems",     "SiteAddItem",      "SiteDeleteItem",
-          "ViewLinks",     "ViewDropNumbers", "MapSettings",         "MapSnaptoGrid",    "MapNodeGrouping",
-          "ViewBackgroundImage", "SiteDuplicateItem"})
-        EXPECT_FALSE(w.menuAction(QString::fromLatin1(name))) << name;
+// Each map command of the window, chosen with a map of two items, the second selected, whose file is in
+// a temporary folder and not yet written: what changed afterwards. A handler answers "not handled" even
+// when it did its work, so only the change shows that the right work was done.
+TEST_F(MainWndTest, EachMapCommandDoesItsOwnWork)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("office.vnt"));
+    const struct {
+        const char *command;
+        QStringList changes;
+    } cases[] = {
+        {"FileOpen", {"+asked chooseOpenFile"}},
+        {"FileNew", {"+asked showNewDocumentWnd"}},
+        {"FileSaveAs", {"+asked chooseSaveFile"}},
+        {"FileSave", {"+file written"}},
+        {"siteReorderItems", {"+asked showReorderWnd"}},
+        // Selecting the new item writes the panel back into the one selected before, which marks a change.
+        {"SiteAddItem", {"+changed", "+items 3", "-items 2"}},
+        {"SiteDuplicateItem", {"+changed", "+items 3", "-items 2"}},
+        {"SiteDeleteItem", {"+asked showMsgDialog", "+changed", "+items 1", "-items 2"}},
+        {"SiteGrid", {"+grid"}},
+        {"SiteLockItems", {"+locked"}},
+        {"MapSnapToItems", {"+snap to items"}},
+        {"MapSnaptoGrid", {"+snap to grid"}},
+        {"MapNodeGrouping", {"+node grouping"}},
+        {"ViewLinks", {"-links"}},
+        {"ViewDropNumbers", {"-drop numbers"}},
+        {"ViewBackgroundImage", {"+background"}},
+        // Printing asks for its dialog; cancelled, it prints nothing and changes nothing.
+        {"FilePageSetup", {"+asked showPageSetupDialog"}},
+        {"filePrintImage", {"+asked showPrintDialog"}},
+        {"FilePrint", {"+asked showPrintDialog"}},
+        // The map settings have no handler in this window yet.
+        {"MapSettings", {}},
+    };
+    // What a command may change, as lines that a failure shows legibly.
+    const auto facts = [&] {
+        using namespace globalCode;
+        const std::pair<const char *, bool> switches[] = {
+            {"grid", gDrawGrid},         {"locked", gItemsLocked},         {"snap to items", gSnapActive},
+            {"snap to grid", gGridSnapActive}, {"node grouping", gNodeGrouping}, {"links", gViewLinks},
+            {"drop numbers", gViewDrops}, {"background", gViewBackgroundImage}};
+        QSet<QString> lines;
+        for (const auto &[name, on] : switches)
+            if (on)
+                lines.insert(QString::fromLatin1(name));
+        lines.insert(QStringLiteral("items %1").arg(items.size()));
+        if (gDocumentChanged)
+            lines.insert(QStringLiteral("changed"));
+        if (QFileInfo::exists(file))
+            lines.insert(QStringLiteral("file written"));
+        for (const QString &call : ui.calls)
+            lines.insert(QStringLiteral("asked ") + call.section(u':', 0, 0));
+        return lines;
+    };
+
+    mainWnd &w = *mainWnd::instance();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        globalCode::resetDocument();
+        globalCode::gInitialize = false;
+        globalCode::gViewLinks = globalCode::gViewDrops = true;
+        globalCode::items = {rootItem(), rootItem()};
+        globalCode::gHilitedItem = 1;
+        globalCode::gSaveLocation = file;
+        QFile::remove(file);
+        ui.calls.clear();
+        ui.msgDialogAnswers = {MsgDialogButton::action};
+        const QSet<QString> before = facts();
+
+        EXPECT_FALSE(w.menuAction(QString::fromLatin1(c.command)));
+
+        const QSet<QString> after = facts();
+        QStringList changes;
+        for (const QString &line : after - before)
+            changes << QStringLiteral("+") + line;
+        for (const QString &line : before - after)
+            changes << QStringLiteral("-") + line;
+        changes.sort();
+        EXPECT_EQ(changes.join(u',').toStdString(), c.changes.join(u',').toStdString());
+    }
     EXPECT_EQ(mainWnd::openInstance(), &w);
 }
 

@@ -4,6 +4,7 @@
 #include "mainwindow/canvas.h"
 #include "mainwndfixture.h"
 #include "settings/ui/newdocumentwnd.h"
+#include "testdatacopy.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +72,7 @@ TEST_F(NewMapWindowsTest, FileNewAsksAboutChangesThenShowsTheDialog)
 TEST_F(NewMapWindowsTest, TheDialogOffersThePageInTheDefaultUnitAndOkReplacesTheMap)
 {
     gAppDefaults = {"Workstation", "cm", "Arial"};
-    ASSERT_TRUE(globalCode::openRoutine(QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt")));
+    ASSERT_TRUE(globalCode::openRoutine(testDataCopy(QStringLiteral("seed-current.vnt"))));
     mainWnd *old = mainWnd::openInstance();
 
     newDocumentWnd *dialog = newDocumentWnd::instance();
@@ -93,7 +94,7 @@ TEST_F(NewMapWindowsTest, TheDialogOffersThePageInTheDefaultUnitAndOkReplacesThe
 
 TEST_F(NewMapWindowsTest, CancelAndAPageTooLargeLeaveTheOpenMap)
 {
-    ASSERT_TRUE(globalCode::openRoutine(QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt")));
+    ASSERT_TRUE(globalCode::openRoutine(testDataCopy(QStringLiteral("seed-current.vnt"))));
     mainWnd *open = mainWnd::openInstance();
     const auto items = globalCode::items;
 

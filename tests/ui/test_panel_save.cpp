@@ -3,6 +3,7 @@
 // item's fields out of another.
 
 #include "panelfixture.h"
+#include "testdatacopy.h"
 
 #include "document/itemlifecycle.h"
 #include "document/protectedline.h"
@@ -324,7 +325,7 @@ TEST_F(PanelTest, AnotherMapsItemsKeepTheirOwnFields)
     item(ws)->ipAddress = "10.1.1.1";
     select(ws);
     w->networkBBtn()->click();
-    ASSERT_TRUE(openRoutine(QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt")));
+    ASSERT_TRUE(openRoutine(testDataCopy(QStringLiteral("seed-current.vnt"))));
     w = mainWnd::instance();
     const QString first = items[0]->ipAddress;
     const QString firstTitle = items[0]->itemTitle;

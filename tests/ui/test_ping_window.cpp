@@ -2,6 +2,7 @@
 // closing window ending a running ping.
 
 #include "panelfixture.h"
+#include "testdatacopy.h"
 
 #include "document/mapfile.h"
 #include "mainwindow/tabpanel.h"
@@ -82,7 +83,7 @@ TEST_F(PingWindowTest, ClosingTheWindowOrQuittingDuringAPingEndsItCleanly)
     for (const bool quitting : {false, true}) {
         SCOPED_TRACE(quitting ? "quit" : "close");
         if (!w) {
-            ASSERT_TRUE(openRoutine(QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt")));
+            ASSERT_TRUE(openRoutine(testDataCopy(QStringLiteral("seed-current.vnt"))));
             w = ::mainWnd::instance();
             w->networkBBtn()->click();
             w->ipAddressEF()->setText("127.0.0.1");

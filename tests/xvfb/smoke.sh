@@ -3,68 +3,100 @@
 # its loading window and then its start window, take a map file handed over by a second start, and end
 # on the Quit command with exit status 0, writing the preferences when it quits with a map open.
 #
+# Every step waits for the state it needs, a window coming or going, up to a generous bound, so a busy
+# machine makes the run slower, never wrong. Everything the program writes stays in the run's folder.
+#
 # usage: smoke.sh VANTOR_BINARY [MAP_FILE]
 # Without a map file only the start and the Quit from the start window are run.
 set -uo pipefail
 vantor=$1
 map=${2:-}
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "smoke: $tool is missing"; exit 1; }
 done
 
 work=$(mktemp -d -t vantor-smoke.XXXXXX)
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+xvfb=
+app=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+fail() {
+  echo "smoke: FAILED: $*"
+  for log in "$work"/*.log; do [ -s "$log" ] && { echo "--- ${log##*/}"; tail -n 20 "$log"; }; done
+  exit 1
+}
+wait_for() { # seconds, command...: the bound is time on the clock, however slow each look is
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+absent() { ! "$@"; }
+
+# The user's folders of the run. Run from its build folder the program keeps its icon library beside
+# itself; a link to it in the run's folder, with its resources beside it as they are installed, makes it
+# keep the library in the run's data folder instead.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$work/bin"
 chmod 700 "$XDG_RUNTIME_DIR"
+ln "$vantor" "$work/bin/vantor" 2>/dev/null || cp "$vantor" "$work/bin/vantor" || fail "cannot copy the program"
+ln -s "$(cd "$(dirname "$vantor")/.." && pwd)/share" "$work/share"
+vantor=$work/bin/vantor
 export QT_QPA_PLATFORM=xcb
 # The sanitizers' leak check reports the X libraries' own caches; the tests under ctest check ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-n=99; while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-export DISPLAY=:$n
-Xvfb "$DISPLAY" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb takes a free display itself and names it once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-app=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+wait_for 60 test -s "$work/display" || fail "Xvfb did not start"
+display=$(head -n 1 "$work/display")
+export DISPLAY=":$display"
 
-fail() { echo "smoke: FAILED: $*"; [ -f "$work/vantor.log" ] && tail -n 20 "$work/vantor.log"; exit 1; }
-
-# A visible window of the program whose height is $1; its id.
-window_of_height() {
-  for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-    h=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
-    [ "$h" = "$1" ] && { echo "$w"; return 0; }
+# The program's visible windows titled $1 that have the window type $2 (DIALOG, NORMAL) and, when $3
+# is given, not that type; none is a failure.
+windows_of() {
+  local found=1 w types
+  for w in $(xdotool search --all --onlyvisible --pid "$app" --name "^$1\$" 2>/dev/null); do
+    types=$(xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null) || continue
+    grep -q "_NET_WM_WINDOW_TYPE_$2\b" <<<"$types" || continue
+    [ -n "${3:-}" ] && grep -q "_NET_WM_WINDOW_TYPE_$3\b" <<<"$types" && continue
+    echo "$w"
+    found=0
   done
-  return 1
+  return $found
 }
-window_of_height_either() { window_of_height "$1" || window_of_height "$2"; }
-wait_for() { # seconds, command...
-  local limit=$(( $1 * 10 )); shift
-  for _ in $(seq "$limit"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
+# The loading window is a dialog, the start window a plain window; both are titled "Vantor".
+loading_window() { windows_of Vantor DIALOG; }
+start_window() { windows_of Vantor NORMAL DIALOG; }
+loading_or_start_window() { loading_window || start_window; }
 
 start_and_wait_for_start_window() {
   "$vantor" >"$work/vantor.log" 2>&1 &
   app=$!
   # The loading window shows for about half a second: a slow machine may see the start window first.
-  wait_for 60 window_of_height_either 215 270 || fail "no loading window came up"
-  wait_for 60 window_of_height 270 || fail "no start window after the loading window"
-  window_of_height 215 >/dev/null && fail "the loading window stayed"
+  wait_for 120 loading_or_start_window || fail "no loading window came up"
+  wait_for 120 start_window || fail "no start window after the loading window"
+  wait_for 60 absent loading_window || fail "the loading window stayed"
 }
 quit_with_ctrl_q() { # window
+  # Typed at the focused window, as a user types; a key sent to the window itself would name it still
+  # when the release follows the window's end.
   xdotool windowfocus --sync "$1" 2>/dev/null
-  xdotool key --window "$1" ctrl+q
-  for _ in $(seq 300); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app" 2>/dev/null && fail "the program did not end on Quit"
-  wait "$app"; status=$?
+  xdotool key ctrl+q
+  wait_for 120 absent kill -0 "$app" || fail "the program did not end on Quit"
+  wait "$app"
+  status=$?
   app=
   [ "$status" = 0 ] || fail "the program ended with status $status"
 }
@@ -73,7 +105,8 @@ prefs="$XDG_CONFIG_HOME/Vantor/Vantor Preferences"
 # 1. Up to the start window, and Quit there: no preferences are written.
 start_and_wait_for_start_window
 echo "smoke: the loading window, then the start window came up"
-quit_with_ctrl_q "$(window_of_height 270)"
+[ -d "$XDG_DATA_HOME/Vantor/Item Icons" ] || fail "the icon library was not made in the user's data folder"
+quit_with_ctrl_q "$(start_window | head -n 1)"
 [ -f "$prefs" ] && fail "quitting from the start window wrote preferences"
 echo "smoke: Quit from the start window ended the program"
 
@@ -81,11 +114,12 @@ echo "smoke: Quit from the start window ended the program"
 
 # 2. A second start hands its file to the first and ends at once; the map opens in the main window.
 start_and_wait_for_start_window
-timeout 30 "$vantor" "$map" >"$work/second.log" 2>&1 || fail "the second start did not hand its file over"
+timeout 120 "$vantor" "$map" >"$work/second.log" 2>&1 || fail "the second start did not hand its file over"
 name=$(basename "$map")
-wait_for 30 xdotool search --onlyvisible --pid "$app" --name "^$name\$" || fail "no main window shows the map handed over"
-window_of_height 270 >/dev/null && fail "the start window stayed after the map was opened"
+main_window() { windows_of "$name" NORMAL DIALOG; }
+wait_for 120 main_window || fail "no main window shows the map handed over"
+wait_for 60 absent start_window || fail "the start window stayed after the map was opened"
 echo "smoke: the map handed over by a second start is open in the main window"
-quit_with_ctrl_q "$(xdotool search --onlyvisible --pid "$app" --name "^$name\$" | head -n 1)"
+quit_with_ctrl_q "$(main_window | head -n 1)"
 [ -f "$prefs" ] || fail "quitting with a map open wrote no preferences"
 echo "smoke: passed"

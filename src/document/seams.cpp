@@ -41,6 +41,7 @@ class LogOnlyServices final : public UiServices
     void closeNewDocumentWnd() override {}
     void showDeviceWnd() override {}
     void showReorderWnd() override {}
+    void showNewSoftwareWnd() override {}
 };
 
 DocumentView *(*windowProvider)(bool) = nullptr;

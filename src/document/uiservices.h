@@ -55,6 +55,8 @@ class UiServices
     virtual void showDeviceWnd() = 0;
     // Shows the reorder dialog, modal, and returns at once; the dialog applies the order itself.
     virtual void showReorderWnd() = 0;
+    // Shows the software item dialog, as its opener prepared it, modally and returns when it has closed.
+    virtual void showNewSoftwareWnd() = 0;
 };
 
 namespace globalCode

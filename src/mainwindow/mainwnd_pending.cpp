@@ -7,7 +7,7 @@
 #include <QImage>
 
 
-// Hardware list and software register.
+// Hardware list.
 
 void mainWnd::systemChk_Action() {}
 void mainWnd::memoryChk_Action() {}
@@ -24,32 +24,7 @@ bool mainWnd::hardwareLst_CellClick(int, int, int, int)
 }
 void mainWnd::hardwareLst_Open() {}
 void mainWnd::hardwareLst_CellLostFocus(int, int) {}
-void mainWnd::addItemBtn_Action() {}
-void mainWnd::deleteItemBtn_Action() {}
-void mainWnd::editItemBtn_Action() {}
-void mainWnd::usersPop_Change() {}
-void mainWnd::softwareMasterLst_Open() {}
-void mainWnd::softwareMasterLst_CollapseRow(int) {}
-void mainWnd::softwareMasterLst_ExpandRow(int) {}
-bool mainWnd::softwareMasterLst_SortColumn(int)
-{
-    return false;
-}
-void mainWnd::softwareMasterLst_DoubleClick() {}
-void mainWnd::softwareMasterLst_Change() {}
-bool mainWnd::softwareMasterLst_CellBackgroundPaint(QPainter &, int, int)
-{
-    return false;
-}
-void mainWnd::softwareItemInfoCnvs_Paint(QPainter &) {}
 void mainWnd::loadHardwareList() {}
-void mainWnd::loadSoftwareList() {}
-void mainWnd::updateSoftwareUsers() {}
-void mainWnd::drawSoftwareInfo(bool) {}
-PictureRef mainWnd::drawSiteLicenseBadge(int)
-{
-    return nullptr;
-}
 
 // Statistics.
 

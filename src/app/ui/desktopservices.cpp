@@ -4,6 +4,7 @@
 #include "document/filetypes.h"
 #include "properties/ui/devicewnd.h"
 #include "editor/ui/reorderwnd.h"
+#include "inventory/ui/newsoftwarewnd.h"
 #include "settings/ui/newdocumentwnd.h"
 
 #include <QApplication>
@@ -153,4 +154,9 @@ void DesktopServices::showDeviceWnd()
 void DesktopServices::showReorderWnd()
 {
     reorderWnd::instance()->show();
+}
+
+void DesktopServices::showNewSoftwareWnd()
+{
+    newSoftwareWnd::instance()->exec();
 }

@@ -18,4 +18,5 @@ class DesktopServices final : public UiServices
     void closeNewDocumentWnd() override;
     void showDeviceWnd() override;
     void showReorderWnd() override;
+    void showNewSoftwareWnd() override;
 };

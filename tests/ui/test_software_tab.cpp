@@ -266,7 +266,7 @@ TEST_F(SoftwareTabTest, ACountAboveTheMostSeatsBeepsAndTheDialogStays)
     d->okBtn()->click();
     flushDeletes();
     EXPECT_EQ(ui.calls, QStringList({"showNewSoftwareWnd", "beep"}));
-    EXPECT_TRUE(newSoftwareWnd::isOpen());
+    ASSERT_TRUE(newSoftwareWnd::isOpen());
     EXPECT_EQ(softwareList.size(), 5);
     EXPECT_FALSE(gDocumentChanged);
     d->siteLicenseNumEF()->setText("9999");

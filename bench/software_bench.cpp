@@ -61,7 +61,7 @@ void makeRegister(int entries)
 void BM_FillAndOpenEveryFolder(benchmark::State &state)
 {
     makeRegister(int(state.range(0)));
-    mainWnd *window = mainWnd::instance();
+    ::mainWnd *window = ::mainWnd::instance();
     window->gUserSelecting = true;
     ListBox *list = window->softwareMasterLst();
     for (auto _ : state) {

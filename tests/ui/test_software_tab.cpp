@@ -135,6 +135,16 @@ TEST_F(SoftwareTabTest, AFolderOpensIntoItsSeatsAndClosesThemAgain)
     for (int row = 0; row < 4; ++row)
         EXPECT_FALSE(list->topLevelItem(row)->isExpanded());
     EXPECT_TRUE(w->gUserSelecting);
+
+    // An open folder keeps its triangle: a click on it closes the folder.
+    setExpanded("Seats", true);
+    ASSERT_EQ(list->topLevelItemCount(), 7);
+    QTreeWidgetItem *folder = list->topLevelItem(rowTitled("Seats"));
+    const QRect cell = list->visualItemRect(folder);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(cell.left() - list->indentation() / 2, cell.center().y()));
+    EXPECT_FALSE(folder->isExpanded());
+    EXPECT_EQ(list->topLevelItemCount(), 4);
 }
 
 TEST_F(SoftwareTabTest, AFolderOfAHugeCountFromAFileOpensIntoTheMostSeats)

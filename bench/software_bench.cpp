@@ -84,6 +84,18 @@ BENCHMARK(BM_FillAndOpenEveryFolder)
     ->Arg(1000)
     ->Arg(2000);
 
+// The fill alone, every folder closed, as the tab shows the register.
+void BM_Fill(benchmark::State &state)
+{
+    makeRegister(int(state.range(0)));
+    ::mainWnd *window = ::mainWnd::instance();
+    for (auto _ : state) {
+        window->loadSoftwareList();
+        benchmark::DoNotOptimize(window->softwareMasterLst()->topLevelItemCount());
+    }
+}
+BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ArgName("entries")->Arg(250)->Arg(500)->Arg(1000)->Arg(2000);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -43,6 +43,7 @@ class LogOnlyServices final : public UiServices
     void showReorderWnd() override {}
     bool showPageSetupDialog(QPrinter &) override { return false; }
     bool showPrintDialog(QPrinter &) override { return false; }
+    void showNewSoftwareWnd() override {}
 };
 
 DocumentView *(*windowProvider)(bool) = nullptr;

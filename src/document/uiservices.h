@@ -62,6 +62,8 @@ class UiServices
     // The print dialog for printer, with no parent window; true when the user chose to print, the printer
     // then set up for the job (printer or file, page range).
     virtual bool showPrintDialog(QPrinter &printer) = 0;
+    // Shows the software item dialog, as its opener prepared it, modally and returns when it has closed.
+    virtual void showNewSoftwareWnd() = 0;
 };
 
 namespace globalCode

@@ -1,6 +1,10 @@
 #include "inventory/softwareregister.h"
 
 #include "document/textrules.h"
+#include "document/typeentry.h"
+#include "inventory/registerindex.h"
+
+#include <algorithm>
 
 namespace softwareRegister {
 
@@ -12,6 +16,65 @@ QString entryKey(const softwareTemplate &entry)
 bool isListed(const softwareTemplate &entry)
 {
     return entry.upgrade.isEmpty() || vantor::sameText(entry.upgrade, u"master");
+}
+
+bool isOlderVersionOf(const softwareTemplate &entry, QStringView rowKey)
+{
+    return !isListed(entry) && vantor::sameText(entry.upgrade, rowKey);
+}
+
+QString idText(int itemID)
+{
+    return QString::number(itemID);
+}
+
+QString slot(const QString &user, int k)
+{
+    if (k < 1)
+        return QString();
+    const QStringList seatSlots = user.split(vantor::kFieldSeparator);
+    return k <= seatSlots.size() ? seatSlots[k - 1] : QString();
+}
+
+QString emptySlots(int count)
+{
+    return count < 2 ? QString() : vantor::kFieldSeparator.repeated(count - 1);
+}
+
+QString resizedSlots(const QString &user, int count)
+{
+    if (count <= 0)
+        return QString();
+    QStringList seatSlots = user.split(vantor::kFieldSeparator);
+    if (seatSlots.size() > count)
+        seatSlots.resize(count);
+    while (seatSlots.size() < count)
+        seatSlots.append(QString());
+    return seatSlots.join(vantor::kFieldSeparator);
+}
+
+int licenceCount(QStringView text)
+{
+    return std::max(1, vantor::wholeValue(text));
+}
+
+QString oneLine(QString text)
+{
+    for (QChar &c : text) {
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    return text;
+}
+
+QString trimmedTitle(const QString &title)
+{
+    return title.trimmed();
+}
+
+int findSelectedSoftwareItem(const QList<SoftwareRef> &entries, const QStringList &rowCells)
+{
+    return RegisterIndex(entries, {}).entryOfRow(rowCells);
 }
 
 } // namespace softwareRegister

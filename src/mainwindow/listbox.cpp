@@ -145,10 +145,37 @@ void ListBox::setSortedColumn(int column)
         header()->setSortIndicator(column, order_);
 }
 
+namespace
+{
+
+// The rows an item shows as: itself and, while it is open, what its children show.
+int shownRows(const QTreeWidgetItem *item)
+{
+    if (item->isHidden())
+        return 0;
+    int rows = 1;
+    if (item->childCount() > 0 && item->isExpanded()) {
+        for (int i = 0; i < item->childCount(); ++i)
+            rows += shownRows(item->child(i));
+    }
+    return rows;
+}
+
+} // namespace
+
 int ListBox::rowOf(const QTreeWidgetItem *item) const
 {
     if (!item || item->treeWidget() != this)
         return -1;
+    // A shown top-level row is counted from the top-level rows above it, without walking the view, which
+    // would lay out the whole list again after every insertion.
+    if (!item->parent() && !item->isHidden()) {
+        const int index = indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item));
+        int row = 0;
+        for (int i = 0; i < index; ++i)
+            row += shownRows(topLevelItem(i));
+        return row;
+    }
     int row = 0;
     for (QTreeWidgetItem *above = itemAbove(item); above; above = itemAbove(above))
         ++row;
@@ -251,6 +278,24 @@ void ListBox::resizeEvent(QResizeEvent *event)
 {
     QTreeWidget::resizeEvent(event);
     applyColumnWidths();
+}
+
+bool ListBox::isOpenEmptyFolder(const QTreeWidgetItem *item) const
+{
+    return item && item->childCount() == 0 &&
+           item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator && item->isExpanded();
+}
+
+void ListBox::drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    QTreeWidget::drawBranches(painter, rect, index);
+    if (!isOpenEmptyFolder(itemFromIndex(index)))
+        return;
+    QStyleOption option;
+    option.initFrom(this);
+    option.rect = QRect(rect.right() + 1 - indentation(), rect.top(), indentation(), rect.height());
+    option.state = QStyle::State_Item | QStyle::State_Children | QStyle::State_Open;
+    style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, painter, this);
 }
 
 void ListBox::mousePressEvent(QMouseEvent *event)

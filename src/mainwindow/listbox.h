@@ -80,8 +80,12 @@ class ListBox : public QTreeWidget
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // An open folder row whose rows the program put below it, not inside it, still shows its triangle.
+    void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
 
   private:
+    // An open row with a triangle but no rows inside it, which the view itself shows no triangle for.
+    bool isOpenEmptyFolder(const QTreeWidgetItem *item) const;
     void applyColumnWidths();
     void headingClicked(int column);
 

@@ -32,10 +32,12 @@ class QScrollBar;
 class QSlider;
 class QTcpSocket;
 class HardwareTable;
+class QTreeWidgetItem;
 class ICMPSocket;
 class PingCommand;
 class PingView;
 class QTimer;
+class RegisterIndex;
 class TabPanel;
 class WindowSplitter;
 class chartingPicture;
@@ -402,6 +404,11 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     void printStatisticsList();
     void duplicateSelItem();
 
+    // The cells of the register list's selected row; empty when no row is selected.
+    QStringList selectedSoftwareRow() const;
+    // The cells of a register list row; empty past the last row.
+    QStringList softwareRowCells(int row) const;
+
     // The module routines of other subsystems that the tab switch calls on this window.
     void updateSoftwareUsers();
     void displayMessages(const QString &filter);
@@ -519,6 +526,11 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     QHash<QString, MenuHandler> menuHandlers_;
 
     PictureRef totalsBorders;
+
+    // The register list's lookups, made by each fill of the list from the register it showed.
+    std::shared_ptr<RegisterIndex> softwareIndex_;
+    // Removes the seat rows that opening this folder row inserted below it.
+    void removeSeatRows(QTreeWidgetItem *folder);
 
     // The ping of the network page and the window as the ping sees it.
     void makePing();

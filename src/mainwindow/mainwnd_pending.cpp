@@ -6,35 +6,6 @@
 
 #include <QImage>
 
-
-// Hardware list and software register.
-
-void mainWnd::addItemBtn_Action() {}
-void mainWnd::deleteItemBtn_Action() {}
-void mainWnd::editItemBtn_Action() {}
-void mainWnd::usersPop_Change() {}
-void mainWnd::softwareMasterLst_Open() {}
-void mainWnd::softwareMasterLst_CollapseRow(int) {}
-void mainWnd::softwareMasterLst_ExpandRow(int) {}
-bool mainWnd::softwareMasterLst_SortColumn(int)
-{
-    return false;
-}
-void mainWnd::softwareMasterLst_DoubleClick() {}
-void mainWnd::softwareMasterLst_Change() {}
-bool mainWnd::softwareMasterLst_CellBackgroundPaint(QPainter &, int, int)
-{
-    return false;
-}
-void mainWnd::softwareItemInfoCnvs_Paint(QPainter &) {}
-void mainWnd::loadSoftwareList() {}
-void mainWnd::updateSoftwareUsers() {}
-void mainWnd::drawSoftwareInfo(bool) {}
-PictureRef mainWnd::drawSiteLicenseBadge(int)
-{
-    return nullptr;
-}
-
 // Statistics.
 
 void mainWnd::WindowSplitter1_Open() {}

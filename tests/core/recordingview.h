@@ -91,6 +91,7 @@ class RecordingUi final : public UiServices
     void closeNewDocumentWnd() override { calls << "closeNewDocumentWnd"; }
     void showDeviceWnd() override { calls << "showDeviceWnd"; }
     void showReorderWnd() override { calls << "showReorderWnd"; }
+    void showNewSoftwareWnd() override { calls << "showNewSoftwareWnd"; }
 
     // Scripted answers, taken in order; a question with no answer left is cancelled.
     QList<MsgDialogButton> msgDialogAnswers;

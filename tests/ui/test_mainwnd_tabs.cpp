@@ -117,16 +117,33 @@ TEST_F(MainWndTest, EnteringTheMessagesTabClearsTheStatusAndEnablesFetchingOnlyW
     EXPECT_TRUE(w.messagesBtn()->isEnabled());
 }
 
-TEST_F(MainWndTest, EnteringTheSoftwareTabSelectsTheFirstUserAsTheProgram)
+TEST_F(MainWndTest, EnteringTheSoftwareTabRefillsTheUsersAndSelectsTheFirstAsTheProgram)
 {
     mainWnd &w = *mainWnd::instance();
-    w.usersPop()->addItems({"no one", "PC1", "PC2"});
+    globalCode::items = {item("PC2"), item("PC1")};
+    w.usersPop()->addItems({"no one", "Gone", "PC2"});
     w.usersPop()->setCurrentIndex(2);
     QSignalSpy changes(w.usersPop(), &QComboBox::currentIndexChanged);
     w.infoTabs()->setValue(2);
+    EXPECT_EQ(rows(w.usersPop()), QStringList({"no one", "-", "PC1", "PC2"}));
     EXPECT_EQ(w.usersPop()->currentIndex(), 0);
     EXPECT_EQ(changes.count(), 0);
     EXPECT_TRUE(w.gUserSelecting);
+}
+
+TEST_F(MainWndTest, EnteringTheSoftwareTabRebuildsTheRegisterList)
+{
+    mainWnd &w = *mainWnd::instance();
+    auto entry = std::make_shared<softwareTemplate>();
+    entry->title = QStringLiteral("Ledger");
+    globalCode::softwareList = {entry};
+    w.infoTabs()->setValue(2);
+    ASSERT_EQ(w.softwareMasterLst()->topLevelItemCount(), 1);
+    EXPECT_EQ(w.softwareMasterLst()->topLevelItem(0)->text(0), QStringLiteral("Ledger"));
+    w.infoTabs()->setValue(0);
+    entry->title = QStringLiteral("Books");
+    w.infoTabs()->setValue(2);
+    EXPECT_EQ(w.softwareMasterLst()->topLevelItem(0)->text(0), QStringLiteral("Books"));
 }
 
 TEST_F(MainWndTest, WindowsCommandsOnlySetTheTab)

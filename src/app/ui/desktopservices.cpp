@@ -5,6 +5,7 @@
 #include "document/filetypes.h"
 #include "properties/ui/devicewnd.h"
 #include "editor/ui/reorderwnd.h"
+#include "inventory/ui/newsoftwarewnd.h"
 #include "settings/ui/newdocumentwnd.h"
 
 #include <QApplication>
@@ -171,4 +172,7 @@ bool DesktopServices::showPrintDialog(QPrinter &printer)
     QPrintDialog dialog(&printer, nullptr);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange);
     return dialog.exec() == QDialog::Accepted;
+void DesktopServices::showNewSoftwareWnd()
+{
+    newSoftwareWnd::instance()->exec();
 }

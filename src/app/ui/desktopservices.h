@@ -20,4 +20,5 @@ class DesktopServices final : public UiServices
     void showReorderWnd() override;
     bool showPageSetupDialog(QPrinter &printer) override;
     bool showPrintDialog(QPrinter &printer) override;
+    void showNewSoftwareWnd() override;
 };

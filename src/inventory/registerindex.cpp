@@ -1,0 +1,69 @@
+#include "inventory/registerindex.h"
+
+#include "inventory/softwareregister.h"
+
+namespace
+{
+
+// Title, version and serial number kept apart, so that "AB"+"C" and "A"+"BC" stay different.
+QString fieldsKey(const QString &title, const QString &version, const QString &serial)
+{
+    return title.toCaseFolded() + QChar(0) + version.toCaseFolded() + QChar(0) + serial.toCaseFolded();
+}
+
+} // namespace
+
+RegisterIndex::RegisterIndex(const QList<SoftwareRef> &entries, const QList<ItemRef> &items)
+    : count_(int(entries.size()))
+{
+    byFields_.reserve(entries.size());
+    byJoined_.reserve(entries.size());
+    for (int i = 0; i < count_; ++i) {
+        const softwareTemplate &entry = *entries[i];
+        // The first entry in register order must win where several match.
+        const QString joined = softwareRegister::entryKey(entry).toCaseFolded();
+        if (!byJoined_.contains(joined))
+            byJoined_.insert(joined, i);
+        if (!softwareRegister::isListed(entry))
+            byUpgrade_[entry.upgrade.toCaseFolded()].append(i);
+    }
+    // Filled from the back, so the first entry of equal fields is the one that stands.
+    for (int i = count_ - 1; i >= 0; --i) {
+        const softwareTemplate &entry = *entries[i];
+        byFields_.insert(fieldsKey(entry.title, entry.version, entry.serialnumber), i);
+    }
+    firstTitle_.reserve(items.size());
+    lastTitle_.reserve(items.size());
+    for (const ItemRef &item : items) {
+        const QString id = softwareRegister::idText(item->itemID);
+        if (!firstTitle_.contains(id))
+            firstTitle_.insert(id, item->itemTitle);
+        lastTitle_.insert(id, item->itemTitle);
+    }
+}
+
+int RegisterIndex::entryOfRow(const QStringList &cells) const
+{
+    const QString title = softwareRegister::trimmedTitle(cells.value(0));
+    return byFields_.value(fieldsKey(title, cells.value(1), cells.value(2)), count_);
+}
+
+int RegisterIndex::entryOfJoinedText(const QString &text) const
+{
+    return byJoined_.value(text.toCaseFolded(), count_);
+}
+
+QList<int> RegisterIndex::olderVersions(const QString &rowKey) const
+{
+    return byUpgrade_.value(rowKey.toCaseFolded());
+}
+
+QString RegisterIndex::firstTitle(const QString &idText) const
+{
+    return firstTitle_.value(idText);
+}
+
+QString RegisterIndex::lastTitle(const QString &idText) const
+{
+    return lastTitle_.value(idText);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "document/globalcode.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Lookups from a register row to its entries and from ID texts to item titles, made once from the
+// register and the items so that filling the register list costs one pass over each, not a scan of the
+// register or the items for every row. Where several entries or items match, the first in register
+// order (or, for lastTitle, the last in map order) answers, as a walk from the front would find it.
+// Keys and texts compare without regard to case. An index describes the lists as they were when it was
+// made; make a new one after changing them.
+class RegisterIndex
+{
+  public:
+    RegisterIndex(const QList<SoftwareRef> &entries, const QList<ItemRef> &items);
+
+    int entryCount() const { return count_; }
+
+    // The entry of a register row (cells 0 to 2): cell 0 without outer blanks equals the title, cell 1
+    // the version and cell 2 the serial number, each on its own. entryCount() when none does, which a
+    // seat row (its serial number followed by the seat suffix) always gets.
+    int entryOfRow(const QStringList &cells) const;
+
+    // The first entry whose title, version and serial number joined equal text.
+    int entryOfJoinedText(const QString &text) const;
+
+    // The older versions of the entry whose key is rowKey, in register order.
+    QList<int> olderVersions(const QString &rowKey) const;
+
+    // The title of the first (or last) item in map order whose ID text is idText; empty for none.
+    QString firstTitle(const QString &idText) const;
+    QString lastTitle(const QString &idText) const;
+
+  private:
+    int count_ = 0;
+    QHash<QString, int> byFields_;
+    QHash<QString, int> byJoined_;
+    QHash<QString, QList<int>> byUpgrade_;
+    QHash<QString, QString> firstTitle_;
+    QHash<QString, QString> lastTitle_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "document/globalcode.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class RegisterIndex;
+
+// One row of the register list: eleven cells (0 title, 1 version, 2 serial number, 3 assigned to, shown;
+// 4 upgrade, 5 unused, 6 licences, 7 manufacturer, 8 support number, 9 support URL, 10 notes, hidden),
+// whether it is a folder row, and the count its licence badge shows (-1: the row has no badge).
+struct RegisterRow {
+    QStringList cells;
+    bool folder = false;
+    int badge = -1;
+};
+
+// The register list's rows and how its handlers read them back. The cells are the interface between the
+// list and the commands: each command finds its entry from the selected row's cells.
+namespace registerRows {
+
+// Cell 6 tells the kinds apart: "1" (or any count below 2) a single licence, "Unlimited", a count of 2 or
+// more a folder of seats, empty a seat row.
+enum class Kind { single, unlimited, folder, seat };
+Kind kindOf(const QStringList &cells);
+
+inline const QString kUnlimited = QStringLiteral("Unlimited");
+
+// The entry row of every current entry, in register order.
+QList<RegisterRow> entryRows(const QList<SoftwareRef> &entries, const RegisterIndex &index);
+
+// The seat rows of a seat entry, seat 1 first; never more than the most seats an entry may have.
+QList<RegisterRow> seatRows(const softwareTemplate &entry, const RegisterIndex &index);
+
+// How many seat rows closing a folder row may remove: the count in its cell 6, held to the most seats
+// an entry may have; 0 for a row that is no folder.
+int seatRowCount(const QStringList &cells);
+
+// The titles of the "Assigned To" popup after its "no one" row and separator: every item's title, in
+// ascending order of text, equal titles all kept.
+QStringList userTitles(const QList<ItemRef> &items);
+
+// Cells 0, 1 and 2 joined: the key of an entry row's entry, which its older versions hold.
+QString rowKey(const QStringList &cells);
+
+// Cell 0 without leading blanks, cell 1 and cell 2 up to its first " (", joined: names the entry of an
+// entry row or of a seat row.
+QString lookupText(const QStringList &cells);
+
+// The seat a seat row stands for: the number after the first " (" of cell 2; 0 when there is none.
+int seatNumber(const QStringList &cells);
+
+} // namespace registerRows

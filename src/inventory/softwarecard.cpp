@@ -1,0 +1,89 @@
+#include "inventory/softwarecard.h"
+
+#include "inventory/registerrows.h"
+#include "inventory/softwareregister.h"
+#include "strings/localization.h"
+
+#include <algorithm>
+
+namespace softwareCard {
+
+namespace
+{
+
+constexpr int kRuleY = 213;
+constexpr int kBlockTop = 226;
+constexpr int kBlockStep = 60;
+
+CardMark text(const QString &value, int x, int y, bool bold, int wrapWidth = 0)
+{
+    CardMark mark;
+    mark.text = value;
+    mark.x = x;
+    mark.y = y;
+    mark.bold = bold;
+    mark.wrapWidth = wrapWidth;
+    return mark;
+}
+
+CardMark line(int x, int y, int x2, int y2)
+{
+    CardMark mark;
+    mark.kind = CardMark::Kind::line;
+    mark.x = x;
+    mark.y = y;
+    mark.x2 = x2;
+    mark.y2 = y2;
+    return mark;
+}
+
+} // namespace
+
+QStringList upgradePathTexts(const QList<SoftwareRef> &entries, const QString &rowKey)
+{
+    QStringList texts;
+    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+        const softwareTemplate &entry = *entries[i];
+        if (softwareRegister::isOlderVersionOf(entry, rowKey))
+            texts.append(entry.version + u'\t' + entry.serialnumber + u'\t' + QString::number(entry.licenses));
+    }
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+QList<CardMark> marks(const QList<SoftwareRef> &entries, const QStringList *selectedRow, int width)
+{
+    QList<CardMark> marks{
+        text(localization::kMainLayoutStatic31(), 0, 20, true),
+        text(localization::kSupportWnd32(), 0, 40, true),
+        text(localization::kSupportWnd33(), 0, 70, true),
+        text(localization::kSupportWnd34(), 0, 100, true),
+        text(localization::kSupportWnd35(), 0, 130, true),
+        text(localization::kMainLayoutStatic32(), 0, 210, true),
+        line(0, kRuleY, width, kRuleY),
+    };
+    if (!selectedRow)
+        return marks;
+    const QStringList &cells = *selectedRow;
+    marks << text(cells.value(6), 100, 20, false) << text(cells.value(7), 20, 53, false)
+          << text(cells.value(8), 20, 83, false) << text(cells.value(9), 20, 113, false)
+          << text(cells.value(10), 20, 143, false, 125);
+
+    const QStringList path = upgradePathTexts(entries, registerRows::rowKey(cells));
+    int block = 0;
+    for (qsizetype i = path.size() - 1; i >= 0; --i, ++block) {
+        const QStringList fields = path[i].split(u'\t');
+        const int top = kBlockStep * block;
+        marks << line(0, kBlockTop + top, 6, kBlockTop + top)
+              << text(localization::kMainLayoutStatic33(), 10, 230 + top, true)
+              << text(QStringLiteral("SN: "), 10, 245 + top, true)
+              << text(localization::kMainLayoutStatic34(), 10, 260 + top, true)
+              << text(fields.value(0), 55, 230 + top, false) << text(fields.value(1), 30, 245 + top, false)
+              << text(fields.value(2), 60, 260 + top, false);
+    }
+    if (block >= 2)
+        marks << line(0, kRuleY, 0, kBlockTop + kBlockStep * (block - 1));
+    return marks;
+}
+
+} // namespace softwareCard

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "document/globalcode.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One mark of the software information card: a text with its left end and baseline, or a line. Texts
+// are drawn opaque, lines half-tone; a text with a wrap width wraps there and runs downwards.
+struct CardMark {
+    enum class Kind { text, line };
+    Kind kind = Kind::text;
+    QString text;
+    int x = 0;
+    int y = 0;
+    int x2 = 0; // lines: the other end
+    int y2 = 0;
+    bool bold = false;
+    int wrapWidth = 0; // 0: one line, cut at the card's edge
+};
+
+// What the information card shows for the register list's selected row: its labels, the row's values and
+// one block for every older version of the row's entry (its upgrade path).
+namespace softwareCard {
+
+// One text per older version of the entry whose key is rowKey: version, TAB, serial number, TAB,
+// licences; in ascending text order.
+QStringList upgradePathTexts(const QList<SoftwareRef> &entries, const QString &rowKey);
+
+// The card's marks, in drawing order, for a card width wide. selectedRow: the selected row's cells, or
+// null when no row is selected.
+QList<CardMark> marks(const QList<SoftwareRef> &entries, const QStringList *selectedRow, int width);
+
+} // namespace softwareCard

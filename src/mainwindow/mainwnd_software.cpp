@@ -1,0 +1,287 @@
+// The Software tab: the register list with its folder and seat rows, the "Assigned To" popup, the add,
+// delete and upgrade buttons and the information card. The rules are the inventory's; these handlers
+// move rows and choices between the controls and those rules.
+
+#include "mainwindow/mainwnd.h"
+
+#include "document/globalcode.h"
+#include "inventory/registercommands.h"
+#include "inventory/registerindex.h"
+#include "inventory/registerrows.h"
+#include "inventory/softwarecard.h"
+#include "inventory/softwarepictures.h"
+#include "inventory/ui/newsoftwarewnd.h"
+#include "mainwindow/bevelbutton.h"
+#include "mainwindow/canvas.h"
+#include "mainwindow/listbox.h"
+#include "strings/localization.h"
+
+#include <QComboBox>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace
+{
+
+constexpr int kCells = 11;
+// A seat row holds, in this role of cell 0, the folder row that inserted it.
+constexpr int kFolderRole = Qt::UserRole + 1;
+
+QTreeWidgetItem *makeRow(const RegisterRow &row)
+{
+    auto *made = new QTreeWidgetItem(row.cells);
+    if (row.folder)
+        made->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    if (row.badge >= 0)
+        made->setIcon(0, QIcon(QPixmap::fromImage(softwarePictures::licenseBadge(row.badge))));
+    return made;
+}
+
+QStringList cellsOf(const QTreeWidgetItem *row)
+{
+    QStringList cells;
+    if (!row)
+        return cells;
+    cells.reserve(kCells);
+    for (int column = 0; column < kCells; ++column)
+        cells << row->text(column);
+    return cells;
+}
+
+QTreeWidgetItem *selectedRow(const ListBox *list)
+{
+    const QList<QTreeWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+} // namespace
+
+QStringList mainWnd::selectedSoftwareRow() const
+{
+    return cellsOf(selectedRow(softwareMasterLst_));
+}
+
+QStringList mainWnd::softwareRowCells(int row) const
+{
+    return cellsOf(softwareMasterLst_->topLevelItem(row));
+}
+
+void mainWnd::updateSoftwareUsers()
+{
+    const QSignalBlocker blocker(usersPop_);
+    usersPop_->clear();
+    usersPop_->addItem(localization::kMainSoftwareStatic03());
+    usersPop_->insertSeparator(1);
+    usersPop_->addItems(registerRows::userTitles(globalCode::items));
+}
+
+void mainWnd::loadSoftwareList()
+{
+    softwareIndex_ = std::make_shared<RegisterIndex>(globalCode::softwareList, globalCode::items);
+    {
+        const QSignalBlocker blocker(softwareMasterLst_);
+        softwareMasterLst_->clear();
+        QList<QTreeWidgetItem *> rows;
+        for (const RegisterRow &row : registerRows::entryRows(globalCode::softwareList, *softwareIndex_))
+            rows << makeRow(row);
+        softwareMasterLst_->addTopLevelItems(rows);
+        softwareMasterLst_->setSortedColumn(0);
+        softwareMasterLst_->sortItems(0, Qt::AscendingOrder);
+    }
+    // The rebuilt list has no row selected.
+    softwareMasterLst_Change();
+}
+
+PictureRef mainWnd::drawSiteLicenseBadge(int count)
+{
+    return std::make_shared<QImage>(softwarePictures::licenseBadge(count));
+}
+
+void mainWnd::softwareMasterLst_Open()
+{
+    QTreeWidgetItem *headings = softwareMasterLst_->headerItem();
+    headings->setText(0, localization::kMainSoftwareColumn01());
+    headings->setText(1, localization::kMainSoftwareColumn02());
+    headings->setText(2, localization::kMainSoftwareColumn03());
+    headings->setText(3, localization::kMainSoftwareColumn04());
+    // A double click edits the entry; it does not open or close the folder.
+    softwareMasterLst_->setExpandsOnDoubleClick(false);
+    drawSoftwareInfo(false);
+}
+
+void mainWnd::softwareMasterLst_ExpandRow(int row)
+{
+    QTreeWidgetItem *folder = softwareMasterLst_->topLevelItem(row);
+    if (!gUserSelecting || !folder || !softwareIndex_)
+        return;
+    const QStringList cells = cellsOf(folder);
+    if (registerRows::kindOf(cells) != registerRows::Kind::folder)
+        return;
+    const int entry = softwareIndex_->entryOfRow(cells);
+    if (entry >= globalCode::softwareList.size())
+        return;
+    QList<QTreeWidgetItem *> seats;
+    for (const RegisterRow &seat : registerRows::seatRows(*globalCode::softwareList[entry], *softwareIndex_)) {
+        QTreeWidgetItem *made = makeRow(seat);
+        made->setData(0, kFolderRole, QVariant::fromValue(quintptr(folder)));
+        seats << made;
+    }
+    softwareMasterLst_->insertTopLevelItems(row + 1, seats);
+}
+
+void mainWnd::removeSeatRows(QTreeWidgetItem *folder)
+{
+    const int row = softwareMasterLst_->indexOfTopLevelItem(folder);
+    int left = registerRows::seatRowCount(cellsOf(folder));
+    while (left-- > 0) {
+        QTreeWidgetItem *below = softwareMasterLst_->topLevelItem(row + 1);
+        if (!below || below->data(0, kFolderRole).value<quintptr>() != quintptr(folder))
+            break;
+        delete softwareMasterLst_->takeTopLevelItem(row + 1);
+    }
+}
+
+void mainWnd::softwareMasterLst_CollapseRow(int row)
+{
+    QTreeWidgetItem *folder = softwareMasterLst_->topLevelItem(row);
+    if (!gUserSelecting || !folder)
+        return;
+    removeSeatRows(folder);
+}
+
+bool mainWnd::softwareMasterLst_SortColumn(int)
+{
+    // Seat rows belong below their folder: every open folder closes, and takes its seat rows away,
+    // before the rows are sorted.
+    gUserSelecting = false;
+    for (int row = softwareMasterLst_->topLevelItemCount() - 1; row >= 0; --row) {
+        QTreeWidgetItem *folder = softwareMasterLst_->topLevelItem(row);
+        if (folder->isExpanded()) {
+            removeSeatRows(folder);
+            folder->setExpanded(false);
+        }
+    }
+    gUserSelecting = true;
+    return false;
+}
+
+void mainWnd::softwareMasterLst_Change()
+{
+    const QStringList cells = selectedSoftwareRow();
+    gUserSelecting = false;
+    {
+        const QSignalBlocker blocker(usersPop_);
+        usersPop_->setCurrentIndex(0);
+        if (!cells.isEmpty() && !cells[3].isEmpty()) {
+            for (int i = 0; i < usersPop_->count(); ++i) {
+                if (usersPop_->itemText(i).compare(cells[3], Qt::CaseInsensitive) == 0) {
+                    usersPop_->setCurrentIndex(i);
+                    break;
+                }
+            }
+        }
+    }
+    const registerRows::Kind kind = cells.isEmpty() ? registerRows::Kind::folder : registerRows::kindOf(cells);
+    usersPop_->setEnabled(!cells.isEmpty() &&
+                          (kind == registerRows::Kind::single || kind == registerRows::Kind::seat));
+    gUserSelecting = true;
+    const bool entryRow = !cells.isEmpty() && kind != registerRows::Kind::seat;
+    deleteItemBtn_->setEnabled(entryRow);
+    editItemBtn_->setEnabled(entryRow);
+    drawSoftwareInfo(!cells.isEmpty());
+}
+
+bool mainWnd::softwareMasterLst_CellBackgroundPaint(QPainter &, int, int)
+{
+    return false;
+}
+
+void mainWnd::addItemBtn_Action()
+{
+    newSoftwareWnd::instance();
+    globalCode::ui().showNewSoftwareWnd();
+}
+
+void mainWnd::softwareMasterLst_DoubleClick()
+{
+    const QStringList cells = selectedSoftwareRow();
+    // Seat rows, indented, edit nothing.
+    if (cells.isEmpty() || cells[0].startsWith(QStringLiteral("   ")))
+        return;
+    newSoftwareWnd::instance()->prepareEdit(cells);
+    globalCode::ui().showNewSoftwareWnd();
+}
+
+void mainWnd::editItemBtn_Action()
+{
+    const QStringList cells = selectedSoftwareRow();
+    if (cells.isEmpty())
+        return;
+    newSoftwareWnd::instance()->prepareUpgrade(cells);
+    globalCode::ui().showNewSoftwareWnd();
+}
+
+void mainWnd::usersPop_Change()
+{
+    if (!gUserSelecting)
+        return;
+    QTreeWidgetItem *row = selectedRow(softwareMasterLst_);
+    if (!row || usersPop_->currentIndex() < 0)
+        return;
+    const registerCommands::Assignment done =
+        registerCommands::assign(globalCode::softwareList, globalCode::items, cellsOf(row),
+                                 usersPop_->currentText(), localization::kMainSoftwareStatic03());
+    using Outcome = registerCommands::Assignment::Outcome;
+    switch (done.outcome) {
+    case Outcome::notFound:
+        globalCode::ui().messageBox(registerCommands::notFoundMessage());
+        return;
+    case Outcome::unchanged:
+        return;
+    case Outcome::single:
+        loadSoftwareList();
+        break;
+    case Outcome::seat:
+        row->setText(3, done.assignedTo);
+        break;
+    }
+    globalCode::gDocumentChanged = true;
+}
+
+void mainWnd::deleteItemBtn_Action()
+{
+    const QStringList cells = selectedSoftwareRow();
+    if (cells.isEmpty() || !registerCommands::deleteEntry(globalCode::softwareList, cells))
+        return;
+    loadSoftwareList();
+    globalCode::gDocumentChanged = true;
+}
+
+void mainWnd::drawSoftwareInfo(bool windowActive)
+{
+    if (!gSoftwareInfoPic) {
+        const QSize size = softwareItemInfoCnvs_->size();
+        if (!size.isEmpty())
+            gSoftwareInfoPic = std::make_shared<QImage>(size, QImage::Format_ARGB32_Premultiplied);
+    }
+    if (gSoftwareInfoPic && !gSoftwareInfoPic->isNull()) {
+        const QStringList cells = selectedSoftwareRow();
+        const QColor colour = palette().color(windowActive ? QPalette::WindowText : QPalette::Dark);
+        softwarePictures::drawCard(
+            *gSoftwareInfoPic,
+            softwareCard::marks(globalCode::softwareList, cells.isEmpty() ? nullptr : &cells,
+                                gSoftwareInfoPic->width()),
+            colour);
+    }
+    softwareItemInfoCnvs_->update();
+}
+
+void mainWnd::softwareItemInfoCnvs_Paint(QPainter &g)
+{
+    if (gSoftwareInfoPic)
+        g.drawImage(0, 0, *gSoftwareInfoPic);
+}

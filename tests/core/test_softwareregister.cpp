@@ -1,0 +1,190 @@
+// The software register's model: keys, current entries and older versions, seat seatSlots, counts, row
+// lookups, and the rows of the register list and the "Assigned To" popup.
+
+#include "document/textrules.h"
+#include "inventory/registerindex.h"
+#include "inventory/registerrows.h"
+#include "inventory/softwareregister.h"
+#include "registerfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace softwareRegister;
+
+TEST(SoftwareRegister, CurrentEntriesAndOlderVersions)
+{
+    const struct {
+        const char *upgrade;
+        const char *rowKey;
+        bool listed;
+        bool olderOfRow;
+    } cases[] = {
+        {"", "", true, false},              // an empty row key never takes a current entry along
+        {"master", "master", true, false},  // nor does a row key that reads "master"
+        {"Master", "", true, false},
+        {"Ledger3.0B2", "ledger3.0b2", false, true},
+        {"Ledger3.0B2", "Ledger3.0", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.upgrade);
+        const SoftwareRef entry = softwareEntry("Ledger", "2.0", "A1", 1, "", c.upgrade);
+        EXPECT_EQ(isListed(*entry), c.listed);
+        EXPECT_EQ(isOlderVersionOf(*entry, QString::fromUtf8(c.rowKey)), c.olderOfRow);
+    }
+    EXPECT_EQ(entryKey(*softwareEntry("Ledger", "7.2", "AB-12", 1, "")), "Ledger7.2AB-12");
+}
+
+TEST(SoftwareRegister, SeatSlotsAndCounts)
+{
+    EXPECT_EQ(emptySlots(0), "");
+    EXPECT_EQ(emptySlots(1), "");
+    EXPECT_EQ(emptySlots(3), seatSlots({"", "", ""}));
+    EXPECT_EQ(slot(seatSlots({"", "417", ""}), 2), "417");
+    EXPECT_EQ(slot(seatSlots({"417", ""}), 1), "417");
+    EXPECT_EQ(slot(seatSlots({"417", ""}), 5), "");
+
+    const QString held = seatSlots({"11", "22", "33"});
+    const struct {
+        QString user;
+        int count;
+        QString resized;
+    } resizes[] = {
+        {held, 5, seatSlots({"11", "22", "33", "", ""})},
+        {held, 2, seatSlots({"11", "22"})},
+        {held, 1, "11"},
+        {held, 0, ""},
+        {"11", 3, seatSlots({"11", "", ""})},
+        {"", 2, seatSlots({"", ""})},
+    };
+    for (const auto &r : resizes)
+        EXPECT_EQ(resizedSlots(r.user, r.count), r.resized) << r.count;
+
+    const struct {
+        const char *text;
+        int count;
+    } counts[] = {{"3", 3}, {"3 seats", 3}, {"0", 1}, {"", 1}, {"-2", 1}, {"0.5", 1}, {"word", 1}, {"2.5", 2}};
+    for (const auto &c : counts)
+        EXPECT_EQ(licenceCount(QString::fromUtf8(c.text)), c.count) << c.text;
+
+    EXPECT_EQ(oneLine("a\tb\r\nc"), "a b  c");
+}
+
+TEST(SoftwareRegister, ARowFindsTheFirstEntryWithItsTitleVersionAndSerial)
+{
+    EXPECT_EQ(findSelectedSoftwareItem({}, {"Ledger", "1", "A"}), 0);
+    const QList<SoftwareRef> entries{
+        softwareEntry("ledger", "2.0", "A1", 1, ""),          // 0: found first, in any case
+        softwareEntry("Ledger", "2.0", "A1", 1, ""),          // 1
+        softwareEntry(" Spaced", "1", "S", 1, ""),            // 2: never found from its row
+        softwareEntry("AB", "C", "X", 1, ""),                 // 3
+        softwareEntry("Seats", "1", "Z", 3, emptySlots(3)),   // 4
+    };
+    const struct {
+        QStringList cells;
+        int found;
+    } rows[] = {
+        {{"Ledger", "2.0", "A1"}, 0},
+        {{"  Ledger ", "2.0", "A1"}, 0},
+        {{"Ledger", "2.0 ", "A1"}, 5},
+        {{" Spaced", "1", "S"}, 5},
+        {{"A", "BC", "X"}, 5},   // the fields are compared one by one, not joined
+        {{"   Seats", "1", "Z (2)"}, 5},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(findSelectedSoftwareItem(entries, r.cells), r.found) << r.cells.join('|').toStdString();
+
+    const RegisterIndex index(entries, {});
+    EXPECT_EQ(index.entryOfJoinedText("abcx"), 3);
+    EXPECT_EQ(index.entryOfJoinedText("ABC"), 5);
+}
+
+TEST(SoftwareRegister, EntryRowsShowCurrentEntriesWithTheirCellsAndBadges)
+{
+    const QList<ItemRef> items{registerItem(11, "Server"), registerItem(22, "Desk"), registerItem(11, "Twin")};
+    const QList<SoftwareRef> entries{
+        fullEntry("Ledger", "2.0", "A1", 1, "11"),
+        fullEntry("Ledger", "1.0", "A0", 1, "22", "Ledger2.0A1"),  // an older version: no row
+        fullEntry("Site", "5", "S5", 0, ""),
+        fullEntry("Seats", "1", "Z", 3, seatSlots({"", "22", ""}), "master"),
+        fullEntry("Gone", "1", "G", 1, "99"),  // its item was deleted
+        fullEntry("Odd", "1", "O", 0, "22"),   // unlimited, yet assigned: shown like a single licence
+    };
+    const RegisterIndex index(entries, items);
+    const QList<RegisterRow> rows = registerRows::entryRows(entries, index);
+    const QString info[] = {"Acme", "555-0100", "https://acme.example/help", "Keep the key"};
+    const struct {
+        QStringList shown; // cells 0 to 4 and 6
+        bool folder;
+        int badge;
+        registerRows::Kind kind;
+    } expected[] = {
+        {{"Ledger", "2.0", "A1", "Server", "", "1"}, false, -1, registerRows::Kind::single},
+        {{"Site", "5", "S5", "Unlimited", "", "Unlimited"}, false, 0, registerRows::Kind::unlimited},
+        {{"Seats", "1", "Z", "", "master", "3"}, true, 3, registerRows::Kind::folder},
+        {{"Gone", "1", "G", "", "", "1"}, false, -1, registerRows::Kind::single},
+        {{"Odd", "1", "O", "Desk", "", "Unlimited"}, false, -1, registerRows::Kind::unlimited},
+    };
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QStringList &c = rows[i].cells;
+        SCOPED_TRACE(c[0].toStdString());
+        ASSERT_EQ(c.size(), 11);
+        EXPECT_EQ(QStringList({c[0], c[1], c[2], c[3], c[4], c[6]}), expected[i].shown);
+        EXPECT_EQ(c[5], "");
+        EXPECT_EQ(QStringList(c.begin() + 7, c.end()), QStringList(std::begin(info), std::end(info)));
+        EXPECT_EQ(rows[i].folder, expected[i].folder);
+        EXPECT_EQ(rows[i].badge, expected[i].badge);
+        EXPECT_EQ(registerRows::kindOf(c), expected[i].kind);
+    }
+}
+
+TEST(SoftwareRegister, SeatRowsNameTheirSeatAndTheLastItemHoldingIt)
+{
+    const QList<ItemRef> items{registerItem(11, "Server"), registerItem(22, "Desk"), registerItem(22, "Desk2")};
+    const SoftwareRef entry = fullEntry(" Seats", "1", "Z", 3, seatSlots({"11", "", "22"}), "master");
+    const QList<RegisterRow> seats = registerRows::seatRows(*entry, RegisterIndex({entry}, items));
+    ASSERT_EQ(seats.size(), 3);
+    const QStringList expected[] = {{"    Seats", "1", "Z (1)", "Server", "master"},
+                                    {"    Seats", "1", "Z (2)", "", "master"},
+                                    {"    Seats", "1", "Z (3)", "Desk2", "master"}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(seats[k].cells.mid(0, 5), expected[k]);
+        EXPECT_EQ(seats[k].cells.mid(5), QStringList(6, QString()));
+        EXPECT_EQ(registerRows::kindOf(seats[k].cells), registerRows::Kind::seat);
+        EXPECT_EQ(registerRows::seatNumber(seats[k].cells), k + 1);
+        EXPECT_EQ(registerRows::lookupText(seats[k].cells), "Seats1Z");
+        EXPECT_FALSE(seats[k].folder);
+        EXPECT_EQ(seats[k].badge, -1);
+    }
+    // A map file may give a user field with fewer seatSlots than seats: the missing seats are free.
+    entry->user = "11";
+    EXPECT_EQ(registerRows::seatRows(*entry, RegisterIndex({entry}, items))[2].cells[3], "");
+}
+
+TEST(SoftwareRegister, AFolderNeverOpensIntoMoreThanTheMostSeats)
+{
+    const SoftwareRef huge = softwareEntry("Huge", "1", "H", 50000, "");
+    EXPECT_EQ(registerRows::seatRows(*huge, RegisterIndex({huge}, {})).size(), kMaxSeats);
+    const struct {
+        const char *licences;
+        int rows;
+    } folders[] = {{"50000", kMaxSeats}, {"20", 20}, {"1", 0}, {"Unlimited", 0}, {"", 0}};
+    for (const auto &f : folders) {
+        QStringList cells(11, QString());
+        cells[6] = QString::fromUtf8(f.licences);
+        EXPECT_EQ(registerRows::seatRowCount(cells), f.rows) << f.licences;
+    }
+}
+
+TEST(SoftwareRegister, TheUsersPopupListsEveryTitleInOrder)
+{
+    EXPECT_TRUE(registerRows::userTitles({}).isEmpty());
+    EXPECT_EQ(registerRows::userTitles({registerItem(1, "root"), registerItem(2, "PC"), registerItem(3, "Desk"),
+                                        registerItem(4, "PC")}),
+              QStringList({"Desk", "PC", "PC", "root"}));
+}
+
+} // namespace

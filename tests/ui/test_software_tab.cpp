@@ -1,0 +1,456 @@
+// The Software tab in the real main window: the register list with its folder and seat rows, selection
+// and the "Assigned To" popup, the buttons, the software item dialog in its three modes, the card, and a
+// register made here that is saved and read back.
+
+#include "document/mapfile.h"
+#include "document/typeentry.h"
+#include "inventory/ui/newsoftwarewnd.h"
+#include "mainwindow/bevelbutton.h"
+#include "mainwindow/canvas.h"
+#include "mainwindow/listbox.h"
+#include "mainwindow/tabpanel.h"
+#include "mainwndfixture.h"
+#include "softwareentry.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+using namespace globalCode;
+
+QString seatSlots(const QStringList &ids)
+{
+    return ids.join(vantor::kFieldSeparator);
+}
+
+ItemRef namedItem(int id, const QString &title)
+{
+    auto made = std::make_shared<itemTemplate>();
+    made->itemID = id;
+    made->itemTitle = title;
+    made->itemType = "workstation";
+    return made;
+}
+
+class SoftwareTabTest : public MainWndTest
+{
+  protected:
+    void SetUp() override
+    {
+        MainWndTest::SetUp();
+        items = {namedItem(1, "root"), namedItem(11, "Server"), namedItem(22, "Desk"), namedItem(33, "Laptop")};
+        softwareList = {softwareEntry("Ledger", "1.0", "A0", 1, "22", "Ledger2.0A1"),
+                        softwareEntry("Ledger", "2.0", "A1", 1, "11", "master"),
+                        softwareEntry("Site", "5", "S5", 0, ""),
+                        softwareEntry("Seats", "1", "Z", 3, seatSlots({"11", "", "33"})),
+                        softwareEntry("Alpha", "", "", 2, seatSlots({"", ""}))};
+        w = ::mainWnd::instance();
+        list = w->softwareMasterLst();
+        w->infoTabs()->setValue(2);
+        gDocumentChanged = false;
+    }
+    void TearDown() override
+    {
+        newSoftwareWnd::closeIfOpen();
+        flushDeletes();
+        MainWndTest::TearDown();
+    }
+
+    QStringList column(int cell) const
+    {
+        QStringList texts;
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            texts << list->topLevelItem(row)->text(cell);
+        return texts;
+    }
+    int rowTitled(const QString &title) const { return int(column(0).indexOf(title)); }
+    void select(int row) { list->setCurrentItem(list->topLevelItem(row)); }
+    void setExpanded(const QString &title, bool open) { list->topLevelItem(rowTitled(title))->setExpanded(open); }
+    void choose(const QString &title) { w->usersPop()->setCurrentIndex(w->usersPop()->findText(title)); }
+
+    ::mainWnd *w = nullptr;
+    ListBox *list = nullptr;
+};
+
+TEST_F(SoftwareTabTest, TheListShowsCurrentEntriesSortedWithBadges)
+{
+    EXPECT_EQ(column(0), QStringList({"Alpha", "Ledger", "Seats", "Site"}));
+    EXPECT_EQ(column(3), QStringList({"", "Server", "", "Unlimited"}));
+    EXPECT_EQ(column(6), QStringList({"2", "1", "3", "Unlimited"}));
+    EXPECT_EQ(column(4), QStringList({"", "master", "", ""}));
+    const bool badges[] = {true, false, true, true};
+    for (int row = 0; row < 4; ++row) {
+        QTreeWidgetItem *shown = list->topLevelItem(row);
+        EXPECT_EQ(!shown->icon(0).isNull(), badges[row]) << row;
+        EXPECT_EQ(shown->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator, row == 0 || row == 2);
+        EXPECT_FALSE(shown->isExpanded());
+    }
+    EXPECT_EQ(list->sortedColumn(), 0);
+    EXPECT_EQ(list->headerItem()->text(3), "Assigned To");
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(rows(w->usersPop()), QStringList({"no one", "-", "Desk", "Laptop", "root", "Server"}));
+    EXPECT_FALSE(w->usersPop()->isEnabled());
+    EXPECT_FALSE(w->deleteItemBtn()->isEnabled());
+    EXPECT_FALSE(w->editItemBtn()->isEnabled());
+
+    // An empty register: an empty list.
+    softwareList.clear();
+    w->loadSoftwareList();
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+}
+
+TEST_F(SoftwareTabTest, AFolderOpensIntoItsSeatsAndClosesThemAgain)
+{
+    setExpanded("Seats", true);
+    EXPECT_EQ(column(0), QStringList({"Alpha", "Ledger", "Seats", "   Seats", "   Seats", "   Seats", "Site"}));
+    EXPECT_EQ(column(2).mid(3, 3), QStringList({"Z (1)", "Z (2)", "Z (3)"}));
+    EXPECT_EQ(column(3).mid(3, 3), QStringList({"Server", "", "Laptop"}));
+
+    // Another folder's seat rows stay when this one closes; it removes only its own.
+    setExpanded("Alpha", true);
+    ASSERT_EQ(list->topLevelItemCount(), 9);
+    setExpanded("Seats", false);
+    EXPECT_EQ(column(0), QStringList({"Alpha", "   Alpha", "   Alpha", "Ledger", "Seats", "Site"}));
+
+    // The program's own opening and closing, while it sets controls, change no rows.
+    w->gUserSelecting = false;
+    setExpanded("Seats", true);
+    w->gUserSelecting = true;
+    EXPECT_EQ(list->topLevelItemCount(), 6);
+    setExpanded("Seats", false);
+    EXPECT_EQ(list->topLevelItemCount(), 6);
+
+    // Sorting closes every open folder and takes its seat rows away first.
+    setExpanded("Seats", true);
+    list->header()->sectionClicked(1);
+    EXPECT_EQ(list->topLevelItemCount(), 4);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_FALSE(list->topLevelItem(row)->isExpanded());
+    EXPECT_TRUE(w->gUserSelecting);
+
+    // An open folder keeps its triangle: a click on it closes the folder.
+    setExpanded("Seats", true);
+    ASSERT_EQ(list->topLevelItemCount(), 7);
+    QTreeWidgetItem *folder = list->topLevelItem(rowTitled("Seats"));
+    const QRect cell = list->visualItemRect(folder);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(cell.left() - list->indentation() / 2, cell.center().y()));
+    EXPECT_FALSE(folder->isExpanded());
+    EXPECT_EQ(list->topLevelItemCount(), 4);
+}
+
+TEST_F(SoftwareTabTest, AFolderOfAHugeCountFromAFileOpensIntoTheMostSeats)
+{
+    softwareList = {softwareEntry("Huge", "1", "H", 20000, "")};
+    w->loadSoftwareList();
+    setExpanded("Huge", true);
+    EXPECT_EQ(list->topLevelItemCount(), 1 + 9999);
+    setExpanded("Huge", false);
+    EXPECT_EQ(list->topLevelItemCount(), 1);
+}
+
+TEST_F(SoftwareTabTest, SelectingARowSetsThePopupAndTheButtons)
+{
+    setExpanded("Seats", true);
+    const struct {
+        int row;
+        const char *popup;
+        bool popupEnabled;
+        bool buttons;
+    } selections[] = {
+        {rowTitled("Ledger"), "Server", true, true}, {rowTitled("Site"), "no one", false, true},
+        {rowTitled("Seats"), "no one", false, true}, {rowTitled("Seats") + 3, "Laptop", true, false},
+        {rowTitled("Seats") + 2, "no one", true, false},
+    };
+    for (const auto &s : selections) {
+        SCOPED_TRACE(s.row);
+        select(s.row);
+        EXPECT_EQ(w->usersPop()->currentText(), s.popup);
+        EXPECT_EQ(w->usersPop()->isEnabled(), s.popupEnabled);
+        EXPECT_EQ(w->deleteItemBtn()->isEnabled(), s.buttons);
+        EXPECT_EQ(w->editItemBtn()->isEnabled(), s.buttons);
+        EXPECT_TRUE(w->gUserSelecting);
+    }
+    EXPECT_FALSE(gDocumentChanged);
+    EXPECT_EQ(softwareList[3]->user, seatSlots({"11", "", "33"}));
+    list->clearSelection();
+    EXPECT_FALSE(w->usersPop()->isEnabled());
+    EXPECT_FALSE(w->deleteItemBtn()->isEnabled());
+}
+
+TEST_F(SoftwareTabTest, ThePopupAssignsASingleLicenceOrOneSeat)
+{
+    select(rowTitled("Ledger"));
+    choose("Desk");
+    EXPECT_EQ(softwareList[1]->user, "22");
+    EXPECT_EQ(column(3)[rowTitled("Ledger")], "Desk");
+    EXPECT_TRUE(list->selectedItems().isEmpty()); // rebuilt
+    EXPECT_TRUE(gDocumentChanged);
+
+    gDocumentChanged = false;
+    setExpanded("Seats", true);
+    const int seat2 = rowTitled("Seats") + 2;
+    select(seat2);
+    choose("Desk");
+    EXPECT_EQ(softwareList[3]->user, seatSlots({"11", "22", "33"}));
+    EXPECT_EQ(list->topLevelItem(seat2)->text(3), "Desk");
+    EXPECT_EQ(list->selectedItems().first(), list->topLevelItem(seat2)); // not rebuilt
+    EXPECT_TRUE(gDocumentChanged);
+    choose("no one");
+    EXPECT_EQ(softwareList[3]->user, seatSlots({"11", "", "33"}));
+    EXPECT_EQ(list->topLevelItem(seat2)->text(3), "");
+    EXPECT_TRUE(ui.calls.isEmpty());
+
+    // A row whose entry is gone: the message, and nothing changes.
+    softwareList[3]->title = "Renamed";
+    gDocumentChanged = false;
+    choose("Server");
+    EXPECT_EQ(ui.calls, QStringList{"messageBox:The selected software item could not be found!"});
+    EXPECT_FALSE(gDocumentChanged);
+}
+
+TEST_F(SoftwareTabTest, DeleteRemovesTheEntryWithItsOlderVersions)
+{
+    select(rowTitled("Ledger"));
+    w->deleteItemBtn()->click();
+    ASSERT_EQ(softwareList.size(), 3);
+    for (const SoftwareRef &entry : softwareList)
+        EXPECT_NE(entry->title, "Ledger");
+    EXPECT_EQ(column(0), QStringList({"Alpha", "Seats", "Site"}));
+    EXPECT_TRUE(gDocumentChanged);
+}
+
+TEST_F(SoftwareTabTest, PlusOpensTheAddDialogWithItsDefaults)
+{
+    w->addItemBtn()->click();
+    EXPECT_EQ(ui.calls, QStringList{"showNewSoftwareWnd"});
+    ASSERT_TRUE(newSoftwareWnd::isOpen());
+    newSoftwareWnd *d = newSoftwareWnd::instance();
+    EXPECT_EQ(d->windowTitle(), "Add Software Item");
+    EXPECT_EQ(d->size(), QSize(268, 325));
+    for (QLineEdit *field : {d->titleEF(), d->versionEF(), d->serialnumberEF(), d->manufacturerEF(),
+                             d->supportNumEF(), d->supportURLEF(), d->notesEF()})
+        EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+    EXPECT_TRUE(d->siteNumRad()->isChecked());
+    EXPECT_EQ(d->siteLicenseNumEF()->text(), "1");
+    EXPECT_EQ(d->StaticText1()->text(), "Software Title:");
+    EXPECT_EQ(d->GroupBox1()->title(), "Number of Licenses");
+    EXPECT_EQ(d->okBtn()->geometry(), QRect(194, 285, 60, 20));
+    EXPECT_EQ(d->notesEF()->geometry(), QRect(104, 246, 150, 18));
+
+    // "Unlimited" empties and disables the count; "Fixed Number" puts 1 back.
+    d->siteLicenseNumEF()->setText("7");
+    d->siteUnlimitedRad()->click();
+    EXPECT_TRUE(d->siteLicenseNumEF()->text().isEmpty());
+    EXPECT_FALSE(d->siteLicenseNumEF()->isEnabled());
+    d->siteNumRad()->click();
+    EXPECT_EQ(d->siteLicenseNumEF()->text(), "1");
+    EXPECT_TRUE(d->siteLicenseNumEF()->isEnabled());
+
+    d->titleEF()->setText(" Books ");
+    d->siteLicenseNumEF()->setText("3");
+    d->okBtn()->click();
+    flushDeletes();
+    EXPECT_FALSE(newSoftwareWnd::isOpen());
+    ASSERT_EQ(softwareList.size(), 6);
+    EXPECT_EQ(softwareList[5]->title, "Books");
+    EXPECT_EQ(softwareList[5]->user, seatSlots({"", "", ""}));
+    EXPECT_EQ(column(0), QStringList({"Alpha", "Books", "Ledger", "Seats", "Site"}));
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_TRUE(gDocumentChanged);
+}
+
+TEST_F(SoftwareTabTest, ACountAboveTheMostSeatsBeepsAndTheDialogStays)
+{
+    w->addItemBtn()->click();
+    newSoftwareWnd *d = newSoftwareWnd::instance();
+    d->siteLicenseNumEF()->setText("10000");
+    d->okBtn()->click();
+    flushDeletes();
+    EXPECT_EQ(ui.calls, QStringList({"showNewSoftwareWnd", "beep"}));
+    ASSERT_TRUE(newSoftwareWnd::isOpen());
+    EXPECT_EQ(softwareList.size(), 5);
+    EXPECT_FALSE(gDocumentChanged);
+    d->siteLicenseNumEF()->setText("9999");
+    d->okBtn()->click();
+    flushDeletes();
+    EXPECT_FALSE(newSoftwareWnd::isOpen());
+    EXPECT_EQ(softwareList.size(), 6);
+}
+
+TEST_F(SoftwareTabTest, TypingKeepsFieldsOnOneLineAndNotesWithinTheirLimit)
+{
+    w->addItemBtn()->click();
+    newSoftwareWnd *d = newSoftwareWnd::instance();
+    d->show();
+    d->titleEF()->setFocus();
+    QTest::keyClicks(d->titleEF(), "Big");
+    d->titleEF()->insert("\tBook\r\nPro"); // a paste
+    EXPECT_EQ(d->titleEF()->text(), "Big Book  Pro");
+
+    QTest::keyClicks(d->notesEF(), QString(120, u'n'));
+    d->notesEF()->insert("0123456789");
+    EXPECT_EQ(d->notesEF()->text(), QString(120, u'n') + "01234");
+    QTest::keyClicks(d->notesEF(), "x");
+    EXPECT_EQ(d->notesEF()->text().size(), 125);
+    // The other fields take any length, and a longer note set by the program stands whole.
+    QTest::keyClicks(d->supportURLEF(), QString(300, u'u'));
+    EXPECT_EQ(d->supportURLEF()->text().size(), 300);
+    d->notesEF()->setText(QString(200, u'm'));
+    EXPECT_EQ(d->notesEF()->text().size(), 200);
+}
+
+TEST_F(SoftwareTabTest, DoubleClickEditsAnEntryRowButNotASeatRow)
+{
+    softwareList[3]->manufacturer = "Acme";
+    softwareList[3]->notes = "Keep";
+    w->loadSoftwareList();
+    setExpanded("Seats", true);
+    select(rowTitled("Seats") + 1);
+    w->softwareMasterLst_DoubleClick();
+    EXPECT_FALSE(newSoftwareWnd::isOpen());
+    list->clearSelection();
+    w->softwareMasterLst_DoubleClick();
+    EXPECT_FALSE(newSoftwareWnd::isOpen());
+
+    select(rowTitled("Seats"));
+    w->softwareMasterLst_DoubleClick();
+    ASSERT_TRUE(newSoftwareWnd::isOpen());
+    newSoftwareWnd *d = newSoftwareWnd::instance();
+    EXPECT_EQ(d->windowTitle(), "Edit Software Item");
+    EXPECT_EQ(d->size(), QSize(268, 325));
+    EXPECT_EQ(d->titleEF()->text(), "Seats");
+    EXPECT_TRUE(d->siteNumRad()->isChecked());
+    EXPECT_EQ(d->siteLicenseNumEF()->text(), "3");
+    EXPECT_EQ(d->manufacturerEF()->text(), "Acme");
+    EXPECT_EQ(d->notesEF()->text(), "Keep");
+    d->siteLicenseNumEF()->setText("4");
+    d->okBtn()->click();
+    flushDeletes();
+    EXPECT_EQ(softwareList[3]->user, seatSlots({"11", "", "33", ""}));
+    EXPECT_TRUE(gDocumentChanged);
+
+    select(rowTitled("Site"));
+    w->softwareMasterLst_DoubleClick();
+    d = newSoftwareWnd::instance();
+    EXPECT_TRUE(d->siteUnlimitedRad()->isChecked());
+    d->cancelBtn()->click();
+    flushDeletes();
+    EXPECT_EQ(softwareList.size(), 5);
+}
+
+TEST_F(SoftwareTabTest, UpgradeShowsOnlyTitleVersionAndSerial)
+{
+    select(rowTitled("Seats"));
+    w->editItemBtn()->click();
+    ASSERT_TRUE(newSoftwareWnd::isOpen());
+    newSoftwareWnd *d = newSoftwareWnd::instance();
+    EXPECT_EQ(d->windowTitle(), "Upgrade Software Item");
+    EXPECT_EQ(d->size(), QSize(268, 137));
+    EXPECT_EQ(d->okBtn()->geometry(), QRect(194, 97, 60, 20));
+    EXPECT_EQ(d->cancelBtn()->geometry(), QRect(124, 97, 60, 20));
+    EXPECT_EQ(d->titleEF()->text(), "Seats");
+    EXPECT_TRUE(d->versionEF()->text().isEmpty());
+    EXPECT_TRUE(d->serialnumberEF()->text().isEmpty());
+    EXPECT_TRUE(d->GroupBox1()->isHidden());
+    EXPECT_TRUE(d->siteNumRad()->isChecked());
+    EXPECT_EQ(d->siteLicenseNumEF()->text(), "3");
+    d->versionEF()->setText("2");
+    d->okBtn()->click();
+    flushDeletes();
+    ASSERT_EQ(softwareList.size(), 6);
+    EXPECT_EQ(softwareList[3]->upgrade, "Seats2"); // the serial number field starts empty
+    EXPECT_EQ(softwareList[5]->user, seatSlots({"11", "", "33"}));
+    EXPECT_EQ(column(1)[rowTitled("Seats")], "2");
+}
+
+TEST_F(SoftwareTabTest, TheCardIsDrawnForTheSelectedRow)
+{
+    ASSERT_NE(w->gSoftwareInfoPic, nullptr);
+    EXPECT_EQ(w->gSoftwareInfoPic->size(), QSize(145, 418));
+    const auto inkBelow = [this](int top) {
+        const QImage &card = *w->gSoftwareInfoPic;
+        for (int y = top; y < card.height(); ++y)
+            for (int x = 0; x < card.width(); ++x)
+                if (qAlpha(card.pixel(x, y)) > 0)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(inkBelow(220)); // no selection: no upgrade path
+    select(rowTitled("Ledger"));
+    EXPECT_TRUE(inkBelow(220));  // the older version's block
+    const QColor active = w->gSoftwareInfoPic->pixelColor(0, 213);
+    list->clearSelection();
+    EXPECT_FALSE(inkBelow(220));
+    EXPECT_NE(w->gSoftwareInfoPic->pixelColor(0, 213).rgb(), active.rgb()); // dimmed
+}
+
+TEST_F(SoftwareTabTest, ARegisterMadeHereIsSavedAndReadBack)
+{
+    softwareList.clear();
+    w->loadSoftwareList();
+    const auto add = [this](const QString &title, const QString &count, bool unlimited) {
+        w->addItemBtn()->click();
+        newSoftwareWnd *d = newSoftwareWnd::instance();
+        d->titleEF()->setText(title);
+        d->versionEF()->setText("1");
+        d->manufacturerEF()->setText("Maker of " + title);
+        if (unlimited)
+            d->siteUnlimitedRad()->click();
+        else
+            d->siteLicenseNumEF()->setText(count);
+        d->okBtn()->click();
+        flushDeletes();
+    };
+    add("Office", "3", false);
+    add("Mail", "1", false);
+    add("Viewer", "", true);
+    setExpanded("Office", true);
+    select(rowTitled("Office") + 2);
+    choose("Laptop");
+    select(rowTitled("Mail"));
+    choose("Server");
+    select(rowTitled("Mail"));
+    w->editItemBtn()->click();
+    newSoftwareWnd::instance()->versionEF()->setText("2");
+    newSoftwareWnd::instance()->okBtn()->click();
+    flushDeletes();
+
+    QList<softwareTemplate> made;
+    for (const SoftwareRef &entry : softwareList)
+        made << *entry;
+    ASSERT_EQ(made.size(), 4);
+
+    QTemporaryDir folder;
+    gCurPageWidth = 792;
+    gCurPageHeight = 612;
+    gSaveLocation = folder.filePath("register.vnt");
+    ASSERT_TRUE(saveFile());
+    softwareList.clear();
+    ASSERT_TRUE(openRoutine(gSaveLocation, true)) << ui.calls.join('\n').toStdString();
+    flushDeletes();
+    ASSERT_EQ(softwareList.size(), made.size());
+    for (qsizetype i = 0; i < made.size(); ++i) {
+        const softwareTemplate &read = *softwareList[i];
+        SCOPED_TRACE(read.title.toStdString());
+        EXPECT_EQ(QStringList({read.title, read.version, read.serialnumber, read.user, read.upgrade,
+                               read.manufacturer}),
+                  QStringList({made[i].title, made[i].version, made[i].serialnumber, made[i].user,
+                               made[i].upgrade, made[i].manufacturer}));
+        EXPECT_EQ(read.licenses, made[i].licenses);
+    }
+    EXPECT_EQ(made[0].user, seatSlots({"", "33", ""}));
+    EXPECT_EQ(made[1].user, "11");
+    EXPECT_EQ(made[1].upgrade, "Mail2");
+    EXPECT_EQ(made[3].upgrade, "master");
+}
+
+} // namespace

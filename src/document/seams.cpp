@@ -41,6 +41,10 @@ class LogOnlyServices final : public UiServices
     void closeNewDocumentWnd() override {}
     void showDeviceWnd() override {}
     void showReorderWnd() override {}
+    void showMapSettingsWnd() override {}
+    void showResizeWarningWnd() override {}
+    bool chooseColour(const QString &, vantor::LineColour &) override { return false; }
+    bool askSingleInput(const QString &, QString &) override { return false; }
 };
 
 DocumentView *(*windowProvider)(bool) = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/typeentry.h"
+
 #include <QString>
 
 class QUrl;
@@ -55,6 +57,15 @@ class UiServices
     virtual void showDeviceWnd() = 0;
     // Shows the reorder dialog, modal, and returns at once; the dialog applies the order itself.
     virtual void showReorderWnd() = 0;
+    // Shows the map settings dialog modally and returns when it has closed.
+    virtual void showMapSettingsWnd() = 0;
+    // Shows the page-shrink warning modally; its buttons leave their choice in gResizeWarningResult, and
+    // closing it otherwise leaves that empty.
+    virtual void showResizeWarningWnd() = 0;
+    // The colour chooser, opened on colour with the prompt; true and colour set when one was accepted.
+    virtual bool chooseColour(const QString &prompt, vantor::LineColour &colour) = 0;
+    // The one-field dialog titled title, its field preset to text; true and text set at OK.
+    virtual bool askSingleInput(const QString &title, QString &text) = 0;
 };
 
 namespace globalCode

@@ -185,11 +185,16 @@ TEST_F(MainWndTest, ChosenItemsReachTheirHandlers)
     EXPECT_TRUE(aboutBoxWnd::isOpen());
     aboutBoxWnd::instance()->close();
 
+    // Map Settings shows its dialog, modal, and answers "not handled".
+    globalCode::gInitialize = false;
+    EXPECT_FALSE(w.menuAction(QStringLiteral("MapSettings")));
+    EXPECT_EQ(ui.calls.last(), QStringLiteral("showMapSettingsWnd"));
+
     // The commands of the subsystems still to come answer "not handled" and change nothing here.
     for (const char *name :
          {"FilePageSetup", "SiteGrid",        "filePrintImage",      "FileOpen",         "FileNew",
           "FileSaveAs",    "FileSave",        "SiteLockItems",       "siteReorderItems", "MapSnapToItems",
-          "SiteAddItem",   "SiteDeleteItem",  "ViewLinks",           "ViewDropNumbers",  "MapSettings",
+          "SiteAddItem",   "SiteDeleteItem",  "ViewLinks",           "ViewDropNumbers",
           "MapSnaptoGrid", "MapNodeGrouping", "ViewBackgroundImage", "FilePrint",        "SiteDuplicateItem"})
         EXPECT_FALSE(w.menuAction(QString::fromLatin1(name))) << name;
     EXPECT_EQ(mainWnd::openInstance(), &w);

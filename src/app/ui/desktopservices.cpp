@@ -4,9 +4,13 @@
 #include "document/filetypes.h"
 #include "properties/ui/devicewnd.h"
 #include "editor/ui/reorderwnd.h"
+#include "settings/ui/mapsettingswnd.h"
 #include "settings/ui/newdocumentwnd.h"
+#include "settings/ui/resizewarningwnd.h"
+#include "settings/ui/singleinputwnd.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -153,4 +157,29 @@ void DesktopServices::showDeviceWnd()
 void DesktopServices::showReorderWnd()
 {
     reorderWnd::instance()->show();
+}
+
+void DesktopServices::showMapSettingsWnd()
+{
+    mapSettingsWnd::instance()->exec();
+}
+
+void DesktopServices::showResizeWarningWnd()
+{
+    resizeWarningWnd::instance()->exec();
+}
+
+bool DesktopServices::chooseColour(const QString &prompt, vantor::LineColour &colour)
+{
+    const QColor chosen =
+        QColorDialog::getColor(QColor(colour.red, colour.green, colour.blue), dialogParent(), prompt);
+    if (!chosen.isValid())
+        return false;
+    colour = {chosen.red(), chosen.green(), chosen.blue()};
+    return true;
+}
+
+bool DesktopServices::askSingleInput(const QString &title, QString &text)
+{
+    return singleInputWnd::ask(dialogParent(), title, text);
 }

@@ -18,4 +18,8 @@ class DesktopServices final : public UiServices
     void closeNewDocumentWnd() override;
     void showDeviceWnd() override;
     void showReorderWnd() override;
+    void showMapSettingsWnd() override;
+    void showResizeWarningWnd() override;
+    bool chooseColour(const QString &prompt, vantor::LineColour &colour) override;
+    bool askSingleInput(const QString &title, QString &text) override;
 };

@@ -212,6 +212,36 @@ TEST_F(SettingsWindowTest, TheItemTypesTabAddsDeletesAndSetsScopeColourAndWidth)
     EXPECT_FALSE(d->deleteItemTypeBtn()->isEnabled());
 }
 
+TEST_F(SettingsWindowTest, AClickSelectsARowAndAClickBelowTheRowsKeepsTheSelection)
+{
+    gNetworkTypes = {"Ethernet" + sep + sep + "0,0,255" + sep + "3", "Fiber" + sep + sep + sep + "2"};
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    d->show();
+    d->TabPanel1()->setValue(2);
+    QListWidget *list = d->itemTypeLst();
+    const QRect second = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(d->types().selected(), 1);
+    EXPECT_TRUE(d->networkItemColorCnvs()->isVisible());
+    EXPECT_EQ(d->lineWidthPop()->currentText(), "2");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
+    EXPECT_EQ(d->types().selected(), 1);
+    EXPECT_TRUE(list->item(1)->isSelected());
+
+    // A row added and named in its editor is selected by the next click too.
+    d->addItemTypeBtn()->click();
+    flushDeletes(); // the editor of the row clicked before, closed by the button
+    auto *editor = list->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QTest::keyClicks(editor, "Copper");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(list->item(2)->text(), "Copper");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(d->types().selected(), 2);
+}
+
 TEST_F(SettingsWindowTest, AKindChosenFromTheKeyboardKeepsTheEditsOfTheRowsShown)
 {
     gWorkstationTypes = {"Mac" + sep};

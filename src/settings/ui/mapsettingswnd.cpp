@@ -13,7 +13,9 @@
 #include "strings/localization.h"
 #include "strings/units.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -333,6 +335,7 @@ void mapSettingsWnd::Event_Open()
 
 void mapSettingsWnd::okBtn_Action()
 {
+    finishNameEdit();
     mapSettings::MapSettingsEntries entries;
     entries.widthText = pageWidthEF_->text();
     entries.heightText = pageHeightEF_->text();
@@ -355,6 +358,18 @@ void mapSettingsWnd::okBtn_Action()
 void mapSettingsWnd::cancelBtn_Action()
 {
     close();
+}
+
+void mapSettingsWnd::keyPressEvent(QKeyEvent *event)
+{
+    // Return in a type name's editor ends the edit; it does not press OK as well.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QWidget *focus = QApplication::focusWidget();
+    if (enter && focus && (focus == itemTypeLst_ || itemTypeLst_->isAncestorOf(focus))) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void mapSettingsWnd::closeEvent(QCloseEvent *event)
@@ -407,6 +422,7 @@ void mapSettingsWnd::itemTypePop_Change()
         lineWidthPop_->setCurrentIndex(-1);
     }
     // Whatever changed the kind, the rows shown are kept in their list first.
+    finishNameEdit();
     types_->show(kind);
     showRows();
 }
@@ -480,8 +496,19 @@ bool mapSettingsWnd::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void mapSettingsWnd::finishNameEdit()
+{
+    // An open name editor keeps the list from editing another row, and holds text not yet in its row.
+    for (QLineEdit *editor : itemTypeLst_->viewport()->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly)) {
+        QMetaObject::invokeMethod(itemTypeLst_, "commitData", Q_ARG(QWidget *, editor));
+        QMetaObject::invokeMethod(itemTypeLst_, "closeEditor", Q_ARG(QWidget *, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
+}
+
 void mapSettingsWnd::addItemTypeBtn_Action()
 {
+    finishNameEdit();
     const int row = types_->addRow();
     filling_ = true;
     auto *item = new QListWidgetItem(types_->rows().at(row).name, itemTypeLst_);
@@ -493,6 +520,7 @@ void mapSettingsWnd::addItemTypeBtn_Action()
 
 void mapSettingsWnd::deleteItemTypeBtn_Action()
 {
+    finishNameEdit();
     types_->deleteSelected();
     showRows();
 }
@@ -533,5 +561,6 @@ void mapSettingsWnd::lineWidthPop_Change()
 
 void mapSettingsWnd::saveCurList()
 {
+    finishNameEdit();
     types_->saveCurList();
 }

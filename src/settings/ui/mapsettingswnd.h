@@ -104,6 +104,7 @@ class mapSettingsWnd : public QDialog
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
@@ -113,6 +114,8 @@ class mapSettingsWnd : public QDialog
     void Event_Open();
     // The rows of the kind shown, from the editor, none selected.
     void showRows();
+    // Writes an open name editor's text into its row and closes it.
+    void finishNameEdit();
     // The swatch painted in a colour.
     void paintSwatch(const vantor::LineColour &colour);
 

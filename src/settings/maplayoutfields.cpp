@@ -81,8 +81,11 @@ const KindRow kindRows[] = {
 
 QStringList defaultItemRows()
 {
-    return {localization::kMainLayoutPop01(), localization::kMainLayoutPop02(),
-            localization::kMainLayoutPop03(), localization::kMainLayoutPop04(), QString(),
+    return {localization::kMainLayoutPop01(),
+            localization::kMainLayoutPop02(),
+            localization::kMainLayoutPop03(),
+            localization::kMainLayoutPop04(),
+            QString(),
             localization::kMainLayoutPop05()};
 }
 

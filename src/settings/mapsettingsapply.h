@@ -42,6 +42,7 @@ bool applyMapSettings(const MapSettingsEntries &entries, TypeListsEditor &types)
 
 // The image button: asks for a picture file. A cancelled chooser keeps the file chosen before; a file that
 // readable() refuses is reported and keeps it too. On a new file, file and shownName take it.
-bool chooseBackground(QString &file, QString &shownName, const std::function<bool(const QString &)> &readable);
+bool chooseBackground(QString &file, QString &shownName,
+                      const std::function<bool(const QString &)> &readable);
 
 } // namespace mapSettings

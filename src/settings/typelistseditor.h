@@ -42,7 +42,8 @@ class TypeListsEditor
 {
   public:
     // The working copies, made from the document's lists.
-    TypeListsEditor(const QStringList &networks, const QStringList &workstations, const QStringList &displays);
+    TypeListsEditor(const QStringList &networks, const QStringList &workstations,
+                    const QStringList &displays);
 
     QStringList &list(TypeKind kind) { return lists_[int(kind)]; }
     const QStringList &list(TypeKind kind) const { return lists_[int(kind)]; }

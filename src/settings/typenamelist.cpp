@@ -146,8 +146,9 @@ bool TypeNameList::deleteSelected(ListKind kind)
     if (selected_ < 0)
         return false;
     const QString name = rows_.at(selected_);
-    const bool inUse = std::any_of(globalCode::items.cbegin(), globalCode::items.cend(),
-                                   [&](const ItemRef &item) { return vantor::sameText(itemField(*item, kind), name); });
+    const bool inUse =
+        std::any_of(globalCode::items.cbegin(), globalCode::items.cend(),
+                    [&](const ItemRef &item) { return vantor::sameText(itemField(*item, kind), name); });
     if (inUse) {
         globalCode::gMsgDialog = MsgDialog();
         globalCode::gMsgDialog.icon = MsgDialog::Icon::caution;

@@ -95,11 +95,11 @@ TEST_F(ApplySettingsTest, OkAppliesEverySettingInItsOrder)
     ASSERT_TRUE(apply());
 
     const double side = 30 / 2.54 * 72;
-    EXPECT_EQ(view.calls, QStringList({"saveProperties", "makePagePicture:851x851", "setItemSize", "offScreenDraw",
-                                       "setMessagesButtonEnabled:on",
-                                       "fillTypePopup:network:Ethernet|Wireless",
-                                       "fillTypePopup:workstation:Mac", "fillTypePopup:display:",
-                                       "updateProperties", "offScreenDraw"}));
+    EXPECT_EQ(view.calls,
+              QStringList({"saveProperties", "makePagePicture:851x851", "setItemSize", "offScreenDraw",
+                           "setMessagesButtonEnabled:on", "fillTypePopup:network:Ethernet|Wireless",
+                           "fillTypePopup:workstation:Mac", "fillTypePopup:display:", "updateProperties",
+                           "offScreenDraw"}));
     EXPECT_EQ(ui.calls, QStringList({"closeNewDocumentWnd"}));
     EXPECT_DOUBLE_EQ(gCurPageWidth, side);
     EXPECT_DOUBLE_EQ(gCurPageHeight, side);
@@ -215,8 +215,8 @@ TEST_F(ApplySettingsTest, TheShrinkWarningsAnswersDecideWhatBecomesOfTheItemsOut
             EXPECT_EQ(gCurPageWidth, 612);
             EXPECT_EQ(gUseFont, "Arial");
             EXPECT_FALSE(gDocumentChanged);
-            EXPECT_EQ(view.calls, QStringList({"saveProperties", "makePagePicture:420x470",
-                                               "makePagePicture:612x792"}));
+            EXPECT_EQ(view.calls,
+                      QStringList({"saveProperties", "makePagePicture:420x470", "makePagePicture:612x792"}));
         }
         ui.calls.clear();
     }
@@ -270,7 +270,8 @@ TEST_F(ApplySettingsTest, APageThatCannotBeMadeChangesNothing)
         entries.widthText = c.width;
         entries.fontText = "Courier";
         EXPECT_FALSE(apply());
-        EXPECT_EQ(ui.calls, QStringList({"messageBox:" + localization::kDialogMsg01(), "closeNewDocumentWnd"}));
+        EXPECT_EQ(ui.calls,
+                  QStringList({"messageBox:" + localization::kDialogMsg01(), "closeNewDocumentWnd"}));
         EXPECT_FALSE(view.calls.contains("setItemSize"));
         EXPECT_EQ(gCurPageWidth, 612);
         EXPECT_EQ(gUseFont, "Arial");
@@ -295,8 +296,20 @@ TEST_F(ApplySettingsTest, TheMailAccountIsStoredWhole)
         {"blanks count as filled", {" ", " ", " ", " ", " "}, true, "", " ", true, "on"},
         {"one empty", {"pop.new", "me", "", "smtp", "me@x"}, true, "15", "pop.old", true, ""},
         // A line end would end a server command or the map file's line early.
-        {"line end in the password", {"pop.new", "me", "pw\r\nDELE 1", "smtp", "me@x"}, true, "45", "pop.old", true, ""},
-        {"line end in the server", {"pop.new\n", "me", "pw", "smtp", "me@x"}, true, "45", "pop.old", true, ""},
+        {"line end in the password",
+         {"pop.new", "me", "pw\r\nDELE 1", "smtp", "me@x"},
+         true,
+         "45",
+         "pop.old",
+         true,
+         ""},
+        {"line end in the server",
+         {"pop.new\n", "me", "pw", "smtp", "me@x"},
+         true,
+         "45",
+         "pop.old",
+         true,
+         ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,8 +331,10 @@ TEST_F(ApplySettingsTest, TheMailAccountIsStoredWhole)
                                 : QLatin1String(c.message) == u"45" ? localization::kDialogMsg45()
                                                                     : QString();
         EXPECT_EQ(ui.calls.contains("messageBox:" + message), !message.isEmpty());
-        EXPECT_EQ(view.calls.contains(QStringLiteral("setMessagesButtonEnabled:on")), QLatin1String(c.button) == u"on");
-        EXPECT_EQ(view.calls.contains(QStringLiteral("setMessagesButtonEnabled:off")), QLatin1String(c.button) == u"off");
+        EXPECT_EQ(view.calls.contains(QStringLiteral("setMessagesButtonEnabled:on")),
+                  QLatin1String(c.button) == u"on");
+        EXPECT_EQ(view.calls.contains(QStringLiteral("setMessagesButtonEnabled:off")),
+                  QLatin1String(c.button) == u"off");
         if (*c.message) {
             EXPECT_EQ(mailMethods::gPassword, "oldpw");
         }

@@ -45,7 +45,8 @@ TEST_F(TypeEditorTest, DoneMakesTheSortedNamesTheMapsListAndItsPopup)
     names.add("Bad\tname<(*&^&*)>");
     names.done(ListKind::workstation);
     EXPECT_EQ(gWorkstationTypes, QStringList({"alpha", "Badname", "Zeta", "Zeta"}));
-    EXPECT_EQ(view.calls, QStringList({"fillTypePopup:workstation:alpha|Badname|Zeta|Zeta", "updateProperties"}));
+    EXPECT_EQ(view.calls,
+              QStringList({"fillTypePopup:workstation:alpha|Badname|Zeta|Zeta", "updateProperties"}));
     EXPECT_TRUE(gDocumentChanged);
     EXPECT_FALSE(gSelectingItem);
 }
@@ -85,8 +86,8 @@ TEST_F(TypeEditorTest, ANameInUseIsDeletedOnlyAfterTheQuestion)
 
     names.select(0);
     EXPECT_FALSE(names.deleteSelected(ListKind::workstation));
-    EXPECT_EQ(ui.calls.last(), "showMsgDialog:" + localization::kDialogMsg29() + "|" + localization::kDialogMsg32() +
-                                   "|Delete|-|cancel");
+    EXPECT_EQ(ui.calls.last(), "showMsgDialog:" + localization::kDialogMsg29() + "|" +
+                                   localization::kDialogMsg32() + "|Delete|-|cancel");
     EXPECT_EQ(names.rows(), QStringList({"Mac"}));
     names.select(0);
     ui.msgDialogAnswers = {MsgDialogButton::action};

@@ -72,7 +72,8 @@ TEST_F(TypeListsTest, ScopeColourAndWidthEditTheSelectedRowOnly)
     editor.setGlobal(false);
     editor.saveCurList();
     EXPECT_EQ(editor.list(TypeKind::networks),
-              QStringList({entry({"Ethernet", "", "0,0,255", "3"}), entry({"Token Ring", "global", "255,0,0", "5"})}));
+              QStringList({entry({"Ethernet", "", "0,0,255", "3"}),
+                           entry({"Token Ring", "global", "255,0,0", "5"})}));
 }
 
 TEST_F(TypeListsTest, AChangeOfKindKeepsTheEditsOfTheRowsShownWhateverMadeIt)
@@ -109,11 +110,9 @@ TEST(TypeNames, ANameHoldsNoTabLineEndOrFieldSeparator)
     const struct {
         const char *typed, *stored;
     } cases[] = {
-        {"Fast\tEthernet", "FastEthernet"},
-        {"Fast<(*&^&*)>Ethernet", "FastEthernet"},
+        {"Fast\tEthernet", "FastEthernet"}, {"Fast<(*&^&*)>Ethernet", "FastEthernet"},
         {"A<(*&^<(*&^&*)>&*)>B", "AB"}, // a separator that its removal would put together
-        {"Line\r\nEnd", "LineEnd"},
-        {"Plain name", "Plain name"},
+        {"Line\r\nEnd", "LineEnd"},         {"Plain name", "Plain name"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(cleanTypeName(QString::fromLatin1(c.typed)), QLatin1String(c.stored)) << c.typed;

@@ -15,9 +15,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QScreen>
 #include <QTest>
 
 namespace
@@ -331,7 +331,8 @@ TEST_F(SettingsWindowTest, ThePictureButtonKeepsTheChoiceBeforeOnACancelOrAnUnre
     text.close();
     gBackgroundImage.clear();
     mapSettingsWnd *d = mapSettingsWnd::instance();
-    ui.fileAnswers = {QStringLiteral(VANTOR_PICTURES "/default link icon.png"), "", folder.filePath("notes.png")};
+    ui.fileAnswers = {QStringLiteral(VANTOR_PICTURES "/default link icon.png"), "",
+                      folder.filePath("notes.png")};
     d->imageBBtn()->click();
     EXPECT_EQ(d->imageEF()->text(), "default link icon.png");
     d->imageBBtn()->click();
@@ -350,8 +351,8 @@ TEST_F(SettingsWindowTest, TheShrinkWarningsButtonsLeaveTheirChoice)
         const char *choice;
         bool changed;
     } cases[] = {
-        {"deleteBtn", "delete", true}, {"moveBtn", "move", true},     {"cancelbtn", "cancel", false},
-        {"Return", "cancel", false},   {"Escape", "cancel", false},   {"close", "", false},
+        {"deleteBtn", "delete", true}, {"moveBtn", "move", true},   {"cancelbtn", "cancel", false},
+        {"Return", "cancel", false},   {"Escape", "cancel", false}, {"close", "", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.press);

@@ -8,20 +8,20 @@
 #include "mainwindow/bevelbutton.h"
 #include "mainwindow/canvas.h"
 #include "mainwindow/tabpanel.h"
-#include "settings/mapsettingsapply.h"
 #include "settings/maplayoutfields.h"
+#include "settings/mapsettingsapply.h"
 #include "strings/localization.h"
 #include "strings/units.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -146,8 +146,8 @@ void mapSettingsWnd::CreateControls()
     encryptChk_ = new QCheckBox(QStringLiteral(" "), this);
     place(encryptChk_, "encryptChk", QRect(114, 276, 19, 20), -1);
     encryptChk_->hide();
-    TabPanel1_ = new TabPanel({QStringLiteral("Layout"), QStringLiteral("Email"), QStringLiteral("Item Types")},
-                              this);
+    TabPanel1_ =
+        new TabPanel({QStringLiteral("Layout"), QStringLiteral("Email"), QStringLiteral("Item Types")}, this);
     place(TabPanel1_, "TabPanel1", QRect(9, 14, 298, 236), -1);
     for (int i = 0; i < 3; ++i)
         pages[i] = TabPanel1_->page(i);
@@ -313,9 +313,8 @@ void mapSettingsWnd::Event_Open()
     gNetItemPic_ = QImage(networkItemColorCnvs_->size(), QImage::Format_ARGB32_Premultiplied);
     gNetItemPic_.fill(Qt::black);
 
-    types_ = std::make_unique<mapSettings::TypeListsEditor>(globalCode::gNetworkTypes,
-                                                            globalCode::gWorkstationTypes,
-                                                            globalCode::gDisplayTypes);
+    types_ = std::make_unique<mapSettings::TypeListsEditor>(
+        globalCode::gNetworkTypes, globalCode::gWorkstationTypes, globalCode::gDisplayTypes);
     itemTypePop_->setCurrentIndex(0);
 
     const mapSettings::LayoutFields fields = mapSettings::openedFields(
@@ -413,8 +412,9 @@ void mapSettingsWnd::itemTypePop_Change()
         return;
     const mapSettings::TypeKind kind = mapSettings::kindOfPopupText(itemTypePop_->currentText());
     const bool network = kind == mapSettings::TypeKind::networks;
-    for (QWidget *control : {static_cast<QWidget *>(StaticText12_), static_cast<QWidget *>(networkItemColorCnvs_),
-                             static_cast<QWidget *>(networkItemColorWell_), static_cast<QWidget *>(StaticText15_)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(StaticText12_), static_cast<QWidget *>(networkItemColorCnvs_),
+          static_cast<QWidget *>(networkItemColorWell_), static_cast<QWidget *>(StaticText15_)})
         control->setEnabled(network);
     if (!network) {
         lineWidthPop_->setEnabled(false);
@@ -499,7 +499,8 @@ bool mapSettingsWnd::eventFilter(QObject *watched, QEvent *event)
 void mapSettingsWnd::finishNameEdit()
 {
     // An open name editor keeps the list from editing another row, and holds text not yet in its row.
-    for (QLineEdit *editor : itemTypeLst_->viewport()->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly)) {
+    for (QLineEdit *editor :
+         itemTypeLst_->viewport()->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly)) {
         QMetaObject::invokeMethod(itemTypeLst_, "commitData", Q_ARG(QWidget *, editor));
         QMetaObject::invokeMethod(itemTypeLst_, "closeEditor", Q_ARG(QWidget *, editor),
                                   Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));

@@ -114,9 +114,6 @@ bool applyMapSettings(const MapSettingsEntries &entries, TypeListsEditor &types)
     DocumentView &view = mainWnd();
     const bool centimetres = localization::isCentimetres(localization::mapUnitOfChoice(entries.unitText));
 
-    // The panel's edits reach the selected item before the panel is filled again below.
-    view.saveProperties();
-
     // The page.
     gCanChangePageSize = false;
     gDesiredPageWidth = std::max(fieldPoints(entries.widthText, centimetres), 420.0);
@@ -139,6 +136,12 @@ bool applyMapSettings(const MapSettingsEntries &entries, TypeListsEditor &types)
         view.offScreenDraw();
         return false;
     }
+
+    // The panel's edits reach the selected item before the items move or go and the panel is filled
+    // again; an OK that applies nothing writes nothing back.
+    const bool applies = !shrinks || gResizeWarningResult == u"move" || gResizeWarningResult == u"delete";
+    if (applies)
+        view.saveProperties();
 
     if (shrinks) {
         if (gResizeWarningResult == u"move")

@@ -96,7 +96,7 @@ TEST_F(ApplySettingsTest, OkAppliesEverySettingInItsOrder)
 
     const double side = 30 / 2.54 * 72;
     EXPECT_EQ(view.calls,
-              QStringList({"saveProperties", "makePagePicture:851x851", "setItemSize", "offScreenDraw",
+              QStringList({"makePagePicture:851x851", "saveProperties", "setItemSize", "offScreenDraw",
                            "setMessagesButtonEnabled:on", "fillTypePopup:network:Ethernet|Wireless",
                            "fillTypePopup:workstation:Mac", "fillTypePopup:display:", "updateProperties",
                            "offScreenDraw"}));
@@ -215,8 +215,7 @@ TEST_F(ApplySettingsTest, TheShrinkWarningsAnswersDecideWhatBecomesOfTheItemsOut
             EXPECT_EQ(gCurPageWidth, 612);
             EXPECT_EQ(gUseFont, "Arial");
             EXPECT_FALSE(gDocumentChanged);
-            EXPECT_EQ(view.calls,
-                      QStringList({"saveProperties", "makePagePicture:420x470", "makePagePicture:612x792"}));
+            EXPECT_EQ(view.calls, QStringList({"makePagePicture:420x470", "makePagePicture:612x792"}));
         }
         ui.calls.clear();
     }

@@ -469,4 +469,22 @@ TEST_F(SettingsWindowTest, ASmallerPageWithMoveBringsTheItemsInside)
     EXPECT_EQ(gHilitedItem, 0);
 }
 
+TEST_F(SettingsWindowTest, ACancelledShrinkKeepsTheDialogOpenAndTheMapUnchanged)
+{
+    const double width = gCurPageWidth;
+    gDocumentChanged = false;
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    d->pageWidthEF()->setText("1");
+    d->fontPop()->setCurrentIndex(0);
+    ui.resizeWarningAnswers = {"cancel"};
+    d->okBtn()->click();
+    flushDeletes();
+    EXPECT_TRUE(mapSettingsWnd::isOpen());
+    EXPECT_EQ(d->pageWidthEF()->text(), "1");
+    EXPECT_EQ(gCurPageWidth, width);
+    EXPECT_EQ(gUseFont, "Helvetica");
+    EXPECT_FALSE(gDocumentChanged);
+    EXPECT_EQ(gOffscreenGraphics->size(), pagePictureSize(gCurPageWidth, gCurPageHeight));
+}
+
 } // namespace

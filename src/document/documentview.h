@@ -47,6 +47,8 @@ class DocumentView
     virtual void showPagePicture() {}
     // Sizes the window and the map canvas and caps the window's size; the window keeps its position.
     virtual void fitToPage(QSize /*window*/, QSize /*maximum*/, QSize /*canvas*/) {}
+    // Enables or disables the button that fetches help requests.
+    virtual void setMessagesButtonEnabled(bool /*enabled*/) {}
     // Closes the window without its close handling: the program itself replaces or drops the map.
     virtual void closeWithoutActions() = 0;
 };

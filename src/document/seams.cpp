@@ -44,6 +44,10 @@ class LogOnlyServices final : public UiServices
     bool showPageSetupDialog(QPrinter &) override { return false; }
     bool showPrintDialog(QPrinter &) override { return false; }
     void showNewSoftwareWnd() override {}
+    void showMapSettingsWnd() override {}
+    void showResizeWarningWnd() override {}
+    bool chooseColour(const QString &, vantor::LineColour &) override { return false; }
+    bool askSingleInput(const QString &, QString &) override { return false; }
 };
 
 DocumentView *(*windowProvider)(bool) = nullptr;

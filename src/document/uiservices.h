@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/typeentry.h"
+
 #include <QString>
 
 class QPrinter;
@@ -64,6 +66,15 @@ class UiServices
     virtual bool showPrintDialog(QPrinter &printer) = 0;
     // Shows the software item dialog, as its opener prepared it, modally and returns when it has closed.
     virtual void showNewSoftwareWnd() = 0;
+    // Shows the map settings dialog modally and returns when it has closed.
+    virtual void showMapSettingsWnd() = 0;
+    // Shows the page-shrink warning modally; its buttons leave their choice in gResizeWarningResult, and
+    // closing it otherwise leaves that empty.
+    virtual void showResizeWarningWnd() = 0;
+    // The colour chooser, opened on colour with the prompt; true and colour set when one was accepted.
+    virtual bool chooseColour(const QString &prompt, vantor::LineColour &colour) = 0;
+    // The one-field dialog titled title, its field preset to text; true and text set at OK.
+    virtual bool askSingleInput(const QString &title, QString &text) = 0;
 };
 
 namespace globalCode

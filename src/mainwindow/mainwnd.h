@@ -440,6 +440,7 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     void showPagePicture() override;
     void fitToPage(QSize window, QSize maximum, QSize canvas) override;
     void closeWithoutActions() override;
+    void setMessagesButtonEnabled(bool enabled) override;
 
     // Interface state; every new window starts from these values.
     bool gUserSelecting = false;

@@ -40,9 +40,3 @@ void mainWnd::mailSocket_Error() {}
 void mainWnd::mailSocket_DataAvailable() {}
 void mainWnd::displayMessages(const QString &) {}
 
-// Map settings, and the File menu's document commands.
-
-bool mainWnd::_MapSettings_Action()
-{
-    return false;
-}

@@ -302,4 +302,5 @@
                        "you sure you want to delete this type?")                                             \
     TEXT(kDialogMsg31, "This display type is in use by one or more items in the current map, are you sure "  \
                        "you want to delete this type?")                                                      \
-    TEXT(kDialogMsg32, "This action cannot be undone.")
+    TEXT(kDialogMsg32, "This action cannot be undone.")                                                      \
+    TEXT(kDialogMsg45, "The Email settings cannot hold line breaks. The previous Email settings are kept.")

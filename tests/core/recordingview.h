@@ -2,6 +2,7 @@
 
 #include "document/documentview.h"
 #include "document/uiservices.h"
+#include "settings/pageshrink.h"
 
 #include <QList>
 #include <QSize>
@@ -61,6 +62,10 @@ class RecordingView final : public DocumentView
                      .arg(canvasSize.width())
                      .arg(canvasSize.height());
     }
+    void setMessagesButtonEnabled(bool enabled) override
+    {
+        calls << QStringLiteral("setMessagesButtonEnabled:%1").arg(enabled ? "on" : "off");
+    }
     void closeWithoutActions() override
     {
         calls << "closeWithoutActions";
@@ -92,6 +97,31 @@ class RecordingUi final : public UiServices
     void showDeviceWnd() override { calls << "showDeviceWnd"; }
     void showReorderWnd() override { calls << "showReorderWnd"; }
     void showNewSoftwareWnd() override { calls << "showNewSoftwareWnd"; }
+    void showMapSettingsWnd() override { calls << "showMapSettingsWnd"; }
+    // The page-shrink warning answers with the next scripted choice through its buttons' rule; none left
+    // closes it without a choice.
+    QStringList resizeWarningAnswers;
+    void showResizeWarningWnd() override;
+    // Colours the chooser accepts, in order; none left cancels it.
+    QList<vantor::LineColour> colourAnswers;
+    bool chooseColour(const QString &prompt, vantor::LineColour &colour) override
+    {
+        calls << QStringLiteral("chooseColour:%1:%2,%3,%4").arg(prompt).arg(colour.red).arg(colour.green).arg(colour.blue);
+        if (colourAnswers.isEmpty())
+            return false;
+        colour = colourAnswers.takeFirst();
+        return true;
+    }
+    // Texts the one-field dialog returns at OK, in order; none left cancels it.
+    QStringList singleInputAnswers;
+    bool askSingleInput(const QString &title, QString &text) override
+    {
+        calls << "askSingleInput:" + title + ":" + text;
+        if (singleInputAnswers.isEmpty())
+            return false;
+        text = singleInputAnswers.takeFirst();
+        return true;
+    }
 
     // Scripted answers, taken in order; a question with no answer left is cancelled.
     QList<MsgDialogButton> msgDialogAnswers;
@@ -139,3 +169,10 @@ class RecordingUi final : public UiServices
         return printDialogAnswer && printDialogAnswer(printer);
     }
 };
+
+inline void RecordingUi::showResizeWarningWnd()
+{
+    calls << "showResizeWarningWnd";
+    if (!resizeWarningAnswers.isEmpty())
+        globalCode::chooseResizeWarning(resizeWarningAnswers.takeFirst());
+}

@@ -288,6 +288,7 @@ const ExpectedText kDialogMsg[] = {
     EXPECTED(kDialogMsg31, "This display type is in use by one or more items in the current map, are you "
                            "sure you want to delete this type?"),
     EXPECTED(kDialogMsg32, "This action cannot be undone."),
+    EXPECTED(kDialogMsg45, "The Email settings cannot hold line breaks. The previous Email settings are kept."),
 };
 } // namespace expected
 
@@ -314,7 +315,7 @@ const ExpectedFamily families[] = {
     {"kWndTitle", 12, expected::kWndTitle},
     {"kSupportWnd", 37, expected::kSupportWnd},
     {"kUnit", 2, expected::kUnit},
-    {"kDialogMsg", 25, expected::kDialogMsg},
+    {"kDialogMsg", 26, expected::kDialogMsg},
 };
 
 QString keyOf(const char *name)
@@ -325,7 +326,7 @@ QString keyOf(const char *name)
 TEST(Localization, EveryFamilyHoldsExactlyItsTextsWithTheirEnglishDefaults)
 {
     const auto table = localization::allTexts();
-    EXPECT_EQ(table.size(), 219u);
+    EXPECT_EQ(table.size(), 220u);
 
     qsizetype next = 0; // the table lists the families in this order, each as one run
     for (const ExpectedFamily &family : families) {

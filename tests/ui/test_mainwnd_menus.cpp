@@ -224,8 +224,7 @@ TEST_F(MainWndTest, EachMapCommandDoesItsOwnWork)
         {"FilePageSetup", {"+asked showPageSetupDialog"}},
         {"filePrintImage", {"+asked showPrintDialog"}},
         {"FilePrint", {"+asked showPrintDialog"}},
-        // The map settings have no handler in this window yet.
-        {"MapSettings", {}},
+        {"MapSettings", {"+asked showMapSettingsWnd"}},
     };
     // What a command may change, as lines that a failure shows legibly.
     const auto facts = [&] {

@@ -6,9 +6,13 @@
 #include "properties/ui/devicewnd.h"
 #include "editor/ui/reorderwnd.h"
 #include "inventory/ui/newsoftwarewnd.h"
+#include "settings/ui/mapsettingswnd.h"
 #include "settings/ui/newdocumentwnd.h"
+#include "settings/ui/resizewarningwnd.h"
+#include "settings/ui/singleinputwnd.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -172,7 +176,34 @@ bool DesktopServices::showPrintDialog(QPrinter &printer)
     QPrintDialog dialog(&printer, nullptr);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange);
     return dialog.exec() == QDialog::Accepted;
+}
+
 void DesktopServices::showNewSoftwareWnd()
 {
     newSoftwareWnd::instance()->exec();
+}
+
+void DesktopServices::showMapSettingsWnd()
+{
+    mapSettingsWnd::instance()->exec();
+}
+
+void DesktopServices::showResizeWarningWnd()
+{
+    resizeWarningWnd::instance()->exec();
+}
+
+bool DesktopServices::chooseColour(const QString &prompt, vantor::LineColour &colour)
+{
+    const QColor chosen =
+        QColorDialog::getColor(QColor(colour.red, colour.green, colour.blue), dialogParent(), prompt);
+    if (!chosen.isValid())
+        return false;
+    colour = {chosen.red(), chosen.green(), chosen.blue()};
+    return true;
+}
+
+bool DesktopServices::askSingleInput(const QString &title, QString &text)
+{
+    return singleInputWnd::ask(dialogParent(), title, text);
 }

@@ -21,4 +21,8 @@ class DesktopServices final : public UiServices
     bool showPageSetupDialog(QPrinter &printer) override;
     bool showPrintDialog(QPrinter &printer) override;
     void showNewSoftwareWnd() override;
+    void showMapSettingsWnd() override;
+    void showResizeWarningWnd() override;
+    bool chooseColour(const QString &prompt, vantor::LineColour &colour) override;
+    bool askSingleInput(const QString &title, QString &text) override;
 };

@@ -1,0 +1,490 @@
+#include "document/mapfile.h"
+#include "document/typeentry.h"
+#include "mainwindow/bevelbutton.h"
+#include "mainwindow/canvas.h"
+#include "mainwindow/tabpanel.h"
+#include "mainwndfixture.h"
+#include "settings/ui/editlistwnd.h"
+#include "settings/ui/mapsettingswnd.h"
+#include "settings/ui/resizewarningwnd.h"
+#include "strings/localization.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+using namespace globalCode;
+
+const QString sep = QStringLiteral("<(*&^&*)>");
+
+class SettingsWindowTest : public MainWndTest
+{
+  protected:
+    void SetUp() override
+    {
+        MainWndTest::SetUp();
+        ASSERT_TRUE(openRoutine(QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt")));
+        ui.calls.clear();
+    }
+    void TearDown() override
+    {
+        if (mapSettingsWnd::isOpen())
+            mapSettingsWnd::instance()->close();
+        flushDeletes();
+        MainWndTest::TearDown();
+    }
+
+    static QByteArray saved(const QString &path)
+    {
+        gSaveLocation = path;
+        EXPECT_TRUE(saveFile());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    static QStringList shownRows(QListWidget *list)
+    {
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    }
+};
+
+TEST_F(SettingsWindowTest, TheDialogOpensOnTheMapInItsUnit)
+{
+    const struct {
+        const char *unit;
+        const char *width, *height, *grid, *label, *unitRow;
+    } cases[] = {
+        {"inches", "8.50", "11.00", "0.50", "(inches)", "inches"},
+        {"CM", "21.59", "27.94", "1.27", "(cm)", "cm"},
+        {"cm", "21.59", "27.94", "1.27", "(cm)", "cm"},
+        {"", "8.50", "11.00", "0.50", "(inches)", "inches"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.unit);
+        gCurPageWidth = 612;
+        gCurPageHeight = 792;
+        gGridSize = 36;
+        ggUnit = QString::fromLatin1(c.unit);
+        gDefaultItem = "link";
+        gUseFont = "No Such Font Here";
+        mapSettingsWnd *d = mapSettingsWnd::instance();
+        EXPECT_EQ(d->windowTitle(), "Map Settings");
+        EXPECT_EQ(d->TabPanel1()->value(), 0);
+        EXPECT_EQ(d->pageWidthEF()->text(), QLatin1String(c.width));
+        EXPECT_EQ(d->pageHeightEF()->text(), QLatin1String(c.height));
+        EXPECT_EQ(d->gridSizeEF()->text(), QLatin1String(c.grid));
+        for (QLabel *label : {d->unitFld(), d->unitFld1(), d->unitFld2()})
+            EXPECT_EQ(label->text(), QLatin1String(c.label));
+        EXPECT_EQ(d->unitPop()->currentText(), QLatin1String(c.unitRow));
+        EXPECT_EQ(d->typePop()->currentIndex(), 5);
+        EXPECT_EQ(d->typePop()->currentText(), "Link");
+        EXPECT_EQ(d->fontPop()->currentText(), "No Such Font Here");
+        EXPECT_EQ(d->fontPop()->currentIndex(), d->fontPop()->count() - 1);
+        d->close();
+        flushDeletes();
+    }
+}
+
+TEST_F(SettingsWindowTest, TheEmailTabShowsTheAccountWithThePasswordMasked)
+{
+    mailMethods::gGetMessages = false;
+    mailMethods::gPassword = "secret";
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    EXPECT_EQ(d->passwordEF()->text(), "secret");
+    EXPECT_EQ(d->passwordEF()->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(d->serverEF()->isEnabled());
+    d->getMailChk()->click();
+    for (QLineEdit *field : {d->serverEF(), d->loginEF(), d->passwordEF(), d->smtpEF(), d->replyAddressEF()})
+        EXPECT_TRUE(field->isEnabled());
+    EXPECT_EQ(d->passwordEF()->displayText().size(), 6);
+    EXPECT_FALSE(d->passwordEF()->displayText().contains("secret"));
+    d->getMailChk()->click();
+    EXPECT_FALSE(d->replyAddressEF()->isEnabled());
+    EXPECT_EQ(d->passwordEF()->text(), "secret");
+    EXPECT_FALSE(d->StaticText6()->isVisibleTo(d));
+    EXPECT_FALSE(d->encryptChk()->isVisibleTo(d));
+}
+
+TEST_F(SettingsWindowTest, UnitSwitchesCarryTheGridOverAndShowThePageAsOpened)
+{
+    gCurPageWidth = 612;
+    gCurPageHeight = 792;
+    ggUnit = "inches";
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    d->gridSizeEF()->setText("1");
+    d->pageWidthEF()->setText("10");
+    d->unitPop()->setCurrentIndex(0);
+    EXPECT_EQ(d->gridSizeEF()->text(), "2.54");
+    EXPECT_EQ(d->gTempGridSize(), 72);
+    EXPECT_EQ(d->pageWidthEF()->text(), "21.59");
+    EXPECT_EQ(d->unitFld1()->text(), "(cm)");
+    d->unitPop()->setCurrentIndex(1);
+    EXPECT_EQ(d->gridSizeEF()->text(), "1.00");
+    EXPECT_EQ(d->pageHeightEF()->text(), "11.00");
+    EXPECT_EQ(d->unitFld()->text(), "(inches)");
+}
+
+TEST_F(SettingsWindowTest, TheNumberFieldsTakeDigitsPointAndEditingKeysOnly)
+{
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    for (QLineEdit *field : {d->pageWidthEF(), d->pageHeightEF(), d->gridSizeEF(), d->imageEF()}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->clear();
+        ui.calls.clear();
+        QTest::keyClicks(field, "a-,");
+        EXPECT_EQ(field->text(), "");
+        EXPECT_EQ(ui.calls, QStringList({"beep", "beep", "beep"}));
+        QTest::keyClicks(field, "1.5");
+        QTest::keyClick(field, Qt::Key_Left);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        EXPECT_EQ(field->text(), "15");
+        EXPECT_EQ(ui.calls.size(), 3);
+    }
+    // Typed characters stop at each field's limit.
+    d->gridSizeEF()->clear();
+    QTest::keyClicks(d->gridSizeEF(), "123456");
+    EXPECT_EQ(d->gridSizeEF()->text(), "1234");
+    d->pageWidthEF()->clear();
+    QTest::keyClicks(d->pageWidthEF(), "123456");
+    EXPECT_EQ(d->pageWidthEF()->text(), "12345");
+}
+
+TEST_F(SettingsWindowTest, TheItemTypesTabAddsDeletesAndSetsScopeColourAndWidth)
+{
+    gNetworkTypes = {"Ethernet" + sep + sep + "0,0,255" + sep + "3"};
+    gWorkstationTypes = {"Mac" + sep};
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    EXPECT_EQ(d->itemTypePop()->currentText(), "Networks");
+    EXPECT_EQ(shownRows(d->itemTypeLst()), QStringList({"Ethernet"}));
+    EXPECT_FALSE(d->deleteItemTypeBtn()->isEnabled());
+    EXPECT_FALSE(d->lineWidthPop()->isEnabled());
+    EXPECT_FALSE(!d->networkItemColorCnvs()->isHidden());
+
+    // Add: a row whose name is typed into its editor.
+    d->addItemTypeBtn()->click();
+    QApplication::processEvents();
+    ASSERT_EQ(d->itemTypeLst()->count(), 2);
+    d->itemTypeLst()->item(1)->setText("Wireless");
+    d->itemTypeLst()->setCurrentRow(1);
+    EXPECT_TRUE(d->deleteItemTypeBtn()->isEnabled());
+    EXPECT_TRUE(!d->networkItemColorCnvs()->isHidden());
+    EXPECT_EQ(d->lineWidthPop()->currentText(), "2");
+    EXPECT_EQ(QColor(d->gNetItemPic().pixel(5, 5)), QColor(Qt::black));
+
+    // Colour, width and scope of the selected row.
+    ui.colourAnswers = {{255, 0, 0}};
+    QTest::mouseClick(d->networkItemColorCnvs(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ui.calls.last(), "chooseColour:Network Type Color:0,0,0");
+    EXPECT_EQ(QColor(d->gNetItemPic().pixel(5, 5)), QColor(Qt::red));
+    QTest::mouseClick(d->networkItemColorCnvs(), Qt::LeftButton, {}, QPoint(5, 5)); // cancelled
+    EXPECT_EQ(QColor(d->gNetItemPic().pixel(5, 5)), QColor(Qt::red));
+    d->lineWidthPop()->setCurrentIndex(4);
+    d->itemGlobalChk()->click();
+    d->saveCurList();
+    EXPECT_EQ(d->types().list(mapSettings::TypeKind::networks).last(),
+              "Wireless" + sep + "global" + sep + "255,0,0" + sep + "5");
+
+    // Workstations show no colour or width.
+    d->itemTypePop()->setCurrentIndex(1);
+    EXPECT_EQ(shownRows(d->itemTypeLst()), QStringList({"Mac"}));
+    EXPECT_FALSE(d->lineWidthPop()->isEnabled());
+    EXPECT_FALSE(d->networkItemColorWell()->isEnabled());
+
+    // Delete the selected row.
+    d->itemTypePop()->setCurrentIndex(0);
+    d->itemTypeLst()->setCurrentRow(0);
+    d->deleteItemTypeBtn()->click();
+    EXPECT_EQ(shownRows(d->itemTypeLst()), QStringList({"Wireless"}));
+    EXPECT_FALSE(d->deleteItemTypeBtn()->isEnabled());
+}
+
+TEST_F(SettingsWindowTest, AClickSelectsARowAndAClickBelowTheRowsKeepsTheSelection)
+{
+    gNetworkTypes = {"Ethernet" + sep + sep + "0,0,255" + sep + "3", "Fiber" + sep + sep + sep + "2"};
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    d->show();
+    d->TabPanel1()->setValue(2);
+    QListWidget *list = d->itemTypeLst();
+    const QRect second = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(d->types().selected(), 1);
+    EXPECT_TRUE(d->networkItemColorCnvs()->isVisible());
+    EXPECT_EQ(d->lineWidthPop()->currentText(), "2");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
+    EXPECT_EQ(d->types().selected(), 1);
+    EXPECT_TRUE(list->item(1)->isSelected());
+
+    // A row added and named in its editor is selected by the next click too.
+    d->addItemTypeBtn()->click();
+    flushDeletes(); // the editor of the row clicked before, closed by the button
+    auto *editor = list->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QTest::keyClicks(editor, "Copper");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(list->item(2)->text(), "Copper");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(d->types().selected(), 2);
+}
+
+TEST_F(SettingsWindowTest, AKindChosenFromTheKeyboardKeepsTheEditsOfTheRowsShown)
+{
+    gWorkstationTypes = {"Mac" + sep};
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    d->itemTypePop()->setCurrentIndex(1);
+    d->itemTypeLst()->item(0)->setText("iMac");
+    d->itemTypePop()->setFocus();
+    QTest::keyClick(d->itemTypePop(), Qt::Key_Down);
+    EXPECT_EQ(d->itemTypePop()->currentText(), "Displays");
+    d->itemTypePop()->setCurrentIndex(1);
+    EXPECT_EQ(shownRows(d->itemTypeLst()), QStringList({"iMac"}));
+}
+
+TEST_F(SettingsWindowTest, TypedTypeNamesLoseTabsAndFieldSeparators)
+{
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    d->addItemTypeBtn()->click();
+    d->itemTypeLst()->item(d->itemTypeLst()->count() - 1)->setText("Fiber\t<(*&^&*)>global");
+    EXPECT_EQ(d->itemTypeLst()->item(d->itemTypeLst()->count() - 1)->text(), "Fiberglobal");
+}
+
+TEST_F(SettingsWindowTest, OkWritesTheMapAndRefillsTheTypePopups)
+{
+    ::mainWnd &w = *::mainWnd::instance();
+    gCurPageWidth = 612;
+    gCurPageHeight = 792;
+    ggUnit = "inches";
+    gNetworkTypes = {"Ethernet" + sep + sep + "0,0,255" + sep + "3"};
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    d->pageWidthEF()->setText("9");
+    d->fontPop()->setCurrentIndex(0);
+    d->typePop()->setCurrentIndex(2);
+    d->addItemTypeBtn()->click();
+    d->itemTypeLst()->item(1)->setText("Wireless");
+    for (QLineEdit *field : {d->serverEF(), d->loginEF(), d->passwordEF(), d->smtpEF(), d->replyAddressEF()})
+        field->setText("127.0.0.1");
+    d->getMailChk()->setChecked(true);
+    d->okBtn()->click();
+    flushDeletes();
+    EXPECT_FALSE(mapSettingsWnd::isOpen());
+    EXPECT_EQ(gCurPageWidth, 648);
+    EXPECT_EQ(gDefaultItem, "Printer");
+    EXPECT_EQ(gNetworkTypes.last(), "Wireless" + sep + sep + sep + "2");
+    EXPECT_EQ(rows(w.interfaceTypePop()), QStringList({"Other", "-", "Ethernet", "Wireless"}));
+    EXPECT_TRUE(w.messagesBtn()->isEnabled());
+    EXPECT_EQ(mailMethods::gSMTP, "127.0.0.1");
+    EXPECT_EQ(gOffscreenGraphics->width(), 648);
+}
+
+TEST_F(SettingsWindowTest, CancelLeavesTheSavedMapByteForByte)
+{
+    QTemporaryDir folder;
+    const QByteArray before = saved(folder.filePath("before.vnt"));
+    gSaveLocation = QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt");
+    for (const bool escape : {false, true}) {
+        mapSettingsWnd *d = mapSettingsWnd::instance();
+        d->unitPop()->setCurrentIndex(d->unitPop()->currentIndex() == 0 ? 1 : 0);
+        d->pageWidthEF()->setText("5");
+        d->gridSizeEF()->setText("3");
+        d->typePop()->setCurrentIndex(3);
+        d->imageEF()->clear();
+        ui.fileAnswers = {QStringLiteral(VANTOR_PICTURES "/default link icon.png")};
+        d->imageBBtn()->click();
+        d->serverEF()->setText("changed");
+        d->addItemTypeBtn()->click();
+        d->itemTypeLst()->item(d->itemTypeLst()->count() - 1)->setText("New type");
+        d->itemTypeLst()->setCurrentRow(0);
+        d->deleteItemTypeBtn()->click();
+        d->saveCurList();
+        if (escape)
+            QTest::keyClick(d, Qt::Key_Escape);
+        else
+            d->cancelBtn()->click();
+        flushDeletes();
+        EXPECT_FALSE(mapSettingsWnd::isOpen());
+        EXPECT_EQ(saved(folder.filePath(escape ? "escape.vnt" : "cancel.vnt")), before) << escape;
+    }
+    EXPECT_FALSE(ui.calls.contains("showResizeWarningWnd"));
+}
+
+TEST_F(SettingsWindowTest, ThePictureButtonKeepsTheChoiceBeforeOnACancelOrAnUnreadableFile)
+{
+    QTemporaryDir folder;
+    QFile text(folder.filePath("notes.png"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    gBackgroundImage.clear();
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    ui.fileAnswers = {QStringLiteral(VANTOR_PICTURES "/default link icon.png"), "",
+                      folder.filePath("notes.png")};
+    d->imageBBtn()->click();
+    EXPECT_EQ(d->imageEF()->text(), "default link icon.png");
+    d->imageBBtn()->click();
+    d->imageBBtn()->click();
+    EXPECT_EQ(ui.calls.last(), "messageBox:" + localization::kDialogMsg11());
+    EXPECT_EQ(d->imageEF()->text(), "default link icon.png");
+    EXPECT_EQ(d->tempFile(), QStringLiteral(VANTOR_PICTURES "/default link icon.png"));
+    d->okBtn()->click();
+    EXPECT_EQ(gBackgroundImage, QStringLiteral(VANTOR_PICTURES "/default link icon.png"));
+}
+
+TEST_F(SettingsWindowTest, TheShrinkWarningsButtonsLeaveTheirChoice)
+{
+    const struct {
+        const char *press; // a button's name, or a key
+        const char *choice;
+        bool changed;
+    } cases[] = {
+        {"deleteBtn", "delete", true}, {"moveBtn", "move", true},   {"cancelbtn", "cancel", false},
+        {"Return", "cancel", false},   {"Escape", "cancel", false}, {"close", "", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.press);
+        gResizeWarningResult.clear();
+        gDocumentChanged = false;
+        resizeWarningWnd *warning = resizeWarningWnd::instance();
+        warning->show();
+        EXPECT_EQ(warning->windowTitle(), "Warning");
+        EXPECT_EQ(warning->StaticText1()->text(), localization::kSupportWnd03());
+        const QString press = QString::fromLatin1(c.press);
+        if (press == u"Return")
+            QTest::keyClick(warning, Qt::Key_Return);
+        else if (press == u"Escape")
+            QTest::keyClick(warning, Qt::Key_Escape);
+        else if (press == u"close")
+            warning->close();
+        else
+            warning->findChild<QPushButton *>(press)->click();
+        flushDeletes();
+        EXPECT_EQ(gResizeWarningResult, QLatin1String(c.choice));
+        EXPECT_EQ(gDocumentChanged, c.changed);
+    }
+}
+
+TEST_F(SettingsWindowTest, TheTypeEditorAddsRenamesAndHandsItsNamesToTheMapAtDone)
+{
+    ::mainWnd &w = *::mainWnd::instance();
+    editListWnd *e = editListWnd::instance();
+    EXPECT_EQ(e->windowTitle(), "Edit Workstation List");
+    EXPECT_EQ(e->typesLst()->count(), 0);
+    EXPECT_FALSE(e->deleteBtn()->isEnabled());
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    EXPECT_EQ(e->pos(), QPoint(screen.width() / 2 - 130, screen.height() / 2 - 149));
+
+    ui.singleInputAnswers = {"Zeta", "Alpha", "Beta"};
+    e->addBtn()->click();
+    e->addBtn()->click();
+    EXPECT_EQ(ui.calls.last(), "askSingleInput:Add Workstation Type:");
+    EXPECT_EQ(globalCode::ggSingleWndType, "Add");
+    e->typesLst()->setCurrentRow(1);
+    EXPECT_TRUE(e->deleteBtn()->isEnabled());
+    e->typesLst_DoubleClick();
+    EXPECT_EQ(ui.calls.last(), "askSingleInput:Edit Workstation Type:Zeta");
+    EXPECT_EQ(e->typesLst()->item(1)->text(), "Beta");
+    e->doneBtn()->click();
+    flushDeletes();
+    EXPECT_FALSE(editListWnd::isOpen());
+    EXPECT_EQ(gWorkstationTypes, QStringList({"Alpha", "Beta"}));
+    EXPECT_EQ(rows(w.workstationPop()), QStringList({"Other", "-", "Alpha", "Beta"}));
+}
+
+TEST_F(SettingsWindowTest, ANetworkTypeAddedInTheDialogColoursItsConnectionsAndIsSavedWithTheMap)
+{
+    QTemporaryDir folder;
+    ::mainWnd &w = *::mainWnd::instance();
+    gDrawGrid = false;
+    gViewBackgroundImage = false;
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    d->addItemTypeBtn()->click();
+    const int row = d->itemTypeLst()->count() - 1;
+    d->itemTypeLst()->item(row)->setText("Fiber");
+    d->itemTypeLst()->setCurrentRow(row);
+    ui.colourAnswers = {{255, 0, 0}};
+    QTest::mouseClick(d->networkItemColorCnvs(), Qt::LeftButton, {}, QPoint(5, 5));
+    d->lineWidthPop()->setCurrentIndex(4);
+    d->okBtn()->click();
+    flushDeletes();
+    ASSERT_TRUE(rows(w.interfaceTypePop()).contains("Fiber"));
+
+    // One connection held by an item of that type, far from every other item.
+    const ItemRef holder = items.at(0);
+    auto other = std::make_shared<itemTemplate>(*holder);
+    other->itemID = holder->itemID + 1;
+    other->itemParent = {holder->itemID};
+    other->itemInterface = "Fiber";
+    other->dropNumber.clear();
+    other->itemXLoc = holder->itemXLoc;
+    other->itemYLoc = holder->itemYLoc + 300;
+    items << other;
+    const QPoint middle(holder->itemXLoc + 16, holder->itemYLoc + 16 + 150);
+    const auto lineColour = [&] {
+        w.offScreenDraw();
+        return QColor(gOffscreenGraphics->pixel(middle));
+    };
+    EXPECT_EQ(lineColour(), QColor(Qt::red));
+    EXPECT_EQ(QColor(gOffscreenGraphics->pixel(middle + QPoint(2, 0))), QColor(Qt::red)); // width 5
+
+    gSaveLocation = folder.filePath("fiber.vnt");
+    ASSERT_TRUE(saveFile());
+    resetDocument();
+    ASSERT_TRUE(openRoutine(folder.filePath("fiber.vnt")));
+    EXPECT_TRUE(gNetworkTypes.contains("Fiber" + sep + sep + "255,0,0" + sep + "5"));
+    gDrawGrid = false;
+    gViewBackgroundImage = false;
+    EXPECT_EQ(lineColour(), QColor(Qt::red));
+}
+
+TEST_F(SettingsWindowTest, ASmallerPageWithMoveBringsTheItemsInside)
+{
+    ggUnit = "inches";
+    items.at(0)->itemXLoc = 700;
+    items.at(0)->itemYLoc = 500;
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    d->pageWidthEF()->setText("7");
+    d->pageHeightEF()->setText("7");
+    ui.resizeWarningAnswers = {"move"};
+    d->okBtn()->click();
+    flushDeletes();
+    EXPECT_FALSE(mapSettingsWnd::isOpen());
+    EXPECT_EQ(gCurPageWidth, 504);
+    EXPECT_EQ(items.at(0)->itemXLoc, 454);
+    EXPECT_EQ(items.at(0)->itemYLoc, 454);
+    EXPECT_EQ(gOffscreenGraphics->size(), QSize(504, 504));
+    EXPECT_EQ(gHilitedItem, 0);
+}
+
+TEST_F(SettingsWindowTest, ACancelledShrinkKeepsTheDialogOpenAndTheMapUnchanged)
+{
+    const double width = gCurPageWidth;
+    gDocumentChanged = false;
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    d->pageWidthEF()->setText("1");
+    d->fontPop()->setCurrentIndex(0);
+    ui.resizeWarningAnswers = {"cancel"};
+    d->okBtn()->click();
+    flushDeletes();
+    EXPECT_TRUE(mapSettingsWnd::isOpen());
+    EXPECT_EQ(d->pageWidthEF()->text(), "1");
+    EXPECT_EQ(gCurPageWidth, width);
+    EXPECT_EQ(gUseFont, "Helvetica");
+    EXPECT_FALSE(gDocumentChanged);
+    EXPECT_EQ(gOffscreenGraphics->size(), pagePictureSize(gCurPageWidth, gCurPageHeight));
+}
+
+} // namespace

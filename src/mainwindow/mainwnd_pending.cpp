@@ -91,15 +91,11 @@ QString mainWnd::trimString(const QString &text, int)
 
 // Help-request mailbox.
 
-void mainWnd::messagesBtn_Action() {}
 void mainWnd::completeMessageBtn_Action() {}
 void mainWnd::deleteMessageBtn_Action() {}
 void mainWnd::filterEF_TextChange() {}
 void mainWnd::messagesLst_Open() {}
 void mainWnd::messagesLst_Change() {}
-void mainWnd::mailTimer_Action() {}
-void mainWnd::mailSocket_Error() {}
-void mainWnd::mailSocket_DataAvailable() {}
 void mainWnd::displayMessages(const QString &) {}
 
 // Map settings, and the File menu's document commands.

@@ -235,6 +235,7 @@ TEST_F(MailReplyTest, AddressesAndAccountValuesThatWouldSplitACommandAreRefused)
     }
     EXPECT_FALSE(waitUntil([this] { return peer.connections() > 0; }, 200));
     compose();
+    gSMTP = QStringLiteral("127.0.0.1");
     toUser = QString(248, u'v') + "@x.org"; // 254 characters
     EXPECT_TRUE(dialogue.initializeSMTP());
 }

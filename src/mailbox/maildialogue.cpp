@@ -172,11 +172,18 @@ void MailDialogue::dataAvailable()
         return;
     }
 
-    const QByteArray arrived = socket_.readAll();
+    // Read straight into the buffer: a large message arrives in many pieces, and the buffer grows by
+    // doubling, not piece by piece.
     const qsizetype searchFrom = std::max<qsizetype>(0, gBuffer.size() - 4);
-    gBuffer += arrived;
+    const qsizetype before = gBuffer.size();
+    const qsizetype available = std::max<qint64>(0, socket_.bytesAvailable());
+    if (gBuffer.capacity() < before + available)
+        gBuffer.reserve(std::max(2 * gBuffer.capacity(), before + available));
+    gBuffer.resize(before + available);
+    const qint64 read = available ? socket_.read(gBuffer.data() + before, available) : 0;
+    gBuffer.resize(before + std::max<qint64>(0, read));
     // The time-out counts silence: a server that keeps sending is still answering.
-    if (!arrived.isEmpty()) {
+    if (read > 0) {
         view_.stopTimer();
         view_.startTimer(kTimeoutMilliseconds);
     }

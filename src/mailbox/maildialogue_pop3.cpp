@@ -85,7 +85,7 @@ void MailDialogue::popRetr(qsizetype searchFrom)
     const qsizetype end = gBuffer.indexOf("\r\n.\r\n", searchFrom);
     if (end < 0)
         return;
-    saveMail(QString::fromUtf8(gBuffer.constData(), end + 5));
+    saveMail(QByteArrayView(gBuffer).first(end + 5));
     ++mailIndex;
     if (mailIndex <= mailQty) {
         changeStage(QStringLiteral("RETR"), QStringLiteral("RETR ") + QString::number(mailIndex),

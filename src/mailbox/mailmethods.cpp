@@ -87,45 +87,82 @@ namespace mailMethods {
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTerminator = QStringLiteral("\r\n.\r\n");
+
+// The text with every occurrence of one text replaced by another, in one pass over it: a message of
+// many megabytes has hundreds of thousands of line ends.
+QString replacedAll(const QString &text, QStringView before, QStringView after)
+{
+    qsizetype hit = text.indexOf(before);
+    if (hit < 0)
+        return text;
+    QString result;
+    result.reserve(text.size() + (after.size() > before.size() ? text.size() / 16 : 0));
+    qsizetype start = 0;
+    for (; hit >= 0; hit = text.indexOf(before, start)) {
+        result.append(QStringView(text).sliced(start, hit - start));
+        result.append(after);
+        start = hit + before.size();
+    }
+    result.append(QStringView(text).sliced(start));
+    return result;
+}
 } // namespace
 
 QString unfold(const QString &block)
 {
-    QString text = block;
-    text.replace(kCrLf, QStringLiteral("\r"));
-    text.replace(QStringLiteral("\r "), QStringLiteral(" "));
-    text.replace(QStringLiteral("\r\t"), QStringLiteral(" "));
-    return text;
+    QString text = replacedAll(block, kCrLf, u"\r");
+    text = replacedAll(text, u"\r ", u" ");
+    return replacedAll(text, u"\r\t", u" ");
 }
 
 void saveMail(const QString &reply)
 {
-    // Everything before the terminating line, ending with the line end of the last line.
-    QString text = reply;
-    if (text.endsWith(kTerminator))
-        text.chop(3);
-    // The server doubled the leading "." of every line that has one; the status line never has.
-    text.replace(QStringLiteral("\r\n."), kCrLf);
+    saveMail(QByteArrayView(reply.toUtf8()));
+}
 
-    QString headers;
-    QString body;
-    const qsizetype blank = text.indexOf(QStringLiteral("\r\n\r\n"));
-    if (blank >= 0) {
-        headers = text.left(blank);
-        body = text.mid(blank + 4);
-        if (body.endsWith(kCrLf))
-            body.chop(2);
-    } else {
-        headers = text;
-        if (headers.endsWith(kCrLf))
-            headers.chop(2);
-    }
-    body.replace(kCrLf, QStringLiteral("\r"));
+void saveMail(QByteArrayView reply)
+{
+    // Everything before the terminating line, ending with the line end of the last line.
+    if (reply.endsWith("\r\n.\r\n"))
+        reply.chop(3);
+    const qsizetype blank = reply.indexOf("\r\n\r\n");
+    QByteArrayView headers = blank >= 0 ? reply.first(blank + 2) : reply;
+    QByteArrayView body = blank >= 0 ? reply.sliced(blank + 4) : QByteArrayView();
+
+    // One pass over each part, in place: a line end becomes CR, and the "." the server doubled at the
+    // start of a line loses its double. firstLine says whether the part's first line was stuffed too
+    // (the status line never is).
+    const auto cut = [](QByteArrayView bytes, bool firstLine) {
+        QString text = QString::fromUtf8(bytes);
+        QChar *out = text.data();
+        const QChar *in = out;
+        const QChar *const end = in + text.size();
+        bool lineStart = firstLine;
+        while (in < end) {
+            if (lineStart && *in == u'.') {
+                ++in;
+                lineStart = false;
+                continue;
+            }
+            lineStart = false;
+            if (*in == u'\r' && in + 1 < end && in[1] == u'\n') {
+                *out++ = u'\r';
+                in += 2;
+                lineStart = true;
+            } else {
+                *out++ = *in++;
+            }
+        }
+        text.truncate(out - text.constData());
+        if (text.endsWith(u'\r'))
+            text.chop(1);
+        return text;
+    };
 
     auto message = std::make_shared<messageTemplate>();
     messages.append(message);
-    message->contents = body;
-    message->headers = unfold(headers);
+    message->contents = cut(body, true);
+    message->headers = unfold(cut(headers, false));
     message->newMessage = true;
     message->id = vantor::numberText(globalCode::randomFraction() * 1000000000.0);
 }
@@ -254,7 +291,7 @@ QByteArray replyMessage(const QString &from, const QString &to, const QString &s
     // A line that begins with "." gets a second one, so that no body line reads as the end.
     if (body.startsWith(u'.'))
         body.prepend(u'.');
-    body.replace(QStringLiteral("\r\n."), QStringLiteral("\r\n.."));
+    body = replacedAll(body, u"\r\n.", u"\r\n..");
     wire += body.toUtf8();
     wire += "\r\n.\r\n";
     return wire;

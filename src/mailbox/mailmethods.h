@@ -48,6 +48,8 @@ void resetMailbox();
 // as the header block; the body with its dot-stuffing undone; both with CR line ends and no line end
 // after the last line. A reply without a blank line is all headers and no body.
 void saveMail(const QString &reply);
+// The same, from the reply's bytes as the server sent them, UTF-8.
+void saveMail(QByteArrayView reply);
 
 // The block with CR LF turned into CR and folded lines joined: a CR followed by a blank or a tab
 // becomes one blank.

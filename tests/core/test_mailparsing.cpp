@@ -4,6 +4,7 @@
 #include "document/randomsource.h"
 #include "mailbox/mailmethods.h"
 #include "qtprinters.h"
+#include "scopedtranslator.h"
 #include "scriptedmailpeer.h"
 
 #include <QDateTime>
@@ -163,6 +164,10 @@ TEST_F(MailParsingTest, TheReplyOnTheWireHasCrLfLineEndsDotStuffingAndItsHeaders
         {"RE: " + QString(30, QChar(0x00E4)), "x", "Subject: =?UTF-8?B?UkU6IMOkw6TDpMOkw6TDpMOkw6TDpMOkw6TDpMOkw6TDpMOkw6TDpMOkw6Q=?=\r\n"
                                                    " =?UTF-8?B?w6TDpMOkw6TDpMOkw6TDpMOkw6Q=?=\r\n", "", "x\r\n"},
     };
+    // The header label is the protocol's, whatever the interface language says.
+    ScopedTranslator german([](const QString &key) {
+        return key == u"localization.kMainMessageComm15" ? QStringLiteral("Betreff: ") : QString();
+    });
     for (const auto &c : cases) {
         SCOPED_TRACE(c.subject.toStdString());
         const QByteArray wire = replyMessage(QStringLiteral("help@example.org"), QStringLiteral("vud@example.org"),

@@ -30,15 +30,19 @@ else
 fi
 mail_uid=$(id -u "$mail_user")
 mail_gid=$(id -g "$mail_user")
-mkdir -p "$dir/pop3/run" "$dir/pop3/home/Maildir/new" "$dir/pop3/home/Maildir/cur" "$dir/pop3/home/Maildir/tmp"
+# The runtime folder holds Dovecot's sockets, whose paths must stay short: it lives in /tmp.
+run=$(mktemp -d -t vantor-dovecot.XXXXXX)
+chmod 755 "$run"
+echo "$run" >"$dir/pop3-run"
+mkdir -p "$dir/pop3/home/Maildir/new" "$dir/pop3/home/Maildir/cur" "$dir/pop3/home/Maildir/tmp"
 chmod 755 "$dir" "$dir/pop3"
 printf 'helpdesk:{PLAIN}%s:%s:%s::%s/pop3/home\n' "$password" "$mail_uid" "$mail_gid" "$dir" >"$dir/pop3/users"
 chown -R "$mail_uid:$mail_gid" "$dir/pop3/home"
 cat >"$dir/pop3/dovecot.conf" <<CONF
 protocols = pop3
 listen = 127.0.0.1
-base_dir = $dir/pop3/run
-state_dir = $dir/pop3/run
+base_dir = $run
+state_dir = $run
 log_path = $dir/pop3/dovecot.log
 ssl = no
 disable_plaintext_auth = no

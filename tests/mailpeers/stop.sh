@@ -8,4 +8,10 @@ fi
 if [ -f "$dir/smtp/pid" ]; then
   kill "$(cat "$dir/smtp/pid")" 2>/dev/null || true
 fi
+if [ -f "$dir/pop3-run" ]; then
+  run=$(cat "$dir/pop3-run")
+  case "$run" in
+  /tmp/vantor-dovecot.*) rm -rf "$run" ;;
+  esac
+fi
 exit 0

@@ -44,7 +44,8 @@ class QuietView final : public MailView
 QByteArray message(int number, qsizetype size)
 {
     QByteArray text = "From: Vud Odu <vud@example.org>\r\nSubject: Request " + QByteArray::number(number) +
-                      ":PC-" + QByteArray::number(number % 50) + "\r\nDate: Mon, 2 Apr 2007 10:20:30 +0200\r\n\r\n";
+                      ":PC-" + QByteArray::number(number % 50) +
+                      "\r\nDate: Mon, 2 Apr 2007 10:20:30 +0200\r\n\r\n";
     const QByteArray line = QByteArray(76, 'x') + "\r\n";
     while (text.size() + line.size() <= size)
         text += line;
@@ -120,8 +121,12 @@ void BM_CurlMailbox(benchmark::State &state)
     }
     const QString url = QStringLiteral("pop3://127.0.0.1:%1/").arg(peers.value("VANTOR_POP3_PORT")) +
                         (count == 1 ? QStringLiteral("1") : QStringLiteral("[1-%1]").arg(count));
-    const QStringList arguments{"-s", "-S", "--fail", "-u",
-                                peers.value("VANTOR_POP3_USER") + u':' + peers.value("VANTOR_POP3_PASSWORD"), url};
+    const QStringList arguments{"-s",
+                                "-S",
+                                "--fail",
+                                "-u",
+                                peers.value("VANTOR_POP3_USER") + u':' + peers.value("VANTOR_POP3_PASSWORD"),
+                                url};
     for (auto _ : state) {
         QProcess process;
         process.setStandardOutputFile(QProcess::nullDevice());

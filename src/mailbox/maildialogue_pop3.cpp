@@ -47,7 +47,8 @@ bool MailDialogue::popPositive()
 void MailDialogue::popConnect()
 {
     if (popPositive() && completeLine())
-        changeStage(QStringLiteral("USER"), QStringLiteral("USER ") + gLogin, localization::kMainMessageComm05());
+        changeStage(QStringLiteral("USER"), QStringLiteral("USER ") + gLogin,
+                    localization::kMainMessageComm05());
 }
 
 void MailDialogue::popUser()

@@ -44,7 +44,8 @@ class ScriptedMailPeer
             while (QTcpSocket *next = server_.nextPendingConnection()) {
                 ++connections_;
                 client_ = next;
-                QObject::connect(next, &QTcpSocket::readyRead, [this, next] { received_ += next->readAll(); });
+                QObject::connect(next, &QTcpSocket::readyRead,
+                                 [this, next] { received_ += next->readAll(); });
             }
         });
     }
@@ -52,7 +53,10 @@ class ScriptedMailPeer
     quint16 port() const { return server_.serverPort(); }
     int connections() const { return connections_; }
 
-    bool waitConnected() { return waitUntil([this] { return client_ != nullptr; }); }
+    bool waitConnected()
+    {
+        return waitUntil([this] { return client_ != nullptr; });
+    }
 
     void send(const QByteArray &bytes)
     {

@@ -9,8 +9,9 @@ namespace
 
 using namespace mailMethods;
 
-const QByteArray kMessage1 = "+OK 60 octets\r\nFrom: Vud Odu <vud@example.org>\r\nSubject: Printer jam:PC-7\r\n"
-                             "\r\nPaper stuck.\r\n.\r\n";
+const QByteArray kMessage1 =
+    "+OK 60 octets\r\nFrom: Vud Odu <vud@example.org>\r\nSubject: Printer jam:PC-7\r\n"
+    "\r\nPaper stuck.\r\n.\r\n";
 const QByteArray kMessage2 = "+OK\r\nSubject: Screen\r\n\tflickers:PC-9\r\n\r\n..dots\r\nline 2\r\n.\r\n";
 const QByteArray kMessage3 = "+OK\r\nSubject: No body:PC-1\r\n\r\n.\r\n";
 
@@ -61,7 +62,8 @@ TEST_F(MailFetchTest, ThreeMessagesAreRetrievedThenDeletedAndCounted)
     EXPECT_TRUE(peer.clientGone());
 
     ASSERT_EQ(messages.size(), 3);
-    EXPECT_EQ(messages[0]->headers, "+OK 60 octets\rFrom: Vud Odu <vud@example.org>\rSubject: Printer jam:PC-7");
+    EXPECT_EQ(messages[0]->headers,
+              "+OK 60 octets\rFrom: Vud Odu <vud@example.org>\rSubject: Printer jam:PC-7");
     EXPECT_EQ(messages[0]->contents, "Paper stuck.");
     EXPECT_EQ(getHeaderField(messages[1]->headers, u"Subject"), "Screen flickers:PC-9");
     EXPECT_EQ(messages[1]->contents, ".dots\rline 2");
@@ -79,7 +81,9 @@ TEST_F(MailFetchTest, AnEmptyMailboxAndASingleMessageEndWithTheirOwnTexts)
     } cases[] = {
         {"+OK 0 0\r\n", {"QUIT", "+OK bye\r\n"}, "No new messages."},
         {"+OK\r\n", {"QUIT", "+OK bye\r\n"}, "No new messages."},
-        {"+OK 1 80\r\n", {"RETR 1", kMessage1, "DELE 1", "+OK\r\n", "QUIT", "+OK\r\n"}, "You have 1 new message."},
+        {"+OK 1 80\r\n",
+         {"RETR 1", kMessage1, "DELE 1", "+OK\r\n", "QUIT", "+OK\r\n"},
+         "You have 1 new message."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stat.toStdString());
@@ -111,9 +115,9 @@ TEST_F(MailFetchTest, AnEmptyMailboxAndASingleMessageEndWithTheirOwnTexts)
 // RETR deletes nothing, and a refused QUIT, which undoes the deletions, reports no count.
 TEST_F(MailFetchTest, ANegativeReplyAtAnyStageEndsTheFetchWithTheServersWords)
 {
-    const QList<QByteArray> script = {"+OK hi\r\n", "USER vuz", "+OK\r\n", "PASS (the password)",
-                                      "+OK\r\n",   "STAT",     "+OK 1 9\r\n", "RETR 1",
-                                      kMessage1,   "DELE 1",   "+OK\r\n",  "QUIT",
+    const QList<QByteArray> script = {"+OK hi\r\n", "USER vuz", "+OK\r\n",     "PASS (the password)",
+                                      "+OK\r\n",    "STAT",     "+OK 1 9\r\n", "RETR 1",
+                                      kMessage1,    "DELE 1",   "+OK\r\n",     "QUIT",
                                       "+OK\r\n"};
     for (qsizetype refused = 0; refused < script.size(); refused += 2) {
         SCOPED_TRACE(refused);
@@ -192,7 +196,8 @@ TEST_F(MailFetchTest, TheTimeOutCountsSilence)
         view.advance(40000);
         const qsizetype before = gBuffer.size();
         peer.send(piece);
-        ASSERT_TRUE(waitUntil([&] { return gBuffer.size() == before + piece.size() || messages.size() == 1; }));
+        ASSERT_TRUE(
+            waitUntil([&] { return gBuffer.size() == before + piece.size() || messages.size() == 1; }));
     }
     EXPECT_EQ(peer.nextLine(), "RETR 2");
     EXPECT_EQ(messages.size(), 1);
@@ -295,10 +300,8 @@ TEST_F(MailFetchTest, AnAccountValueThatWouldSplitACommandIsRefusedBeforeConnect
         QString *field;
         QString value;
     } cases[] = {
-        {&gServer, QStringLiteral("127.0.0.1\r\n")},
-        {&gLogin, QStringLiteral("vuz\r\nDELE 1")},
-        {&gPassword, QStringLiteral("pw\nDELE 1")},
-        {&gPassword, QStringLiteral("pw") + QChar(0)},
+        {&gServer, QStringLiteral("127.0.0.1\r\n")}, {&gLogin, QStringLiteral("vuz\r\nDELE 1")},
+        {&gPassword, QStringLiteral("pw\nDELE 1")},  {&gPassword, QStringLiteral("pw") + QChar(0)},
         {&gLogin, QStringLiteral("vuz\rx")},
     };
     for (const auto &c : cases) {

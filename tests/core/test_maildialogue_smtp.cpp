@@ -60,9 +60,9 @@ TEST_F(MailReplyTest, AReplyGoesThroughEveryStageAndIsSent)
     EXPECT_EQ(peer.nextLine(), "QUIT");
     peer.send("221 bye\r\n");
     ASSERT_TRUE(ended());
-    EXPECT_EQ(view.statuses, QStringList({"Contacting server...", "Contacting server...", "Sending identity name...",
-                                          "Sending recipient name...", "Sending message...", "Logging off...",
-                                          "Message sent."}));
+    EXPECT_EQ(view.statuses, QStringList({"Contacting server...", "Contacting server...",
+                                          "Sending identity name...", "Sending recipient name...",
+                                          "Sending message...", "Logging off...", "Message sent."}));
     EXPECT_TRUE(view.getMailEnabled);
     EXPECT_FALSE(view.completeEnabled || view.wheelShown);
     EXPECT_EQ(view.displayed, QStringList({""}));
@@ -98,11 +98,13 @@ TEST_F(MailReplyTest, TheHeloArgumentIsTheSendersNameBeforeItsAt)
 // A code other than the stage expects ends the reply with the whole reply; nothing more is sent.
 TEST_F(MailReplyTest, AnUnexpectedCodeAtAnyStageEndsTheReply)
 {
-    const QList<QByteArray> script = {"220 ready\r\n", "HELO help", "250 hi\r\n", "MAIL FROM:<help@example.org>",
-                                      "250 ok\r\n", "RCPT TO:<vud@example.org>", "250 ok\r\n", "DATA",
-                                      "354 go\r\n", "(message)"};
-    const QByteArray refusals[] = {"554 go away\r\n", "501 bad name\r\n", "550 no sender\r\n",
-                                   "550 no such user\r\n", "250 not 354\r\n", "554 rejected\r\n"};
+    const QList<QByteArray> script = {"220 ready\r\n", "HELO help",
+                                      "250 hi\r\n",    "MAIL FROM:<help@example.org>",
+                                      "250 ok\r\n",    "RCPT TO:<vud@example.org>",
+                                      "250 ok\r\n",    "DATA",
+                                      "354 go\r\n",    "(message)"};
+    const QByteArray refusals[] = {"554 go away\r\n",      "501 bad name\r\n", "550 no sender\r\n",
+                                   "550 no such user\r\n", "250 not 354\r\n",  "554 rejected\r\n"};
     for (qsizetype stage = 0; stage < 6; ++stage) {
         SCOPED_TRACE(stage);
         ScriptedMailPeer fresh;
@@ -130,8 +132,8 @@ TEST_F(MailReplyTest, ReplyCodesAreReadFromTheFirstLinesLeadingDigits)
         QByteArray greeting;
         bool passes;
     } cases[] = {
-        {"220 ok\r\n", true}, {"220-first of two\r\n", true}, {"220\r\n", true},
-        {"2200 ok\r\n", false}, {"OK 220\r\n", false}, {"421 busy\r\n", false},
+        {"220 ok\r\n", true},   {"220-first of two\r\n", true}, {"220\r\n", true},
+        {"2200 ok\r\n", false}, {"OK 220\r\n", false},          {"421 busy\r\n", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.greeting.toStdString());
@@ -205,7 +207,8 @@ TEST_F(MailReplyTest, AServerSilentAfterTheMessageTimesOut)
 TEST_F(MailReplyTest, AddressesAndAccountValuesThatWouldSplitACommandAreRefused)
 {
     const QString kAccount = QStringLiteral("The mail account holds a line break or a null character.");
-    const QString kRecipient = QStringLiteral("The reply was not sent: its recipient is not one mail address.");
+    const QString kRecipient =
+        QStringLiteral("The reply was not sent: its recipient is not one mail address.");
     const struct {
         QString *field;
         QString value;

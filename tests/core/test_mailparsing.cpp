@@ -154,15 +154,19 @@ TEST_F(MailParsingTest, TheReplyOnTheWireHasCrLfLineEndsDotStuffingAndItsHeaders
         QByteArray extraHeaders;
         QByteArray body;
     } cases[] = {
-        {"RE: Printer jam", "Done.\r\n\r\nOriginal Request:\r\n.paper\rstuck\n.", "Subject: RE: Printer jam\r\n", "",
-         "Done.\r\n\r\nOriginal Request:\r\n..paper\r\nstuck\r\n..\r\n"},
+        {"RE: Printer jam", "Done.\r\n\r\nOriginal Request:\r\n.paper\rstuck\n.",
+         "Subject: RE: Printer jam\r\n", "", "Done.\r\n\r\nOriginal Request:\r\n..paper\r\nstuck\r\n..\r\n"},
         {"RE: two\r\nBcc: x@y.org", ".", "Subject: RE: twoBcc: x@y.org\r\n", "", "..\r\n"},
         {"RE: x", "", "Subject: RE: x\r\n", "", "\r\n"},
         {"RE: Drucker läuft", "Grüße", "Subject: =?UTF-8?B?UkU6IERydWNrZXIgbMOkdWZ0?=\r\n",
-         "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n",
-         "Gr\xC3\xBC\xC3\x9F" "e\r\n"},
-        {"RE: " + QString(30, QChar(0x00E4)), "x", "Subject: =?UTF-8?B?UkU6IMOkw6TDpMOkw6TDpMOkw6TDpMOkw6TDpMOkw6TDpMOkw6TDpMOkw6Q=?=\r\n"
-                                                   " =?UTF-8?B?w6TDpMOkw6TDpMOkw6TDpMOkw6Q=?=\r\n", "", "x\r\n"},
+         "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: "
+         "8bit\r\n",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e\r\n"},
+        {"RE: " + QString(30, QChar(0x00E4)), "x",
+         "Subject: =?UTF-8?B?UkU6IMOkw6TDpMOkw6TDpMOkw6TDpMOkw6TDpMOkw6TDpMOkw6TDpMOkw6Q=?=\r\n"
+         " =?UTF-8?B?w6TDpMOkw6TDpMOkw6TDpMOkw6Q=?=\r\n",
+         "", "x\r\n"},
     };
     // The header label is the protocol's, whatever the interface language says.
     ScopedTranslator german([](const QString &key) {
@@ -170,8 +174,9 @@ TEST_F(MailParsingTest, TheReplyOnTheWireHasCrLfLineEndsDotStuffingAndItsHeaders
     });
     for (const auto &c : cases) {
         SCOPED_TRACE(c.subject.toStdString());
-        const QByteArray wire = replyMessage(QStringLiteral("help@example.org"), QStringLiteral("vud@example.org"),
-                                             c.subject, c.contents, date, QStringLiteral("<1.2@example.org>"));
+        const QByteArray wire =
+            replyMessage(QStringLiteral("help@example.org"), QStringLiteral("vud@example.org"), c.subject,
+                         c.contents, date, QStringLiteral("<1.2@example.org>"));
         EXPECT_EQ(wire, "From: help@example.org\r\nTo: vud@example.org\r\n" + c.subjectLine +
                             "Date: Tue, 5 Jan 2010 09:03:07 -0500\r\nMessage-ID: <1.2@example.org>\r\n" +
                             c.extraHeaders + "\r\n" + c.body + ".\r\n");

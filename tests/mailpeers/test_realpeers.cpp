@@ -27,7 +27,8 @@ class RealPeersTest : public ::testing::Test
     void SetUp() override
     {
         peers = realPeers();
-        ASSERT_FALSE(peers.isEmpty()) << "no mail servers: run start.sh and set VANTOR_MAIL_PEERS to its env file";
+        ASSERT_FALSE(peers.isEmpty())
+            << "no mail servers: run start.sh and set VANTOR_MAIL_PEERS to its env file";
         globalCode::resetDocument();
         resetMailbox();
         view.dialogue = &dialogue;
@@ -75,7 +76,8 @@ TEST_F(RealPeersTest, AFetchBringsTheMailboxIntoTheDocumentAndEmptiesIt)
 {
     deliver("1.jam", "From: Vud Odu <vud@example.org>\r\nSubject: Printer jam:PC-7\r\n"
                      "Date: Mon, 2 Apr 2007 10:20:30 +0200\r\n\r\n.dot line\r\nPaper stuck.\r\n");
-    deliver("2.screen", "From: ops@example.org\r\nSubject: Screen\r\n\tflickers:PC-9\r\n\r\nIt flickers.\r\n");
+    deliver("2.screen",
+            "From: ops@example.org\r\nSubject: Screen\r\n\tflickers:PC-9\r\n\r\nIt flickers.\r\n");
     deliver("3.done", "From: ops@example.org\r\nSubject: Old:PC-1\r\n\r\n");
     globalCode::items.clear();
     for (const char *title : {"root", "PC-7", "PC-9", "PC-10"}) {
@@ -122,7 +124,8 @@ TEST_F(RealPeersTest, AWrongPasswordEndsTheFetchWithTheServersWordsAndKeepsTheMa
     gPassword += QStringLiteral("-wrong");
     dialogue.initializePOP();
     ASSERT_TRUE(ended());
-    EXPECT_TRUE(view.status.startsWith("The mail server reported an error: -ERR")) << view.status.toStdString();
+    EXPECT_TRUE(view.status.startsWith("The mail server reported an error: -ERR"))
+        << view.status.toStdString();
     EXPECT_FALSE(view.status.contains(gPassword));
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(messagesOnServer(), 1);

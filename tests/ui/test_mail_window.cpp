@@ -3,8 +3,8 @@
 #include "mailbox/maildialogue.h"
 #include "mainwindow/bevelbutton.h"
 #include "mainwindow/progresswheel.h"
-#include "mainwndfixture.h"
 #include "mainwindow/tabpanel.h"
+#include "mainwndfixture.h"
 #include "scriptedmailpeer.h"
 
 #include <QLabel>
@@ -39,7 +39,8 @@ TEST_F(MainWndTest, AFetchKeepsGetMailOffWhileItRunsAndShowsTheServersWordsAsPla
     ASSERT_TRUE(peer.waitConnected());
     peer.send("-ERR <b>mailbox locked</b>\r\n");
     ASSERT_TRUE(waitUntil([&] { return w.messagesBtn()->isEnabled(); }));
-    EXPECT_EQ(w.messageStatusFld()->text(), "The mail server reported an error: -ERR <b>mailbox locked</b>\r\n");
+    EXPECT_EQ(w.messageStatusFld()->text(),
+              "The mail server reported an error: -ERR <b>mailbox locked</b>\r\n");
     EXPECT_EQ(w.messageStatusFld()->textFormat(), Qt::PlainText);
     EXPECT_FALSE(w.messageStatusFld()->isHidden());
     EXPECT_TRUE(w.messageArrows()->isHidden());

@@ -343,3 +343,34 @@ TEST_F(MailFetchTest, ASecondDialogueCannotStartWhileOneRuns)
 }
 
 } // namespace
+
+namespace
+{
+
+// Silence at any stage ends the fetch a minute after the last byte, with what was fetched kept.
+TEST_F(MailFetchTest, SilenceAtAnyStageEndsTheFetchAfterAMinute)
+{
+    const QList<QByteArray> script = {"+OK hi\r\n", "USER vuz", "+OK\r\n",     "PASS (the password)",
+                                      "+OK\r\n",    "STAT",     "+OK 1 9\r\n", "RETR 1",
+                                      kMessage1,    "DELE 1",   "+OK\r\n",     "QUIT"};
+    for (qsizetype silent = 0; silent <= script.size(); silent += 2) {
+        SCOPED_TRACE(silent);
+        ScriptedMailPeer fresh(kPassword);
+        reset(fresh.port());
+        dialogue.initializePOP();
+        ASSERT_TRUE(fresh.waitConnected());
+        for (qsizetype i = 0; i < silent; i += 2) {
+            fresh.send(script[i]);
+            ASSERT_EQ(fresh.nextLine(), script[i + 1]);
+        }
+        view.advance(59999);
+        EXPECT_TRUE(dialogue.running());
+        view.advance(1);
+        EXPECT_FALSE(dialogue.running());
+        EXPECT_EQ(view.status, "Error: Connection Time Out");
+        EXPECT_TRUE(fresh.clientGone());
+        EXPECT_EQ(messages.size(), silent > 8 ? 1 : 0);
+    }
+}
+
+} // namespace

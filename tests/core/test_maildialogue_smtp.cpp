@@ -244,3 +244,38 @@ TEST_F(MailReplyTest, AddressesAndAccountValuesThatWouldSplitACommandAreRefused)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(MailReplyTest, SilenceAtAnyStageEndsTheReplyAfterAMinute)
+{
+    const QList<QByteArray> script = {"220 ready\r\n",  "HELO help",
+                                      "250 hi\r\n",     "MAIL FROM:<help@example.org>",
+                                      "250 ok\r\n",     "RCPT TO:<vud@example.org>",
+                                      "250 ok\r\n",     "DATA",
+                                      "354 go\r\n",     "(message)",
+                                      "250 queued\r\n", "QUIT"};
+    for (qsizetype silent = 0; silent <= script.size(); silent += 2) {
+        SCOPED_TRACE(silent);
+        ScriptedMailPeer fresh;
+        reset(fresh.port());
+        compose();
+        ASSERT_TRUE(dialogue.initializeSMTP());
+        ASSERT_TRUE(fresh.waitConnected());
+        for (qsizetype i = 0; i < silent; i += 2) {
+            fresh.send(script[i]);
+            if (script[i + 1] == "(message)")
+                EXPECT_TRUE(fresh.nextMessage().endsWith("\r\n.\r\n"));
+            else
+                EXPECT_EQ(fresh.nextLine(), script[i + 1]);
+        }
+        view.advance(59999);
+        EXPECT_TRUE(dialogue.running());
+        view.advance(1);
+        EXPECT_EQ(view.status, "Error: Connection Time Out");
+        EXPECT_TRUE(fresh.clientGone());
+    }
+}
+
+} // namespace

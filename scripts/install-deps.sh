@@ -33,6 +33,12 @@ case "${1:-}" in
     ;;
 esac
 
+# The mail tests and the mail benchmark: a real POP3 server, a real SMTP server and curl, all run on
+# loopback by tests/mailpeers/start.sh.
+packages+=(
+  dovecot-pop3d python3-aiosmtpd curl
+)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

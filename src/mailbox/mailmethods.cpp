@@ -1,6 +1,11 @@
 #include "mailbox/mailmethods.h"
 
+#include "document/randomsource.h"
 #include "document/textrules.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTimeZone>
 
 namespace mailMethods {
 
@@ -14,7 +19,8 @@ QString gReplyAddress;
 
 QString gStage;
 bool gUsingPop = false;
-QString gBuffer;
+QByteArray gBuffer;
+bool gDialogueRunning = false;
 QString crlf = QStringLiteral("\r\n");
 int mailQty = 0;
 int mailIndex = 0;
@@ -36,6 +42,7 @@ void resetMailbox()
     gStage.clear();
     gUsingPop = false;
     gBuffer.clear();
+    gDialogueRunning = false;
     crlf = QStringLiteral("\r\n");
     mailQty = mailIndex = 0;
     gDeleteMsg = false;
@@ -71,6 +78,223 @@ QString getHeaderField(QStringView block, QStringView name)
         start = end + 1;
     }
     return QString();
+}
+
+} // namespace mailMethods
+
+namespace mailMethods {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kTerminator = QStringLiteral("\r\n.\r\n");
+
+// The text with every occurrence of one text replaced by another, in one pass over it: a message of
+// many megabytes has hundreds of thousands of line ends.
+QString replacedAll(const QString &text, QStringView before, QStringView after)
+{
+    qsizetype hit = text.indexOf(before);
+    if (hit < 0)
+        return text;
+    QString result;
+    result.reserve(text.size() + (after.size() > before.size() ? text.size() / 16 : 0));
+    qsizetype start = 0;
+    for (; hit >= 0; hit = text.indexOf(before, start)) {
+        result.append(QStringView(text).sliced(start, hit - start));
+        result.append(after);
+        start = hit + before.size();
+    }
+    result.append(QStringView(text).sliced(start));
+    return result;
+}
+} // namespace
+
+QString unfold(const QString &block)
+{
+    QString text = replacedAll(block, kCrLf, u"\r");
+    text = replacedAll(text, u"\r ", u" ");
+    return replacedAll(text, u"\r\t", u" ");
+}
+
+void saveMail(const QString &reply)
+{
+    saveMail(QByteArrayView(reply.toUtf8()));
+}
+
+void saveMail(QByteArrayView reply)
+{
+    // Everything before the terminating line, ending with the line end of the last line.
+    if (reply.endsWith("\r\n.\r\n"))
+        reply.chop(3);
+    const qsizetype blank = reply.indexOf("\r\n\r\n");
+    QByteArrayView headers = blank >= 0 ? reply.first(blank + 2) : reply;
+    QByteArrayView body = blank >= 0 ? reply.sliced(blank + 4) : QByteArrayView();
+
+    // One pass over each part, in place: a line end becomes CR, and the "." the server doubled at the
+    // start of a line loses its double. firstLine says whether the part's first line was stuffed too
+    // (the status line never is).
+    const auto cut = [](QByteArrayView bytes, bool firstLine) {
+        QString text = QString::fromUtf8(bytes);
+        QChar *out = text.data();
+        const QChar *in = out;
+        const QChar *const end = in + text.size();
+        bool lineStart = firstLine;
+        while (in < end) {
+            if (lineStart && *in == u'.') {
+                ++in;
+                lineStart = false;
+                continue;
+            }
+            lineStart = false;
+            if (*in == u'\r' && in + 1 < end && in[1] == u'\n') {
+                *out++ = u'\r';
+                in += 2;
+                lineStart = true;
+            } else {
+                *out++ = *in++;
+            }
+        }
+        text.truncate(out - text.constData());
+        if (text.endsWith(u'\r'))
+            text.chop(1);
+        return text;
+    };
+
+    auto message = std::make_shared<messageTemplate>();
+    messages.append(message);
+    message->contents = cut(body, true);
+    message->headers = unfold(cut(headers, false));
+    message->newMessage = true;
+    message->id = vantor::numberText(globalCode::randomFraction() * 1000000000.0);
+}
+
+bool breaksCommand(QStringView text)
+{
+    for (const QChar c : text)
+        if (c == u'\r' || c == u'\n' || c == QChar(0))
+            return true;
+    return false;
+}
+
+bool isSingleAddress(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 254)
+        return false;
+    const qsizetype at = text.indexOf(u'@');
+    if (at <= 0 || at == text.size() - 1 || text.indexOf(u'@', at + 1) >= 0)
+        return false;
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == u' ' || c == u'<' || c == u'>')
+            return false;
+    return true;
+}
+
+QString replyRecipient(QStringView fromValue)
+{
+    const qsizetype open = fromValue.indexOf(u'<');
+    if (open < 0)
+        return fromValue.trimmed().toString();
+    QStringView address = fromValue.mid(open + 1);
+    const qsizetype nextOpen = address.indexOf(u'<');
+    if (nextOpen >= 0)
+        address = address.left(nextOpen);
+    const qsizetype close = address.indexOf(u'>');
+    if (close >= 0)
+        address = address.left(close);
+    return address.toString();
+}
+
+QString mailDate(const QDateTime &date)
+{
+    const QLocale c = QLocale::c();
+    const int offset = date.offsetFromUtc() / 60;
+    const int hours = std::abs(offset) / 60;
+    const int minutes = std::abs(offset) % 60;
+    return c.toString(date, QStringLiteral("ddd, d MMM yyyy hh:mm:ss ")) + (offset < 0 ? u'-' : u'+') +
+           QStringLiteral("%1%2").arg(hours, 2, 10, QChar(u'0')).arg(minutes, 2, 10, QChar(u'0'));
+}
+
+namespace {
+
+bool isAscii(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0x7F)
+            return false;
+    return true;
+}
+
+// A header value that holds other than ASCII as UTF-8 encoded words of at most 75 characters each,
+// folded onto continuation lines; a UTF-8 sequence is never split between two words.
+QByteArray encodedWords(const QString &value)
+{
+    const QByteArray utf8 = value.toUtf8();
+    constexpr qsizetype maxBytes = 45; // base64 of 45 bytes is 60 characters: 72 with the markers
+    QByteArray result;
+    qsizetype start = 0;
+    while (start < utf8.size()) {
+        qsizetype end = std::min(start + maxBytes, utf8.size());
+        while (end < utf8.size() && end > start && (quint8(utf8[end]) & 0xC0) == 0x80)
+            --end;
+        if (!result.isEmpty())
+            result += "\r\n ";
+        result += "=?UTF-8?B?" + utf8.mid(start, end - start).toBase64() + "?=";
+        start = end;
+    }
+    return result;
+}
+
+// Text with every line end, CR LF, CR or LF alike, made CR LF.
+QString wireLineEnds(const QString &text)
+{
+    QString result;
+    result.reserve(text.size() + text.size() / 32);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            result += kCrLf;
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else if (c == u'\n') {
+            result += kCrLf;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+QByteArray replyMessage(const QString &from, const QString &to, const QString &subject,
+                        const QString &contents, const QDateTime &date, const QString &messageId)
+{
+    QString oneLineSubject = subject;
+    oneLineSubject.remove(u'\r');
+    oneLineSubject.remove(u'\n');
+    oneLineSubject.remove(QChar(0));
+
+    QByteArray wire;
+    wire += "From: " + from.toUtf8() + "\r\n";
+    wire += "To: " + to.toUtf8() + "\r\n";
+    // The label is the protocol's, whatever the interface language.
+    wire += "Subject: ";
+    wire += isAscii(oneLineSubject) ? oneLineSubject.toUtf8() : encodedWords(oneLineSubject);
+    wire += "\r\n";
+    wire += "Date: " + mailDate(date).toUtf8() + "\r\n";
+    wire += "Message-ID: " + messageId.toUtf8() + "\r\n";
+    if (!isAscii(contents))
+        wire += "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\n"
+                "Content-Transfer-Encoding: 8bit\r\n";
+    wire += "\r\n";
+
+    QString body = wireLineEnds(contents);
+    // A line that begins with "." gets a second one, so that no body line reads as the end.
+    if (body.startsWith(u'.'))
+        body.prepend(u'.');
+    body = replacedAll(body, u"\r\n.", u"\r\n..");
+    wire += body.toUtf8();
+    wire += "\r\n.\r\n";
+    return wire;
 }
 
 } // namespace mailMethods

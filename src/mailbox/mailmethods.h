@@ -2,9 +2,12 @@
 
 #include "document/messagetemplate.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <memory>
+
+class QDateTime;
 
 using MessageRef = std::shared_ptr<messageTemplate>;
 
@@ -24,7 +27,7 @@ extern QString gReplyAddress; // sender of completion replies
 // Working values of the mail dialogue; never stored
 extern QString gStage;
 extern bool gUsingPop;
-extern QString gBuffer;
+extern QByteArray gBuffer; // bytes as the server sent them
 extern QString crlf;
 extern int mailQty;
 extern int mailIndex;
@@ -34,11 +37,47 @@ extern QString fromUser;
 extern QString smtpSubject;
 extern QString smtpContents;
 
+// Set while a fetch or a reply runs: there is one socket, so a second dialogue cannot start.
+extern bool gDialogueRunning;
+
 // Puts every global above back to its start-up value.
 void resetMailbox();
+
+// Cuts one whole RETR reply (status line, header lines, blank line, body, terminating "." line, each
+// ended by CR LF) into a new open request appended to messages: the status line and headers, unfolded,
+// as the header block; the body with its dot-stuffing undone; both with CR line ends and no line end
+// after the last line. A reply without a blank line is all headers and no body.
+void saveMail(const QString &reply);
+// The same, from the reply's bytes as the server sent them, UTF-8.
+void saveMail(QByteArrayView reply);
+
+// The block with CR LF turned into CR and folded lines joined: a CR followed by a blank or a tab
+// becomes one blank.
+QString unfold(const QString &block);
 
 // The trimmed value of the first line of a CR-separated header block whose name (the text before its
 // first ":", untrimmed) equals name without regard to case; empty when no line matches.
 QString getHeaderField(QStringView block, QStringView name);
+
+// Whether a text holds a CR, an LF or a NUL, any of which would end or split a command on the wire.
+bool breaksCommand(QStringView text);
+
+// Whether a text is one mail address fit for RCPT TO: one "@" with text on both sides, no blank, "<",
+// ">" or control character, at most 254 characters.
+bool isSingleAddress(QStringView text);
+
+// The address a reply to a From value goes to: the text between the first "<" and the next ">" (or the
+// next "<" or the end), or the whole value, trimmed, when it holds no "<".
+QString replyRecipient(QStringView fromValue);
+
+// The reply as the DATA command sends it: From, To, Subject, Date and Message-ID headers, the blank
+// line, the body with CR LF line ends and dot-stuffing, and the terminating "." line. The subject loses
+// its line ends and is encoded when it holds other than ASCII; a body that holds other than ASCII is
+// declared as UTF-8.
+QByteArray replyMessage(const QString &from, const QString &to, const QString &subject,
+                        const QString &contents, const QDateTime &date, const QString &messageId);
+
+// A date as mail headers write it, in English whatever the locale: "Mon, 2 Apr 2007 10:20:30 +0200".
+QString mailDate(const QDateTime &date);
 
 } // namespace mailMethods

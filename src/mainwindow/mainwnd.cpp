@@ -1,5 +1,7 @@
 #include "mainwindow/mainwnd.h"
 
+#include "mailbox/maildialogue.h"
+#include "mailbox/mailview.h"
 #include "ping/icmpsocket.h"
 #include "ping/pingcommand.h"
 #include "ping/pingview.h"

@@ -34,6 +34,8 @@ class QTcpSocket;
 class HardwareTable;
 class QTreeWidgetItem;
 class ICMPSocket;
+class MailDialogue;
+class MailView;
 class PingCommand;
 class PingView;
 class QTimer;
@@ -190,6 +192,8 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     QTimer *dblClickTimer() const { return dblClickTimer_; }
     QTimer *mailTimer() const { return mailTimer_; }
     QTcpSocket *mailSocket() const { return mailSocket_; }
+    // The fetch and the reply that run over mailSocket.
+    MailDialogue *mailDialogue() const { return mail_.get(); }
     QTimer *messageDisplayTimr() const { return messageDisplayTimr_; }
 
     // Control event handlers. Those of the map canvas, the scroll bars and the double-click timer belong
@@ -540,6 +544,11 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
 
     // The hardware list's table of rows, made with the list.
     std::shared_ptr<HardwareTable> hardwareTable_;
+
+    // The mail dialogues over mailSocket and the window as they see it.
+    void makeMail();
+    std::unique_ptr<MailView> mailView_;
+    std::unique_ptr<MailDialogue> mail_;
 
     // The properties panel's state besides its controls: the records' values that popups show without
     // the user's choice, and the icon preview's backdrop and whether it was set after the item's icon.

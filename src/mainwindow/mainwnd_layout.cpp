@@ -580,6 +580,7 @@ void mainWnd::_CreateControls4()
     mailTimer_ = timer(this, "mailTimer", 60000, true);
     mailSocket_ = new QTcpSocket(this);
     mailSocket_->setObjectName(QStringLiteral("mailSocket"));
+    makeMail();
     // The blink of the open-request marks runs from the moment the window is built.
     messageDisplayTimr_ = timer(this, "messageDisplayTimr", 1000, false);
     messageDisplayTimr_->start();

@@ -29,14 +29,10 @@ void mainWnd::printStatisticsList() {}
 
 // Help-request mailbox.
 
-void mainWnd::messagesBtn_Action() {}
 void mainWnd::completeMessageBtn_Action() {}
 void mainWnd::deleteMessageBtn_Action() {}
 void mainWnd::filterEF_TextChange() {}
 void mainWnd::messagesLst_Open() {}
 void mainWnd::messagesLst_Change() {}
-void mainWnd::mailTimer_Action() {}
-void mainWnd::mailSocket_Error() {}
-void mainWnd::mailSocket_DataAvailable() {}
 void mainWnd::displayMessages(const QString &) {}
 

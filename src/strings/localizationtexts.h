@@ -194,7 +194,10 @@
     TEXT(kMainMessageComm18, "Message sent.")                                                                \
     TEXT(kMainMessageComm19, "There was an error in the mail process (at X).")                               \
     TEXT(kMainMessageComm20, "The requested item, sent on #, has been completed today (%) by *.")            \
-    TEXT(kMainMessageComm21, "Original Request:")
+    TEXT(kMainMessageComm21, "Original Request:")                                                           \
+    TEXT(kMainMessageComm22, "The mail account holds a line break or a null character.")                    \
+    TEXT(kMainMessageComm23, "The reply was not sent: its recipient is not one mail address.")              \
+    TEXT(kMainMessageComm24, "Error: The mail server sent a reply larger than 50 MB.")
 
 #define VANTOR_TEXTS_kButton(TEXT)                                                                           \
     TEXT(kButtonAdd, "Add")                                                                                  \

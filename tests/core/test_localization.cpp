@@ -175,6 +175,9 @@ const ExpectedText kMainMessageComm[] = {
     EXPECTED(kMainMessageComm19, "There was an error in the mail process (at X)."),
     EXPECTED(kMainMessageComm20, "The requested item, sent on #, has been completed today (%) by *."),
     EXPECTED(kMainMessageComm21, "Original Request:"),
+    EXPECTED(kMainMessageComm22, "The mail account holds a line break or a null character."),
+    EXPECTED(kMainMessageComm23, "The reply was not sent: its recipient is not one mail address."),
+    EXPECTED(kMainMessageComm24, "Error: The mail server sent a reply larger than 50 MB."),
 };
 
 const ExpectedText kButton[] = {
@@ -310,7 +313,7 @@ const ExpectedFamily families[] = {
     {"kMainSoftwareStatic", 3, expected::kMainSoftwareStatic},
     {"kMainStatsStatic", 13, expected::kMainStatsStatic},
     {"kMainMessageStatic", 7, expected::kMainMessageStatic},
-    {"kMainMessageComm", 21, expected::kMainMessageComm},
+    {"kMainMessageComm", 24, expected::kMainMessageComm},
     {"kButton", 15, expected::kButton},
     {"kWndTitle", 12, expected::kWndTitle},
     {"kSupportWnd", 37, expected::kSupportWnd},
@@ -326,7 +329,7 @@ QString keyOf(const char *name)
 TEST(Localization, EveryFamilyHoldsExactlyItsTextsWithTheirEnglishDefaults)
 {
     const auto table = localization::allTexts();
-    EXPECT_EQ(table.size(), 220u);
+    EXPECT_EQ(table.size(), 223u);
 
     qsizetype next = 0; // the table lists the families in this order, each as one run
     for (const ExpectedFamily &family : families) {

@@ -402,11 +402,14 @@ TEST(MailboxState, ResetRestoresTheStartUpValues)
 {
     mailMethods::messages << std::make_shared<messageTemplate>();
     mailMethods::gGetMessages = mailMethods::gUsingPop = mailMethods::gDeleteMsg = true;
-    mailMethods::gServer = mailMethods::gPassword = mailMethods::gBuffer = mailMethods::crlf = "x";
+    mailMethods::gDialogueRunning = true;
+    mailMethods::gServer = mailMethods::gPassword = mailMethods::crlf = "x";
+    mailMethods::gBuffer = "x";
     mailMethods::mailQty = mailMethods::mailIndex = 4;
     mailMethods::resetMailbox();
     EXPECT_TRUE(mailMethods::messages.isEmpty());
-    EXPECT_FALSE(mailMethods::gGetMessages || mailMethods::gUsingPop || mailMethods::gDeleteMsg);
+    EXPECT_FALSE(mailMethods::gGetMessages || mailMethods::gUsingPop || mailMethods::gDeleteMsg ||
+                 mailMethods::gDialogueRunning);
     EXPECT_TRUE(mailMethods::gServer.isEmpty() && mailMethods::gPassword.isEmpty() && mailMethods::gBuffer.isEmpty());
     EXPECT_EQ(mailMethods::crlf, "\r\n"); // the line end of both protocols from the start
     EXPECT_EQ(mailMethods::mailQty + mailMethods::mailIndex, 0);

@@ -102,3 +102,15 @@ TEST_F(TabSwitchTest, OnlyLeavingTheMessagesTabWorksTheMarksOut)
     EXPECT_FALSE(globalCode::items[0]->messages);
     EXPECT_TRUE(globalCode::items[1]->messages);
 }
+
+TEST_F(TabSwitchTest, ShowingTheMessagesTabDuringAMailDialogueLeavesGetMailOff)
+{
+    mailMethods::gGetMessages = true;
+    mailMethods::gDialogueRunning = true;
+    RecordingTabs tabs;
+    int previous = 0;
+    tabSwitch::infoTabsChange(tabs, previous, 4);
+    EXPECT_FALSE(tabs.calls.contains("enableMessagesButton"));
+    EXPECT_TRUE(tabs.calls.contains("clearMessageStatus"));
+    mailMethods::gDialogueRunning = false;
+}

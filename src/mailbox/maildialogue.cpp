@@ -1,0 +1,208 @@
+#include "mailbox/maildialogue.h"
+
+#include "document/globalcode.h"
+#include "document/textrules.h"
+#include "mailbox/mailmethods.h"
+#include "mailbox/mailview.h"
+#include "strings/localization.h"
+#include "strings/placeholders.h"
+
+#include <QRandomGenerator>
+#include <QTcpSocket>
+
+using namespace mailMethods;
+
+MailDialogue::MailDialogue(MailView &view, QTcpSocket &socket) : view_(view), socket_(socket) {}
+
+MailDialogue::~MailDialogue()
+{
+    // The socket goes with the window that owns both; no dialogue outlives them.
+    gDialogueRunning = false;
+}
+
+bool MailDialogue::running() const
+{
+    return gDialogueRunning;
+}
+
+void MailDialogue::getMailAction()
+{
+    if (initializePOP())
+        globalCode::gDocumentChanged = true;
+}
+
+bool MailDialogue::initializePOP()
+{
+    if (running())
+        return false;
+    if (breaksCommand(gServer) || breaksCommand(gLogin) || breaksCommand(gPassword)) {
+        refuse(localization::kMainMessageComm22());
+        return false;
+    }
+    gDeleteMsg = true;
+    start(true, gServer, pop3Port);
+    return true;
+}
+
+bool MailDialogue::initializeSMTP()
+{
+    if (running())
+        return false;
+    if (breaksCommand(gSMTP) || breaksCommand(fromUser)) {
+        refuse(localization::kMainMessageComm22());
+        return false;
+    }
+    if (!isSingleAddress(toUser)) {
+        refuse(localization::kMainMessageComm23());
+        return false;
+    }
+    start(false, gSMTP, smtpPort);
+    return true;
+}
+
+void MailDialogue::refuse(const QString &text)
+{
+    view_.setStatus(text);
+    view_.showStatus(true);
+}
+
+void MailDialogue::start(bool usingPop, const QString &host, quint16 port)
+{
+    crlf = QStringLiteral("\r\n");
+    view_.showWheel(true);
+    view_.showStatus(true);
+    view_.setStatus(localization::kMainMessageComm01());
+    // Both buttons stay off until the dialogue ends: a second one would take over the socket.
+    view_.enableGetMail(false);
+    view_.enableComplete(false);
+    view_.stopTimer();
+    view_.startTimer(kTimeoutMilliseconds);
+    gStage = QStringLiteral("CONNECT");
+    gBuffer.clear();
+    gUsingPop = usingPop;
+    gDialogueRunning = true;
+    skipping_ = false;
+    socket_.abort();
+    socket_.connectToHost(host, port);
+}
+
+void MailDialogue::changeStage(const QString &stage, const QString &command, const QString &status)
+{
+    view_.stopTimer();
+    view_.startTimer(kTimeoutMilliseconds);
+    gBuffer.clear();
+    view_.setStatus(status);
+    gStage = stage;
+    socket_.write((command + crlf).toUtf8());
+}
+
+void MailDialogue::finish(const QString &text)
+{
+    gDialogueRunning = false;
+    view_.setStatus(text);
+    view_.stopTimer();
+    socket_.abort();
+    view_.showWheel(false);
+    view_.showStatus(true);
+    view_.enableGetMail(true);
+    view_.displayMessages(QString());
+}
+
+void MailDialogue::serverError()
+{
+    QString said = QString::fromUtf8(gBuffer);
+    // A server may repeat what it was sent; the password is never shown.
+    if (!gPassword.isEmpty())
+        said.replace(gPassword, QStringLiteral("********"));
+    finish(localization::kMainMessageComm04() + said);
+}
+
+void MailDialogue::timerAction()
+{
+    if (running())
+        finish(localization::kMainMessageComm03());
+}
+
+void MailDialogue::socketError()
+{
+    if (running())
+        finish(localization::kMainMessageComm02() + QString::number(int(socket_.error())));
+}
+
+bool MailDialogue::completeLine() const
+{
+    return gBuffer.contains("\r\n");
+}
+
+void MailDialogue::dataAvailable()
+{
+    if (!running()) {
+        socket_.readAll();
+        return;
+    }
+    using Step = void (MailDialogue::*)();
+    struct Stage {
+        const char16_t *keyword;
+        Step pop;
+        Step smtp;
+    };
+    static const Stage stages[] = {
+        {u"CONNECT", &MailDialogue::popConnect, &MailDialogue::smtpConnect},
+        {u"USER", &MailDialogue::popUser, &MailDialogue::popUser},
+        {u"PASS", &MailDialogue::popPass, &MailDialogue::popPass},
+        {u"STAT", &MailDialogue::popStat, &MailDialogue::popStat},
+        {u"RETR", nullptr, nullptr},
+        {u"DELE", &MailDialogue::popDele, &MailDialogue::popDele},
+        {u"NOMAIL", nullptr, nullptr},
+        {u"HELO", &MailDialogue::smtpHelo, &MailDialogue::smtpHelo},
+        {u"MAIL", &MailDialogue::smtpMail, &MailDialogue::smtpMail},
+        {u"RCPT", &MailDialogue::smtpRcpt, &MailDialogue::smtpRcpt},
+        {u"DATA", &MailDialogue::smtpData, &MailDialogue::smtpData},
+        {u"CONFIRM", &MailDialogue::smtpConfirm, &MailDialogue::smtpConfirm},
+        {u"QUIT", nullptr, &MailDialogue::smtpQuit},
+    };
+    const Stage *stage = nullptr;
+    for (const Stage &known : stages)
+        if (vantor::sameText(gStage, QStringView(known.keyword))) {
+            stage = &known;
+            break;
+        }
+    if (!stage) {
+        finish(localization::fillPlaceholders(localization::kMainMessageComm19(), {{u'X', gStage}}));
+        return;
+    }
+
+    // Read straight into the buffer: a large message arrives in many pieces, and the buffer grows by
+    // doubling, not piece by piece.
+    const qsizetype searchFrom = std::max<qsizetype>(0, gBuffer.size() - 4);
+    const qsizetype before = gBuffer.size();
+    const qsizetype available = std::max<qint64>(0, socket_.bytesAvailable());
+    if (gBuffer.capacity() < before + available)
+        gBuffer.reserve(std::max(2 * gBuffer.capacity(), before + available));
+    gBuffer.resize(before + available);
+    const qint64 read = available ? socket_.read(gBuffer.data() + before, available) : 0;
+    gBuffer.resize(before + std::max<qint64>(0, read));
+    // The time-out counts silence: a server that keeps sending is still answering.
+    if (read > 0) {
+        view_.stopTimer();
+        view_.startTimer(kTimeoutMilliseconds);
+    }
+    if (gBuffer.isEmpty())
+        return;
+    if (gBuffer.size() > maxReplyBytes) {
+        finish(localization::kMainMessageComm24());
+        return;
+    }
+
+    const QStringView keyword(stage->keyword);
+    if (keyword == u"RETR")
+        popRetr(searchFrom);
+    else if (keyword == u"NOMAIL")
+        popQuit(localization::kMainMessageComm10());
+    else if (keyword == u"QUIT" && gUsingPop)
+        popQuit(mailQty > 1 ? localization::fillPlaceholders(localization::kMainMessageComm16(),
+                                                             {{u'X', QString::number(mailQty)}})
+                            : localization::kMainMessageComm17());
+    else
+        (this->*(gUsingPop ? stage->pop : stage->smtp))();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class MailView;
+class QTcpSocket;
+
+// The help-request mailbox's two dialogues with mail servers over the window's one TCP socket: the
+// fetch, which logs in to the map's POP3 mailbox, retrieves every message into mailMethods::messages,
+// deletes them on the server and logs off; and the reply, which mails one composed message over SMTP.
+// Each dialogue is a chain of stages: at each the dialogue has sent one command (at the first, opened
+// the connection) and waits for the reply to it. The working values live in mailMethods.
+//
+// One dialogue runs at a time: a start while one runs does nothing. Account values and addresses that
+// would split a command are refused before anything is sent. The time-out counts silence: any data
+// from the server starts its period again. A reply larger than maxReplyBytes ends the dialogue before
+// anything is deleted. Every ending shows its text in the status and leaves the socket closed.
+class MailDialogue
+{
+  public:
+    MailDialogue(MailView &view, QTcpSocket &socket);
+    ~MailDialogue();
+
+    // The get-mail button: starts a fetch and marks the document changed once the fetch has started.
+    void getMailAction();
+    // Start a fetch from mailMethods::gServer, or a reply through mailMethods::gSMTP. False when nothing
+    // started: a dialogue runs, or the account or the addresses were refused (the status says why).
+    bool initializePOP();
+    bool initializeSMTP();
+
+    // The socket's events and the time-out timer's action.
+    void dataAvailable();
+    void socketError();
+    void timerAction();
+
+    bool running() const;
+
+    // The stage steps' moves: to the next stage with its command, and to the end with its text.
+    void changeStage(const QString &stage, const QString &command, const QString &status);
+    void finish(const QString &text);
+
+    static constexpr int kTimeoutMilliseconds = 60000;
+    static constexpr qsizetype kMaxReplyBytes = qsizetype(50) * 1024 * 1024;
+
+    // The ports the dialogues connect to, the largest reply taken, and the clock of the reply's Date.
+    quint16 pop3Port = 110;
+    quint16 smtpPort = 25;
+    qsizetype maxReplyBytes = kMaxReplyBytes;
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+
+  private:
+    void start(bool usingPop, const QString &host, quint16 port);
+    void refuse(const QString &text);
+    void serverError();
+    bool popPositive();
+    bool completeLine() const;
+    int smtpReplyCode() const;
+    bool smtpReplyIs(int expected);
+    bool skipContinuationLines();
+    QString messageId() const;
+
+    void popConnect();
+    void popUser();
+    void popPass();
+    void popStat();
+    void popRetr(qsizetype searchFrom);
+    void popDele();
+    void popQuit(const QString &endText);
+
+    void smtpConnect();
+    void smtpHelo();
+    void smtpMail();
+    void smtpRcpt();
+    void smtpData();
+    void smtpConfirm();
+    void smtpQuit();
+
+    MailView &view_;
+    QTcpSocket &socket_;
+    // A multi-line SMTP reply judged at its first line: its further lines are still to be dropped.
+    bool skipping_ = false;
+};

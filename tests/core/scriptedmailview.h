@@ -1,0 +1,46 @@
+#pragma once
+
+#include "mailbox/maildialogue.h"
+#include "mailbox/mailview.h"
+
+#include <QStringList>
+#include <optional>
+
+// A window that records what the mail dialogue shows, and a time-out timer on a scripted clock.
+class ScriptedMailView final : public MailView
+{
+  public:
+    MailDialogue *dialogue = nullptr;
+    QStringList statuses;
+    QString status = QStringLiteral(" ");
+    bool statusShown = false;
+    bool wheelShown = false;
+    bool getMailEnabled = true;
+    bool completeEnabled = true;
+    QStringList displayed;
+    qint64 clock = 0;
+    std::optional<qint64> deadline;
+
+    void setStatus(const QString &text) override
+    {
+        status = text;
+        statuses << text;
+    }
+    void showStatus(bool shown) override { statusShown = shown; }
+    void showWheel(bool shown) override { wheelShown = shown; }
+    void enableGetMail(bool enabled) override { getMailEnabled = enabled; }
+    void enableComplete(bool enabled) override { completeEnabled = enabled; }
+    void displayMessages(const QString &filter) override { displayed << filter; }
+    void startTimer(int milliseconds) override { deadline = clock + milliseconds; }
+    void stopTimer() override { deadline.reset(); }
+
+    // Lets time pass: the timer fires once its period has run out.
+    void advance(qint64 milliseconds)
+    {
+        clock += milliseconds;
+        if (deadline && clock >= *deadline) {
+            deadline.reset();
+            dialogue->timerAction();
+        }
+    }
+};

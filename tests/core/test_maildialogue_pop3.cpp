@@ -1,0 +1,376 @@
+// The fetch against a scripted POP3 server: every stage, the counts, split and negative replies, the
+// time-out, socket errors, oversize replies, refused accounts and one dialogue at a time.
+
+#include "mailfixture.h"
+#include "strings/localization.h"
+
+namespace
+{
+
+using namespace mailMethods;
+
+const QByteArray kMessage1 =
+    "+OK 60 octets\r\nFrom: Vud Odu <vud@example.org>\r\nSubject: Printer jam:PC-7\r\n"
+    "\r\nPaper stuck.\r\n.\r\n";
+const QByteArray kMessage2 = "+OK\r\nSubject: Screen\r\n\tflickers:PC-9\r\n\r\n..dots\r\nline 2\r\n.\r\n";
+const QByteArray kMessage3 = "+OK\r\nSubject: No body:PC-1\r\n\r\n.\r\n";
+
+using MailFetchTest = MailDialogueTest;
+
+TEST_F(MailFetchTest, ThreeMessagesAreRetrievedThenDeletedAndCounted)
+{
+    dialogue.getMailAction();
+    EXPECT_TRUE(globalCode::gDocumentChanged);
+    EXPECT_TRUE(view.wheelShown && view.statusShown);
+    EXPECT_FALSE(view.getMailEnabled || view.completeEnabled);
+    logIn();
+    peer.send("+OK 3 4120\r\n");
+    EXPECT_EQ(peer.nextLine(), "RETR 1");
+    peer.send(kMessage1);
+    EXPECT_EQ(peer.nextLine(), "RETR 2");
+    // The second message in pieces, its terminator split between two of them: nothing happens until the
+    // whole message is in.
+    for (const QByteArray &piece : {kMessage2.left(9), kMessage2.mid(9, 40), kMessage2.mid(49).chopped(3)}) {
+        const qsizetype before = gBuffer.size();
+        peer.send(piece);
+        ASSERT_TRUE(waitUntil([&] { return gBuffer.size() == before + piece.size(); }));
+        EXPECT_EQ(messages.size(), 1);
+    }
+    EXPECT_EQ(view.status, "Getting mail message: 2 of 3");
+    peer.send(kMessage2.right(3));
+    EXPECT_EQ(peer.nextLine(), "RETR 3");
+    peer.send(kMessage3);
+    for (const char *expected : {"DELE 1", "DELE 2", "DELE 3"}) {
+        EXPECT_EQ(peer.nextLine(), expected);
+        peer.send("+OK deleted\r\n");
+    }
+    EXPECT_EQ(peer.nextLine(), "QUIT");
+    peer.send("+OK bye\r\n");
+    ASSERT_TRUE(ended());
+
+    EXPECT_EQ(view.statuses,
+              QStringList({"Contacting server...", "Sending user name...", "Sending password...",
+                           "Getting number of emails...", "Getting mail message: 1 of 3",
+                           "Getting mail message: 2 of 3", "Getting mail message: 3 of 3",
+                           "Deleting mail message: 1 of 3", "Deleting mail message: 2 of 3",
+                           "Deleting mail message: 3 of 3", "", "You have 3 new messages."}));
+    EXPECT_FALSE(view.wheelShown);
+    EXPECT_TRUE(view.statusShown && view.getMailEnabled);
+    EXPECT_FALSE(view.completeEnabled); // it follows the list's selection, not the dialogue
+    EXPECT_EQ(view.displayed, QStringList({""}));
+    EXPECT_FALSE(view.deadline);
+    EXPECT_TRUE(peer.clientGone());
+
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages[0]->headers,
+              "+OK 60 octets\rFrom: Vud Odu <vud@example.org>\rSubject: Printer jam:PC-7");
+    EXPECT_EQ(messages[0]->contents, "Paper stuck.");
+    EXPECT_EQ(getHeaderField(messages[1]->headers, u"Subject"), "Screen flickers:PC-9");
+    EXPECT_EQ(messages[1]->contents, ".dots\rline 2");
+    EXPECT_EQ(messages[2]->contents, "");
+    for (const MessageRef &message : messages)
+        EXPECT_TRUE(message->newMessage && message->completedDate.isEmpty() && !message->id.isEmpty());
+}
+
+TEST_F(MailFetchTest, AnEmptyMailboxAndASingleMessageEndWithTheirOwnTexts)
+{
+    const struct {
+        QByteArray stat;
+        QList<QByteArray> exchange; // what the client sends, each answered with the reply that follows
+        QString end;
+    } cases[] = {
+        {"+OK 0 0\r\n", {"QUIT", "+OK bye\r\n"}, "No new messages."},
+        {"+OK\r\n", {"QUIT", "+OK bye\r\n"}, "No new messages."},
+        {"+OK 1 80\r\n",
+         {"RETR 1", kMessage1, "DELE 1", "+OK\r\n", "QUIT", "+OK\r\n"},
+         "You have 1 new message."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stat.toStdString());
+        ScriptedMailPeer fresh(kPassword);
+        reset(fresh.port());
+        dialogue.initializePOP();
+        ASSERT_TRUE(fresh.waitConnected());
+        fresh.send("+OK\r\n");
+        fresh.nextLine();
+        fresh.send("+OK\r\n");
+        fresh.nextLine();
+        fresh.send("+OK\r\n");
+        EXPECT_EQ(fresh.nextLine(), "STAT");
+        fresh.send(c.stat);
+        for (qsizetype i = 0; i < c.exchange.size(); i += 2) {
+            EXPECT_EQ(fresh.nextLine(), c.exchange[i]);
+            if (c.exchange[i] == "QUIT") {
+                EXPECT_EQ(view.status, "");
+            }
+            fresh.send(c.exchange[i + 1]);
+        }
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(view.status, c.end);
+        EXPECT_EQ(messages.size(), c.end.contains(u'1') ? 1 : 0);
+    }
+}
+
+// Every stage ends the fetch on a reply that does not begin with "+", with the server's words; a refused
+// RETR deletes nothing, and a refused QUIT, which undoes the deletions, reports no count.
+TEST_F(MailFetchTest, ANegativeReplyAtAnyStageEndsTheFetchWithTheServersWords)
+{
+    const QList<QByteArray> script = {"+OK hi\r\n", "USER vuz", "+OK\r\n",     "PASS (the password)",
+                                      "+OK\r\n",    "STAT",     "+OK 1 9\r\n", "RETR 1",
+                                      kMessage1,    "DELE 1",   "+OK\r\n",     "QUIT",
+                                      "+OK\r\n"};
+    for (qsizetype refused = 0; refused < script.size(); refused += 2) {
+        SCOPED_TRACE(refused);
+        ScriptedMailPeer fresh(kPassword);
+        reset(fresh.port());
+        dialogue.initializePOP();
+        ASSERT_TRUE(fresh.waitConnected());
+        for (qsizetype i = 0; i < refused; i += 2) {
+            fresh.send(script[i]);
+            ASSERT_EQ(fresh.nextLine(), script[i + 1]);
+        }
+        fresh.send("-ERR no <b>way</b>\r\n");
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(view.status, "The mail server reported an error: -ERR no <b>way</b>\r\n");
+        EXPECT_TRUE(fresh.staysQuiet());
+        EXPECT_TRUE(fresh.clientGone());
+        EXPECT_EQ(messages.size(), refused > 8 ? 1 : 0);
+    }
+}
+
+TEST_F(MailFetchTest, AGreetingIsJudgedByItsFirstByteAndAnsweredOnlyOnceItsLineIsComplete)
+{
+    dialogue.initializePOP();
+    ASSERT_TRUE(peer.waitConnected());
+    peer.send("+OK re");
+    ASSERT_TRUE(waitUntil([] { return gBuffer == "+OK re"; }));
+    EXPECT_TRUE(peer.staysQuiet());
+    // An event that brings nothing tests nothing.
+    dialogue.dataAvailable();
+    EXPECT_TRUE(dialogue.running());
+    peer.send("ady\r\n");
+    EXPECT_EQ(peer.nextLine(), "USER vuz");
+    EXPECT_TRUE(gBuffer.isEmpty());
+    peer.send("-");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "The mail server reported an error: -");
+}
+
+TEST_F(MailFetchTest, AnEventBeforeAnyByteArrivedTestsNothing)
+{
+    dialogue.initializePOP();
+    ASSERT_TRUE(peer.waitConnected());
+    dialogue.dataAvailable();
+    EXPECT_TRUE(dialogue.running());
+    EXPECT_EQ(view.status, "Contacting server...");
+}
+
+TEST_F(MailFetchTest, TheServersWordsNeverShowThePassword)
+{
+    dialogue.initializePOP();
+    ASSERT_TRUE(peer.waitConnected());
+    peer.send("+OK\r\n");
+    peer.nextLine();
+    peer.send("+OK\r\n");
+    EXPECT_EQ(peer.nextLine(), "PASS (the password)");
+    peer.send("-ERR wrong password " + kPassword.toUtf8() + "\r\n");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "The mail server reported an error: -ERR wrong password ********\r\n");
+    for (const QString &status : view.statuses)
+        EXPECT_FALSE(status.contains(kPassword));
+}
+
+// The time-out counts silence from the last byte received: a message that keeps coming is fetched
+// however long it takes, a server that goes quiet for a minute ends the fetch.
+TEST_F(MailFetchTest, TheTimeOutCountsSilence)
+{
+    dialogue.initializePOP();
+    ASSERT_TRUE(peer.waitConnected());
+    view.advance(59999);
+    EXPECT_TRUE(dialogue.running());
+    logIn();
+    peer.send("+OK 2 9\r\n");
+    EXPECT_EQ(peer.nextLine(), "RETR 1");
+    const QByteArray pieces[] = {kMessage1.left(20), kMessage1.mid(20, 20), kMessage1.mid(40)};
+    for (const QByteArray &piece : pieces) {
+        view.advance(40000);
+        const qsizetype before = gBuffer.size();
+        peer.send(piece);
+        ASSERT_TRUE(
+            waitUntil([&] { return gBuffer.size() == before + piece.size() || messages.size() == 1; }));
+    }
+    EXPECT_EQ(peer.nextLine(), "RETR 2");
+    EXPECT_EQ(messages.size(), 1);
+    peer.send(kMessage2.left(10));
+    ASSERT_TRUE(waitUntil([] { return gBuffer.size() == 10; }));
+    view.advance(59999);
+    EXPECT_TRUE(dialogue.running());
+    view.advance(1);
+    EXPECT_FALSE(dialogue.running());
+    EXPECT_EQ(view.status, "Error: Connection Time Out");
+    EXPECT_TRUE(peer.clientGone());
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(MailFetchTest, AServerThatNeverAnswersTimesOutAMinuteAfterTheStart)
+{
+    dialogue.initializePOP();
+    ASSERT_TRUE(peer.waitConnected());
+    view.advance(60000);
+    EXPECT_FALSE(dialogue.running());
+    EXPECT_EQ(view.status, "Error: Connection Time Out");
+    EXPECT_FALSE(view.wheelShown);
+    EXPECT_TRUE(view.getMailEnabled);
+    EXPECT_TRUE(peer.clientGone());
+}
+
+// A reply or message larger than the limit ends the fetch before any deletion; what came before stays.
+TEST_F(MailFetchTest, AnOversizeReplyEndsTheFetchAndDeletesNothing)
+{
+    dialogue.maxReplyBytes = 200;
+    dialogue.initializePOP();
+    logIn();
+    peer.send("+OK 2 9\r\n");
+    EXPECT_EQ(peer.nextLine(), "RETR 1");
+    peer.send(kMessage1);
+    EXPECT_EQ(peer.nextLine(), "RETR 2");
+    peer.send("+OK\r\n" + QByteArray(150, 'a') + "\r\n");
+    ASSERT_TRUE(waitUntil([] { return gBuffer.size() > 150; }));
+    EXPECT_TRUE(dialogue.running());
+    peer.send(QByteArray(100, 'b'));
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "Error: The mail server sent a reply larger than 50 MB.");
+    EXPECT_TRUE(peer.staysQuiet());
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(MailFetchTest, AFloodWithoutALineEndEndsTheFetch)
+{
+    EXPECT_EQ(dialogue.maxReplyBytes, 50 * 1024 * 1024);
+    dialogue.maxReplyBytes = 1000;
+    dialogue.initializePOP();
+    ASSERT_TRUE(peer.waitConnected());
+    for (int i = 0; i < 20 && dialogue.running(); ++i) {
+        peer.send("+" + QByteArray(99, 'x'));
+        waitUntil([&] { return !dialogue.running() || gBuffer.size() >= 100 * (i + 1); }, 2000);
+    }
+    EXPECT_FALSE(dialogue.running());
+    EXPECT_EQ(view.status, "Error: The mail server sent a reply larger than 50 MB.");
+}
+
+TEST_F(MailFetchTest, SocketErrorsEndTheFetchWithTheirCode)
+{
+    // Connection lost in mid-dialogue.
+    dialogue.initializePOP();
+    ASSERT_TRUE(peer.waitConnected());
+    peer.send("+OK\r\n");
+    EXPECT_EQ(peer.nextLine(), "USER vuz");
+    peer.hangUp();
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "Internal Error: " + QString::number(QAbstractSocket::RemoteHostClosedError));
+
+    // Nothing listens on the port.
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        closedPort = probe.serverPort();
+    }
+    dialogue.pop3Port = closedPort;
+    dialogue.initializePOP();
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "Internal Error: " + QString::number(QAbstractSocket::ConnectionRefusedError));
+    EXPECT_FALSE(view.wheelShown);
+    EXPECT_EQ(view.displayed, QStringList({"", ""}));
+}
+
+TEST_F(MailFetchTest, AStageNoStepKnowsEndsTheDialogue)
+{
+    dialogue.initializePOP();
+    ASSERT_TRUE(peer.waitConnected());
+    gStage = QStringLiteral("LIST");
+    peer.send("+OK\r\n");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "There was an error in the mail process (at LIST).");
+}
+
+TEST_F(MailFetchTest, AnAccountValueThatWouldSplitACommandIsRefusedBeforeConnecting)
+{
+    const struct {
+        QString *field;
+        QString value;
+    } cases[] = {
+        {&gServer, QStringLiteral("127.0.0.1\r\n")}, {&gLogin, QStringLiteral("vuz\r\nDELE 1")},
+        {&gPassword, QStringLiteral("pw\nDELE 1")},  {&gPassword, QStringLiteral("pw") + QChar(0)},
+        {&gLogin, QStringLiteral("vuz\rx")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        const QString kept = *c.field;
+        *c.field = c.value;
+        globalCode::gDocumentChanged = false;
+        dialogue.getMailAction();
+        EXPECT_FALSE(dialogue.running());
+        EXPECT_FALSE(globalCode::gDocumentChanged);
+        EXPECT_EQ(view.status, "The mail account holds a line break or a null character.");
+        EXPECT_TRUE(view.statusShown);
+        EXPECT_FALSE(view.wheelShown);
+        *c.field = kept;
+    }
+    EXPECT_FALSE(waitUntil([this] { return peer.connections() > 0; }, 200));
+}
+
+// One socket, one dialogue: while a fetch runs neither a second fetch nor a reply starts, and both
+// buttons stay off.
+TEST_F(MailFetchTest, ASecondDialogueCannotStartWhileOneRuns)
+{
+    dialogue.initializePOP();
+    ASSERT_TRUE(peer.waitConnected());
+    peer.send("+OK\r\n");
+    EXPECT_EQ(peer.nextLine(), "USER vuz");
+    toUser = QStringLiteral("vud@example.org");
+    globalCode::gDocumentChanged = false;
+    dialogue.getMailAction();
+    EXPECT_FALSE(globalCode::gDocumentChanged);
+    EXPECT_FALSE(dialogue.initializeSMTP());
+    EXPECT_FALSE(dialogue.initializePOP());
+    EXPECT_EQ(gStage, "USER");
+    EXPECT_TRUE(gUsingPop);
+    EXPECT_FALSE(view.getMailEnabled || view.completeEnabled);
+    EXPECT_EQ(peer.connections(), 1);
+    peer.send("+OK\r\n");
+    EXPECT_EQ(peer.nextLine(), "PASS (the password)");
+}
+
+} // namespace
+
+namespace
+{
+
+// Silence at any stage ends the fetch a minute after the last byte, with what was fetched kept.
+TEST_F(MailFetchTest, SilenceAtAnyStageEndsTheFetchAfterAMinute)
+{
+    const QList<QByteArray> script = {"+OK hi\r\n", "USER vuz", "+OK\r\n",     "PASS (the password)",
+                                      "+OK\r\n",    "STAT",     "+OK 1 9\r\n", "RETR 1",
+                                      kMessage1,    "DELE 1",   "+OK\r\n",     "QUIT"};
+    for (qsizetype silent = 0; silent <= script.size(); silent += 2) {
+        SCOPED_TRACE(silent);
+        ScriptedMailPeer fresh(kPassword);
+        reset(fresh.port());
+        dialogue.initializePOP();
+        ASSERT_TRUE(fresh.waitConnected());
+        for (qsizetype i = 0; i < silent; i += 2) {
+            fresh.send(script[i]);
+            ASSERT_EQ(fresh.nextLine(), script[i + 1]);
+        }
+        view.advance(59999);
+        EXPECT_TRUE(dialogue.running());
+        view.advance(1);
+        EXPECT_FALSE(dialogue.running());
+        EXPECT_EQ(view.status, "Error: Connection Time Out");
+        EXPECT_TRUE(fresh.clientGone());
+        EXPECT_EQ(messages.size(), silent > 8 ? 1 : 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// The fetch from a real POP3 server and the reply through a real SMTP server, both on loopback, started
+// by start.sh. A test that finds no server fails.
+
+#include "document/globalcode.h"
+#include "document/mapfile.h"
+#include "mailbox/maildialogue.h"
+#include "mailbox/mailmethods.h"
+#include "qtprinters.h"
+#include "realpeers.h"
+#include "scriptedmailpeer.h"
+#include "scriptedmailview.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace mailMethods;
+
+class RealPeersTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        peers = realPeers();
+        ASSERT_FALSE(peers.isEmpty())
+            << "no mail servers: run start.sh and set VANTOR_MAIL_PEERS to its env file";
+        globalCode::resetDocument();
+        resetMailbox();
+        view.dialogue = &dialogue;
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { dialogue.dataAvailable(); });
+        QObject::connect(&socket, &QTcpSocket::errorOccurred, [this] { dialogue.socketError(); });
+        gServer = gSMTP = QStringLiteral("127.0.0.1");
+        gLogin = peers.value("VANTOR_POP3_USER");
+        gPassword = peers.value("VANTOR_POP3_PASSWORD");
+        dialogue.pop3Port = peers.value("VANTOR_POP3_PORT").toUShort();
+        dialogue.smtpPort = peers.value("VANTOR_SMTP_PORT").toUShort();
+        maildir.setPath(peers.value("VANTOR_POP3_MAILDIR"));
+    }
+    void TearDown() override
+    {
+        socket.abort();
+        globalCode::resetDocument();
+        resetMailbox();
+    }
+
+    // Puts a message into the mailbox as a mail delivery would.
+    void deliver(const QString &name, const QByteArray &message)
+    {
+        QFile file(maildir.filePath("new/" + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(message);
+    }
+    int messagesOnServer() const
+    {
+        return int(QDir(maildir.filePath("new")).entryList(QDir::Files).size() +
+                   QDir(maildir.filePath("cur")).entryList(QDir::Files).size());
+    }
+    bool ended()
+    {
+        return waitUntil([this] { return !dialogue.running(); }, 30000);
+    }
+
+    QHash<QString, QString> peers;
+    QDir maildir;
+    QTcpSocket socket;
+    ScriptedMailView view;
+    MailDialogue dialogue{view, socket};
+};
+
+TEST_F(RealPeersTest, AFetchBringsTheMailboxIntoTheDocumentAndEmptiesIt)
+{
+    deliver("1.jam", "From: Vud Odu <vud@example.org>\r\nSubject: Printer jam:PC-7\r\n"
+                     "Date: Mon, 2 Apr 2007 10:20:30 +0200\r\n\r\n.dot line\r\nPaper stuck.\r\n");
+    deliver("2.screen",
+            "From: ops@example.org\r\nSubject: Screen\r\n\tflickers:PC-9\r\n\r\nIt flickers.\r\n");
+    deliver("3.done", "From: ops@example.org\r\nSubject: Old:PC-1\r\n\r\n");
+    globalCode::items.clear();
+    for (const char *title : {"root", "PC-7", "PC-9", "PC-10"}) {
+        auto item = std::make_shared<itemTemplate>();
+        item->itemTitle = QString::fromUtf8(title);
+        globalCode::items << item;
+    }
+
+    dialogue.getMailAction();
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "You have 3 new messages.");
+    EXPECT_TRUE(globalCode::gDocumentChanged);
+    EXPECT_EQ(messagesOnServer(), 0);
+
+    ASSERT_EQ(messages.size(), 3);
+    QHash<QString, MessageRef> bySubject;
+    for (const MessageRef &message : messages) {
+        EXPECT_TRUE(message->headers.startsWith(u"+OK"));
+        EXPECT_TRUE(message->newMessage);
+        bySubject.insert(getHeaderField(message->headers, u"Subject"), message);
+    }
+    ASSERT_TRUE(bySubject.contains("Printer jam:PC-7") && bySubject.contains("Screen flickers:PC-9"));
+    EXPECT_EQ(getHeaderField(bySubject["Printer jam:PC-7"]->headers, u"From"), "Vud Odu <vud@example.org>");
+    EXPECT_EQ(bySubject["Printer jam:PC-7"]->contents, ".dot line\rPaper stuck.");
+    EXPECT_EQ(bySubject["Screen flickers:PC-9"]->contents, "It flickers.");
+    EXPECT_EQ(bySubject["Old:PC-1"]->contents, "");
+
+    bySubject["Screen flickers:PC-9"]->completedDate = QStringLiteral("04/03/2007");
+    globalCode::updateMessageFlags();
+    EXPECT_TRUE(globalCode::items[1]->messages);
+    EXPECT_FALSE(globalCode::items[2]->messages); // its request is completed
+    EXPECT_FALSE(globalCode::items[3]->messages);
+
+    // Fetching the empty mailbox again brings nothing.
+    dialogue.getMailAction();
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "No new messages.");
+    EXPECT_EQ(messages.size(), 3);
+}
+
+TEST_F(RealPeersTest, AWrongPasswordEndsTheFetchWithTheServersWordsAndKeepsTheMailbox)
+{
+    deliver("1.kept", "Subject: Kept:PC-1\r\n\r\nx\r\n");
+    gPassword += QStringLiteral("-wrong");
+    dialogue.initializePOP();
+    ASSERT_TRUE(ended());
+    EXPECT_TRUE(view.status.startsWith("The mail server reported an error: -ERR"))
+        << view.status.toStdString();
+    EXPECT_FALSE(view.status.contains(gPassword));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(messagesOnServer(), 1);
+    QDir(maildir.filePath("new")).remove("1.kept");
+}
+
+TEST_F(RealPeersTest, AReplyReachesTheServerAsComposed)
+{
+    const QDir received(peers.value("VANTOR_SMTP_DIR"));
+    const qsizetype before = received.entryList({"*.eml"}, QDir::Files).size();
+    fromUser = QStringLiteral("help@example.org");
+    toUser = QStringLiteral("vud@example.org");
+    smtpSubject = QStringLiteral("RE: Printer jam");
+    smtpContents = QStringLiteral("Done.\r\n\r\nOriginal Request:\r\n================================\r\n"
+                                  ".dot line\rPaper stuck.");
+    dialogue.now = [] { return QDateTime(QDate(2010, 1, 5), QTime(9, 3, 7), QTimeZone(3600)); };
+
+    ASSERT_TRUE(dialogue.initializeSMTP());
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "Message sent.");
+
+    const QString name = QString::number(before + 1);
+    ASSERT_TRUE(waitUntil([&] { return received.exists(name + ".eml"); }));
+    QFile envelope(received.filePath(name + ".env"));
+    ASSERT_TRUE(envelope.open(QIODevice::ReadOnly));
+    EXPECT_EQ(envelope.readAll(), "help@example.org\nvud@example.org\n");
+    QFile message(received.filePath(name + ".eml"));
+    ASSERT_TRUE(message.open(QIODevice::ReadOnly));
+    QByteArray bytes = message.readAll();
+    static const QRegularExpression id(QStringLiteral("Message-ID: <[0-9a-f]+\\.[0-9]+@example\\.org>\r\n"));
+    const QRegularExpressionMatch found = id.match(QString::fromUtf8(bytes));
+    ASSERT_TRUE(found.hasMatch());
+    bytes.remove(found.capturedStart(), found.capturedLength());
+    EXPECT_EQ(bytes, "From: help@example.org\r\nTo: vud@example.org\r\nSubject: RE: Printer jam\r\n"
+                     "Date: Tue, 5 Jan 2010 09:03:07 +0100\r\n\r\n"
+                     "Done.\r\n\r\nOriginal Request:\r\n================================\r\n"
+                     ".dot line\r\nPaper stuck.\r\n");
+}
+
+} // namespace

@@ -26,22 +26,6 @@ void mainWnd::hardwareLst_Open() {}
 void mainWnd::hardwareLst_CellLostFocus(int, int) {}
 void mainWnd::loadHardwareList() {}
 
-// Statistics.
-
-void mainWnd::WindowSplitter1_Open() {}
-void mainWnd::WindowSplitter1_SplitterMoved(int, int) {}
-void mainWnd::WindowSplitter2_Open() {}
-void mainWnd::WindowSplitter2_SplitterMoved(int, int) {}
-void mainWnd::WindowSplitter3_Open() {}
-void mainWnd::WindowSplitter3_SplitterMoved(int, int) {}
-void mainWnd::bordersCnvs_Open() {}
-void mainWnd::bordersCnvs_Paint(QPainter &) {}
-void mainWnd::chartCnvs_Paint(QPainter &) {}
-void mainWnd::chartPop_Change() {}
-void mainWnd::chartPop_Open() {}
-void mainWnd::drawStats() {}
-void mainWnd::setupColorPalette() {}
-
 // Printing.
 
 bool mainWnd::_FilePageSetup_Action()

@@ -33,16 +33,22 @@ QList<ItemRef> workstations(int count, const QString &storage, const QString &us
 
 void BM_StorageChart(benchmark::State &state)
 {
-    const QList<ItemRef> items = workstations(int(state.range(0)), QStringLiteral("250000"), QStringLiteral("60000"));
+    const QList<ItemRef> items =
+        workstations(int(state.range(0)), QStringLiteral("250000"), QStringLiteral("60000"));
     for (auto _ : state) {
         const statsTotals::Totals totals = statsTotals::totals(items);
-        const statsChart::Chart chart =
-            statsChart::storageChart(statsTotals::storageText(totals.capacity), statsTotals::storageText(totals.usage));
+        const statsChart::Chart chart = statsChart::storageChart(statsTotals::storageText(totals.capacity),
+                                                                 statsTotals::storageText(totals.usage));
         const auto picture = statsPicture::make(chart, QSize(267, 110), QString());
         benchmark::DoNotOptimize(picture->image().constBits());
     }
 }
-BENCHMARK(BM_StorageChart)->Unit(benchmark::kMillisecond)->ArgName("workstations")->Arg(10)->Arg(40)->Arg(160);
+BENCHMARK(BM_StorageChart)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgName("workstations")
+    ->Arg(10)
+    ->Arg(40)
+    ->Arg(160);
 
 void BM_Breakdowns(benchmark::State &state)
 {

@@ -158,7 +158,8 @@ void mainWnd::WindowSplitter2_SplitterMoved(int, int)
 {
     const int room = WindowSplitter2_->parentWidget()->width();
     WindowSplitter2_->setMinimumAreas(softwareBreakdownLst_->x() + 125,
-                                      room - (devicesBreakdownLst_->x() + devicesBreakdownLst_->width()) + 125);
+                                      room - (devicesBreakdownLst_->x() + devicesBreakdownLst_->width()) +
+                                          125);
 }
 
 void mainWnd::WindowSplitter3_SplitterMoved(int, int)

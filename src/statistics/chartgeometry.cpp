@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace chartGeometry {
+namespace chartGeometry
+{
 
 using chartNumbers::wholeNumber;
 
@@ -46,7 +47,8 @@ Grid grid(const Scale &scale, double chartWidth, int pictureWidth, const QString
             const double label = (scale.numberOfLines - i) * (scale.max / scale.numberOfLines);
             GridLine line;
             line.label = chartNumbers::format(label, format);
-            line.labelAt = QPoint(wholeNumber(grid.xOffset - (measure.width(line.label) + 5)), wholeNumber(y + 4));
+            line.labelAt =
+                QPoint(wholeNumber(grid.xOffset - (measure.width(line.label) + 5)), wholeNumber(y + 4));
             line.line = QLine(grid.xOffset, wholeNumber(y), pictureWidth - 5, wholeNumber(y));
             grid.lines.append(line);
         }
@@ -89,8 +91,8 @@ QList<Bar> bars(const QList<double> &values, const Scale &scale, const Grid &gri
     return bars;
 }
 
-QList<LinePoint> linePoints(const QList<double> &values, const Scale &scale, const Grid &grid, int chartHeight,
-                            int pictureWidth, bool showValues, const QString &format,
+QList<LinePoint> linePoints(const QList<double> &values, const Scale &scale, const Grid &grid,
+                            int chartHeight, int pictureWidth, bool showValues, const QString &format,
                             const TextMeasure &measure)
 {
     QList<LinePoint> points;
@@ -100,8 +102,9 @@ QList<LinePoint> linePoints(const QList<double> &values, const Scale &scale, con
     for (qsizetype i = 0; i < values.size(); ++i) {
         const double value = std::isfinite(values[i]) ? values[i] : 0.0;
         LinePoint point;
-        point.at = QPoint(wholeNumber(u * i + grid.xOffset),
-                          wholeNumber(chartHeight - kYMargin / 2.0 - kLabelHeight - (value - scale.min) * scale.yscale));
+        point.at = QPoint(
+            wholeNumber(u * i + grid.xOffset),
+            wholeNumber(chartHeight - kYMargin / 2.0 - kLabelHeight - (value - scale.min) * scale.yscale));
         if (showValues) {
             ValueText &text = point.value;
             text.text = chartNumbers::format(value, format);

@@ -10,7 +10,8 @@
 // Where the parts of a bar or line chart lie: the scale, the grid with its labels, the bars, the line's
 // points, the value texts and the tags under the values. Text sizes come from the caller's measures, so
 // the same geometry serves every surface.
-namespace chartGeometry {
+namespace chartGeometry
+{
 
 struct TextMeasure {
     std::function<double(const QString &text)> width;
@@ -56,7 +57,7 @@ Grid grid(const Scale &scale, double chartWidth, int pictureWidth, const QString
 
 struct ValueText {
     QString text;
-    QPoint at;          // left end and baseline
+    QPoint at;           // left end and baseline
     bool inside = false; // white inside its bar; otherwise black
     int wrapWidth = 0;   // 0: drawn on one line
 };
@@ -76,8 +77,8 @@ struct LinePoint {
 };
 
 // The points of a line chart; none when the scale is not usable or there are no values.
-QList<LinePoint> linePoints(const QList<double> &values, const Scale &scale, const Grid &grid, int chartHeight,
-                            int pictureWidth, bool showValues, const QString &format,
+QList<LinePoint> linePoints(const QList<double> &values, const Scale &scale, const Grid &grid,
+                            int chartHeight, int pictureWidth, bool showValues, const QString &format,
                             const TextMeasure &measure);
 
 // The text cut at its end until narrower than width, followed by "..."; a text narrower than width, or

@@ -110,8 +110,9 @@ chartGeometry::TextMeasure chartingPicture::measure() const
     const QFontMetricsF metrics(fontOf(graphics_));
     return {[metrics](const QString &text) { return metrics.horizontalAdvance(text); },
             [metrics](const QString &text, int wrapWidth) {
-                return metrics.boundingRect(QRectF(0, 0, std::max(1, wrapWidth), 100000),
-                                            Qt::AlignLeft | Qt::TextWordWrap, text)
+                return metrics
+                    .boundingRect(QRectF(0, 0, std::max(1, wrapWidth), 100000),
+                                  Qt::AlignLeft | Qt::TextWordWrap, text)
                     .height();
             }};
 }
@@ -122,7 +123,8 @@ void chartingPicture::drawChart()
     chartWidth_ = width();
     chartHeight_ = height() - headerHeight;
 
-    QImage chart(std::max(1, wholeNumber(chartWidth_)), std::max(1, chartHeight_), QImage::Format_ARGB32_Premultiplied);
+    QImage chart(std::max(1, wholeNumber(chartWidth_)), std::max(1, chartHeight_),
+                 QImage::Format_ARGB32_Premultiplied);
     chart.fill(QColor::fromHsvF(0, 0, 0.9f));
 
     drawHeader();

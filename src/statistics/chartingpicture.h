@@ -33,7 +33,8 @@ class chartingPicture
     chartingPicture(const chartingPicture &) = delete;
     chartingPicture &operator=(const chartingPicture &) = delete;
 
-    virtual void addColoredValue(double value, const QString &caption, const QColor &colour, const QString &tag);
+    virtual void addColoredValue(double value, const QString &caption, const QColor &colour,
+                                 const QString &tag);
     // A value with a random colour and no tag.
     virtual void addValue(double value, const QString &caption);
     virtual void clearValues();

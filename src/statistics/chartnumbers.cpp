@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-namespace chartNumbers {
+namespace chartNumbers
+{
 
 int wholeNumber(double value)
 {
@@ -17,7 +18,8 @@ int wholeNumber(double value)
     return int(whole);
 }
 
-namespace {
+namespace
+{
 
 struct Pattern {
     QString prefix;
@@ -37,7 +39,8 @@ Pattern parse(const QString &text)
     bool inFraction = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        const bool numberChar = c == u'#' || c == u'0' || (inNumber && !afterNumber && (c == u',' || c == u'.'));
+        const bool numberChar =
+            c == u'#' || c == u'0' || (inNumber && !afterNumber && (c == u',' || c == u'.'));
         if ((c == u'\\' || c == u'/') && i + 1 < text.size()) {
             ++i;
             (inNumber ? pattern.suffix : pattern.prefix) += text[i];
@@ -108,7 +111,8 @@ QString format(double value, const QString &patternText)
     QString number = whole;
     if (!fraction.isEmpty())
         number += u'.' + fraction;
-    const bool zero = whole.count(u'0') + whole.count(u',') == whole.size() && fraction.count(u'0') == fraction.size();
+    const bool zero =
+        whole.count(u'0') + whole.count(u',') == whole.size() && fraction.count(u'0') == fraction.size();
     if (negative && !zero)
         number.prepend(u'-');
     return pattern.prefix + number + pattern.suffix;

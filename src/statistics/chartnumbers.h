@@ -3,7 +3,8 @@
 #include <QString>
 
 // How the statistics and the charts turn doubles into whole numbers and into texts.
-namespace chartNumbers {
+namespace chartNumbers
+{
 
 // A double as a 32-bit whole number, truncated toward zero; values beyond the range give its nearest end,
 // and a value that is not a number gives 0, so no conversion can overflow.

@@ -4,9 +4,11 @@
 
 #include <cmath>
 
-namespace pieGeometry {
+namespace pieGeometry
+{
 
-namespace {
+namespace
+{
 
 constexpr double kPi = 3.1415926;
 constexpr int kCentreX = 60;

@@ -5,10 +5,11 @@
 #include "statistics/chartnumbers.h"
 #include "strings/localization.h"
 
+namespace statsChart
+{
 
-namespace statsChart {
-
-namespace {
+namespace
+{
 
 const QString kShare = QStringLiteral("00.0%");
 const QString kNoShare = QStringLiteral("0.0%");
@@ -29,12 +30,23 @@ quint32 hsv(double hue, double saturation, double value)
     const double t = value * (1 - saturation * (1 - f));
     double r = value, g = t, b = p;
     switch (sector) {
-    case 1: r = q, g = value, b = p; break;
-    case 2: r = p, g = value, b = t; break;
-    case 3: r = p, g = q, b = value; break;
-    case 4: r = t, g = p, b = value; break;
-    case 5: r = value, g = p, b = q; break;
-    default: break;
+    case 1:
+        r = q, g = value, b = p;
+        break;
+    case 2:
+        r = p, g = value, b = t;
+        break;
+    case 3:
+        r = p, g = q, b = value;
+        break;
+    case 4:
+        r = t, g = p, b = value;
+        break;
+    case 5:
+        r = value, g = p, b = q;
+        break;
+    default:
+        break;
     }
     const auto channel = [](double c) { return int(c * 255 + 0.5); };
     return rgb(channel(r), channel(g), channel(b));
@@ -90,10 +102,10 @@ Chart storageChart(const QString &capacityText, const QString &usageText)
             available = shareText(1 - share);
         }
     }
-    chart.legend.append({QRect(123, 17, 8, 8), palette()[1], localization::kMainStatsStatic12(), QPoint(135, 25), 0, used,
-                         QPoint(190, 25)});
-    chart.legend.append({QRect(123, 37, 8, 8), palette()[0], localization::kMainStatsStatic13(), QPoint(135, 45), 0,
-                         available, QPoint(190, 45)});
+    chart.legend.append({QRect(123, 17, 8, 8), palette()[1], localization::kMainStatsStatic12(),
+                         QPoint(135, 25), 0, used, QPoint(190, 25)});
+    chart.legend.append({QRect(123, 37, 8, 8), palette()[0], localization::kMainStatsStatic13(),
+                         QPoint(135, 45), 0, available, QPoint(190, 45)});
     return chart;
 }
 
@@ -114,9 +126,9 @@ Chart breakdownChart(const statsTotals::Rows &rows, int shareX)
         const quint32 colour = rowColour(int(i));
         chart.values.append({counts[i], colour});
         const int baseline = 12 * int(i) + 25;
-        chart.legend.append({QRect(123, 12 * int(i) + 17, 8, 8), colour, rows[i].value(0) + QStringLiteral(": "),
-                             QPoint(135, baseline), 100, total == 0 ? kNoShare : shareText(counts[i] / total),
-                             QPoint(shareX, baseline)});
+        chart.legend.append({QRect(123, 12 * int(i) + 17, 8, 8), colour,
+                             rows[i].value(0) + QStringLiteral(": "), QPoint(135, baseline), 100,
+                             total == 0 ? kNoShare : shareText(counts[i] / total), QPoint(shareX, baseline)});
     }
     return chart;
 }

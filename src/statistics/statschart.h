@@ -9,7 +9,8 @@
 
 // What the Statistics tab's pie chart shows: its values with their colours, and the legend to the right
 // of the pie, worked out from the texts the tab shows (the totals and the breakdown rows).
-namespace statsChart {
+namespace statsChart
+{
 
 // Colours are 0xffRRGGBB, as the drawing takes them.
 constexpr quint32 rgb(int red, int green, int blue)
@@ -39,8 +40,8 @@ struct LegendRow {
     QRect swatch; // an 8 by 8 square
     quint32 colour = 0;
     QString label;
-    QPoint labelAt;      // left end and baseline
-    int labelWidth = 0;  // a label wider than this is condensed into it; 0 for no limit
+    QPoint labelAt;     // left end and baseline
+    int labelWidth = 0; // a label wider than this is condensed into it; 0 for no limit
     QString share;
     QPoint shareAt;
 };

@@ -6,7 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-namespace statsPicture {
+namespace statsPicture
+{
 
 std::shared_ptr<chartingPicture> make(const statsChart::Chart &chart, QSize size, const QString &font)
 {

@@ -7,9 +7,11 @@
 #include <QHash>
 #include <algorithm>
 
-namespace statsTotals {
+namespace statsTotals
+{
 
-namespace {
+namespace
+{
 
 // Rows that merge by cell 0 without regard to case, found by hash rather than by a scan of the rows.
 class MergedRows

@@ -9,7 +9,8 @@
 // The Statistics tab's numbers, worked out from the document's items and software register. Each
 // breakdown is a list of rows of two cells, sorted by cell 0 without regard to case (rows of equal cell 0
 // keep their order of appearance).
-namespace statsTotals {
+namespace statsTotals
+{
 
 using Rows = QList<QStringList>;
 

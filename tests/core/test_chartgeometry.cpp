@@ -39,7 +39,7 @@ TEST(ChartGeometry, BarChartScaleGridAndBars)
     for (const chartGeometry::GridLine &line : grid.lines)
         labels << line.label;
     EXPECT_EQ(labels, (QStringList{"30", "22.5", "15", "7.5", ""})); // 0 has no significant digit
-    EXPECT_EQ(grid.lines[1].labelAt, QPoint(17 - (24 + 5), 42)); // right-aligned, baseline 4 below
+    EXPECT_EQ(grid.lines[1].labelAt, QPoint(17 - (24 + 5), 42));     // right-aligned, baseline 4 below
     EXPECT_EQ(grid.lines[0].line, QLine(17, 5, 295, 5));
 
     const QList<chartGeometry::Bar> bars = chartGeometry::bars(values, scale, grid, true, "##.#", kMeasure);
@@ -97,7 +97,8 @@ TEST(ChartGeometry, NothingIsPlacedOnAScaleWithoutSpanOrLines)
         const chartGeometry::Grid grid = chartGeometry::grid(scale, 300, 300, "##.#", kMeasure);
         EXPECT_TRUE(grid.lines.isEmpty());
         EXPECT_TRUE(chartGeometry::bars(values, scale, grid, true, "##.#", kMeasure).isEmpty());
-        EXPECT_TRUE(chartGeometry::linePoints(values, scale, grid, 150, 300, true, "##.#", kMeasure).isEmpty());
+        EXPECT_TRUE(
+            chartGeometry::linePoints(values, scale, grid, 150, 300, true, "##.#", kMeasure).isEmpty());
     }
 }
 

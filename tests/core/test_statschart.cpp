@@ -43,8 +43,8 @@ TEST(PieGeometry, SlicesRunCounterclockwiseFromTheBottom)
     const pieGeometry::Slice &first = pie.slices[0];
     EXPECT_EQ(first.rimPoints, 76);
     EXPECT_EQ(first.corners.first(), QPoint(60, 55));
-    EXPECT_EQ(first.corners[1], QPoint(60, 105)); // the bottom
-    EXPECT_EQ(first.corners[26], QPoint(109, 55)); // a quarter on: the right (truncated)
+    EXPECT_EQ(first.corners[1], QPoint(60, 105));    // the bottom
+    EXPECT_EQ(first.corners[26], QPoint(109, 55));   // a quarter on: the right (truncated)
     EXPECT_EQ(first.corners.last(), QPoint(10, 54)); // three quarters: the left
     EXPECT_EQ(first.colour, 1u);
     EXPECT_EQ(pie.slices[1].rimPoints, 26);
@@ -84,7 +84,7 @@ TEST(PieGeometry, ALargeSliceKeepsAtMostTheMostRimPointsAndItsAngles)
     EXPECT_EQ(large.rimPoints, pieGeometry::kMaxRimPoints);
     EXPECT_EQ(large.corners[1], QPoint(60, 105));
     EXPECT_EQ(large.corners[large.rimPoints], large.corners.last()); // the last rim point is the end angle
-    EXPECT_EQ(pie.slices[1].rimPoints, 37501);                      // small enough for every step
+    EXPECT_EQ(pie.slices[1].rimPoints, 37501);                       // small enough for every step
     // Millions of megabytes still give a bounded pie.
     const pieGeometry::Pie huge = pieGeometry::pie({10000000, 0}, {0, 0}, 267, 110);
     EXPECT_EQ(huge.slices[0].rimPoints, pieGeometry::kMaxRimPoints);
@@ -138,7 +138,8 @@ TEST(StatsChart, StorageChartSlicesAndShares)
 
 TEST(StatsChart, BreakdownChartSlicesColoursAndLegend)
 {
-    const statsChart::Chart chart = statsChart::breakdownChart({{"iMac", "2"}, {"Mac Pro", "1"}, {"PC", "1"}}, 220);
+    const statsChart::Chart chart =
+        statsChart::breakdownChart({{"iMac", "2"}, {"Mac Pro", "1"}, {"PC", "1"}}, 220);
     EXPECT_EQ(valuesOf(chart), (QList<double>{2, 1, 1}));
     EXPECT_EQ(coloursOf(chart), statsChart::palette().mid(0, 3));
     ASSERT_EQ(chart.legend.size(), 3);

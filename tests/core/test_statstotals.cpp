@@ -9,7 +9,8 @@ namespace
 {
 
 ItemRef item(const QString &kind, const QString &model = QString(), const QString &storage = QString(),
-             const QString &usage = QString(), const QString &devices = QString(), const QString &title = QString())
+             const QString &usage = QString(), const QString &devices = QString(),
+             const QString &title = QString())
 {
     auto made = std::make_shared<itemTemplate>();
     made->itemType = kind;
@@ -59,7 +60,8 @@ TEST(ChartNumbers, WholeNumbersSaturateAndTakeANonNumberAsZero)
     EXPECT_EQ(chartNumbers::wholeNumber(1e12), std::numeric_limits<int>::max());
     EXPECT_EQ(chartNumbers::wholeNumber(-1e12), std::numeric_limits<int>::min());
     EXPECT_EQ(chartNumbers::wholeNumber(std::numeric_limits<double>::quiet_NaN()), 0);
-    EXPECT_EQ(chartNumbers::wholeNumber(std::numeric_limits<double>::infinity()), std::numeric_limits<int>::max());
+    EXPECT_EQ(chartNumbers::wholeNumber(std::numeric_limits<double>::infinity()),
+              std::numeric_limits<int>::max());
 }
 
 TEST(StatsTotals, SystemsAndStorageTotals)
@@ -75,13 +77,25 @@ TEST(StatsTotals, SystemsAndStorageTotals)
         {"kinds in any case; printers, devices and links are no systems",
          {item("Workstation"), item("OTHER"), item("printer", "", "10"), item("network device", "", "20"),
           item("link", "", "30", "5")},
-         2, 60, 5},
-        {"a unit after a blank and a thousands comma", {item("workstation", "", "500 MB", "1,500")}, 1, 500, 1},
-        {"fractions are dropped after every item", {item("other", "", "1.5", "0.5"), item("other", "", "1.5", "0.5")},
-         2, 2, 0},
+         2,
+         60,
+         5},
+        {"a unit after a blank and a thousands comma",
+         {item("workstation", "", "500 MB", "1,500")},
+         1,
+         500,
+         1},
+        {"fractions are dropped after every item",
+         {item("other", "", "1.5", "0.5"), item("other", "", "1.5", "0.5")},
+         2,
+         2,
+         0},
         {"totals hold at the ends of their range",
-         {item("workstation", "", "2000000000", "-2000000000"), item("workstation", "", "2000000000", "-2000000000")},
-         2, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()},
+         {item("workstation", "", "2000000000", "-2000000000"),
+          item("workstation", "", "2000000000", "-2000000000")},
+         2,
+         std::numeric_limits<int>::max(),
+         std::numeric_limits<int>::min()},
         {"a text that begins with no number counts 0", {item("workstation", "", "abc", "")}, 1, 0, 0},
     };
     for (const auto &c : cases) {
@@ -101,10 +115,10 @@ TEST(StatsTotals, StorageTextsAreGroupedWithTheUnit)
 
 TEST(StatsTotals, SystemsBreakdownMergesModelsWithoutRegardToCase)
 {
-    const QList<ItemRef> items = {item("printer", "Laser"), item("workstation", "Mac Pro"), item("other", "iMac"),
-                                  item("Workstation", "mac pro"), item("workstation", ""), item("link", "Mac Pro")};
-    EXPECT_EQ(statsTotals::systemsBreakdown(items),
-              (Rows{{"", "1"}, {"iMac", "1"}, {"Mac Pro", "2"}}));
+    const QList<ItemRef> items = {item("printer", "Laser"), item("workstation", "Mac Pro"),
+                                  item("other", "iMac"),    item("Workstation", "mac pro"),
+                                  item("workstation", ""),  item("link", "Mac Pro")};
+    EXPECT_EQ(statsTotals::systemsBreakdown(items), (Rows{{"", "1"}, {"iMac", "1"}, {"Mac Pro", "2"}}));
     EXPECT_TRUE(statsTotals::systemsBreakdown({item("printer", "x")}).isEmpty());
 }
 
@@ -121,8 +135,14 @@ TEST(StatsTotals, SoftwareBreakdownCountsLicencesOfCurrentEntries)
          {softwareEntry("Office", "1", "", 5, ""), softwareEntry("office", "2", "", 0, "")},
          4,
          {{"Office", "9"}}},
-        {"an unlimited first entry counts the systems", {softwareEntry("Zip", "", "", 0, "")}, 7, {{"Zip", "7"}}},
-        {"no systems: an unlimited entry adds nothing", {softwareEntry("Zip", "", "", 0, "")}, 0, {{"Zip", "0"}}},
+        {"an unlimited first entry counts the systems",
+         {softwareEntry("Zip", "", "", 0, "")},
+         7,
+         {{"Zip", "7"}}},
+        {"no systems: an unlimited entry adds nothing",
+         {softwareEntry("Zip", "", "", 0, "")},
+         0,
+         {{"Zip", "0"}}},
         {"replaced versions add nothing, the master counts",
          {softwareEntry("Word", "1", "", 3, "", "Word2"), softwareEntry("Word", "2", "", 2, "", "master"),
           softwareEntry("Acrobat", "", "", 1, "")},
@@ -139,6 +159,8 @@ TEST(StatsTotals, DevicesBreakdownGivesOneRowPerDevice)
                                   item("printer", "", "", "", "", "Laser"),
                                   item("network device", "", "", "", "Modem\t", "Hub"),
                                   item("other", "", "", "", "scanner", "Ben")};
-    EXPECT_EQ(statsTotals::devicesBreakdown(items),
-              (Rows{{"", "Hub"}, {"Modem", "Hub"}, {"Scanner", "Anna"}, {"scanner", "Ben"}, {"Zip drive", "Anna"}}));
+    EXPECT_EQ(
+        statsTotals::devicesBreakdown(items),
+        (Rows{
+            {"", "Hub"}, {"Modem", "Hub"}, {"Scanner", "Anna"}, {"scanner", "Ben"}, {"Zip drive", "Anna"}}));
 }

@@ -44,11 +44,11 @@ TEST(ChartingPicture, PieShowsItsSlicesRingAndFrameAndLeavesTheHeaderStyle)
     picture.addColoredValue(1, "", kBlue, "");
     picture.chartType = 2;
     picture.drawChart();
-    EXPECT_EQ(at(picture, 90, 60), kRed);   // right of the centre: the first slice
-    EXPECT_EQ(at(picture, 60, 20), kRed);   // above the centre
-    EXPECT_EQ(at(picture, 40, 75), kBlue);  // lower left: the last quarter
+    EXPECT_EQ(at(picture, 90, 60), kRed);  // right of the centre: the first slice
+    EXPECT_EQ(at(picture, 60, 20), kRed);  // above the centre
+    EXPECT_EQ(at(picture, 40, 75), kBlue); // lower left: the last quarter
     EXPECT_EQ(at(picture, 200, 55), QColor(QColor::fromHsvF(0, 0, 0.9f).rgb())); // the ground
-    EXPECT_EQ(at(picture, 0, 0), QColor(100, 100, 100));            // the frame
+    EXPECT_EQ(at(picture, 0, 0), QColor(100, 100, 100));                         // the frame
     EXPECT_EQ(at(picture, 266, 109), QColor(100, 100, 100));
     EXPECT_EQ(at(picture, 60, 5).value(), QColor::fromHsvF(0, 0, 0.4f).value()); // the ring at the top
 

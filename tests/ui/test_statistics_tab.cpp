@@ -104,8 +104,8 @@ TEST_F(StatisticsTabTest, ThePopupChoosesTheChartAndTheChoiceOutlivesATabSwitch)
     w.chartPop()->setCurrentIndex(1); // Systems: 2 of iMac, 1 of Server
     ASSERT_TRUE(w.barChart);
     EXPECT_NE(w.barChart, storage);
-    EXPECT_EQ(chartPixel(w, 126, 20), palette(0)); // row 0's swatch
-    EXPECT_EQ(chartPixel(w, 126, 32), palette(1)); // row 1's swatch
+    EXPECT_EQ(chartPixel(w, 126, 20), palette(0));                                 // row 0's swatch
+    EXPECT_EQ(chartPixel(w, 126, 32), palette(1));                                 // row 1's swatch
     EXPECT_EQ(chartPixel(w, 126, 44), QColor(QColor::fromHsvF(0, 0, 0.9f).rgb())); // no third row
 
     w.infoTabs()->setValue(0);

@@ -123,8 +123,9 @@ void chartingPicture::drawChart()
     chartWidth_ = width();
     chartHeight_ = height() - headerHeight;
 
-    QImage chart(std::max(1, wholeNumber(chartWidth_)), std::max(1, chartHeight_),
-                 QImage::Format_ARGB32_Premultiplied);
+    chartPicture_ = QImage(std::max(1, wholeNumber(chartWidth_)), std::max(1, chartHeight_),
+                           QImage::Format_ARGB32_Premultiplied);
+    QImage &chart = chartPicture_;
     chart.fill(QColor::fromHsvF(0, 0, 0.9f));
 
     drawHeader();
@@ -265,6 +266,27 @@ void chartingPicture::pieChart(QImage &chart)
         painter.setPen(QPen(QColor::fromHsvF(0, 0, 0.4f), 2));
         painter.drawEllipse(pie.ring.adjusted(1, 1, -1, -1));
     }
+}
+
+void chartingPicture::setGradient()
+{
+    const auto fill = [](QImage &surface, int from) {
+        const int h = surface.height();
+        QPainter painter(&surface);
+        for (int y = from; y < h; ++y) {
+            const double a = double(y) / h;
+            const double b = double(h - y) / h;
+            painter.setPen(QColor(std::clamp(wholeNumber(a * 255 + b * 170), 0, 255),
+                                  std::clamp(wholeNumber(a * 255 + b * 204), 0, 255),
+                                  std::clamp(wholeNumber(a * 255 + b * 233), 0, 255)));
+            painter.drawLine(0, y, surface.width(), y);
+        }
+        painter.setPen(QColor(170, 204, 233));
+        painter.drawLine(0, 0, surface.width(), 0);
+    };
+    fill(image_, headerHeight);
+    if (!chartPicture_.isNull())
+        fill(chartPicture_, 0);
 }
 
 QImage chartingPicture::copyChart()

@@ -45,6 +45,10 @@ class chartingPicture
     // point per pixel from the top left; false when the page cannot be painted on.
     virtual bool printChart(QPaintDevice &page);
 
+    // Fills the picture from the header down, and then the inner chart, with a gradient from
+    // RGB(170,204,233) at the top to white at the bottom.
+    void setGradient();
+
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     const QImage &image() const { return image_; }
@@ -89,6 +93,7 @@ class chartingPicture
     chartGeometry::TextMeasure measure() const;
 
     QImage image_;
+    QImage chartPicture_; // the inner chart of the last drawing
     Graphics graphics_;
     QList<double> values_;
     QList<QString> captions_;

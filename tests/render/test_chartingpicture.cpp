@@ -165,3 +165,14 @@ TEST(StatsPicture, ALongLabelIsCondensedIntoItsWidth)
         for (int y = 16; y <= 27; ++y)
             ASSERT_NE(at(*picture, x, y), QColor(50, 50, 50)) << x << "," << y;
 }
+
+TEST(ChartingPicture, GradientRunsFromLightBlueToWhite)
+{
+    chartingPicture picture(100, 200, 32);
+    picture.setGradient();
+    EXPECT_EQ(at(picture, 50, 0), QColor(170, 204, 233));
+    EXPECT_EQ(at(picture, 50, 100), QColor(212, 229, 244));
+    const QColor bottom = at(picture, 50, 199);
+    EXPECT_GE(bottom.red(), 254);
+    EXPECT_GE(bottom.blue(), 254);
+}

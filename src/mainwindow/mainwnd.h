@@ -403,6 +403,9 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     // Sets the text font of most controls to "Arial"; nothing calls it.
     void adjustControlFont();
     void setupColorPalette();
+    // Builds the Statistics tab's chart for the chart chosen in its popup into barChart, from the texts
+    // and rows the tab shows; the canvas is its callers' to repaint.
+    void createPieChart();
     void drawSoftwareInfo(bool windowActive);
     PictureRef drawSiteLicenseBadge(int count);
     void printStatisticsList();

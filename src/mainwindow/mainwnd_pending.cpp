@@ -6,21 +6,6 @@
 
 #include <QImage>
 
-// Statistics.
-
-void mainWnd::WindowSplitter1_Open() {}
-void mainWnd::WindowSplitter1_SplitterMoved(int, int) {}
-void mainWnd::WindowSplitter2_Open() {}
-void mainWnd::WindowSplitter2_SplitterMoved(int, int) {}
-void mainWnd::WindowSplitter3_Open() {}
-void mainWnd::WindowSplitter3_SplitterMoved(int, int) {}
-void mainWnd::bordersCnvs_Open() {}
-void mainWnd::bordersCnvs_Paint(QPainter &) {}
-void mainWnd::chartCnvs_Paint(QPainter &) {}
-void mainWnd::chartPop_Change() {}
-void mainWnd::chartPop_Open() {}
-void mainWnd::drawStats() {}
-void mainWnd::setupColorPalette() {}
 
 // Printing.
 

@@ -23,6 +23,12 @@ void WindowSplitter::attachAfter(QWidget *control)
         after_.append(control);
 }
 
+void WindowSplitter::attachMoving(QWidget *control)
+{
+    if (control && !moving_.contains(control))
+        moving_.append(control);
+}
+
 void WindowSplitter::setMinimumAreas(int before, int after)
 {
     minimumBefore_ = std::max(0, before);
@@ -31,10 +37,12 @@ void WindowSplitter::setMinimumAreas(int before, int after)
 
 int WindowSplitter::allowed(int dx) const
 {
-    for (const QWidget *control : before_)
-        dx = std::max(dx, minimumBefore_ - control->width());
-    for (const QWidget *control : after_)
-        dx = std::min(dx, control->width() - minimumAfter_);
+    // A bar that already stands beyond a limit may not go further, and is never pushed back by it.
+    if (dx < 0 && minimumBefore_ > 0)
+        dx = std::max(dx, std::min(0, minimumBefore_ - x()));
+    const int room = parentWidget() ? parentWidget()->width() : 0;
+    if (dx > 0 && minimumAfter_ > 0)
+        dx = std::min(dx, std::max(0, room - minimumAfter_ - x()));
     return dx;
 }
 
@@ -48,6 +56,8 @@ int WindowSplitter::moveBy(int dx)
         control->resize(control->width() + dx, control->height());
     for (QWidget *control : after_)
         control->setGeometry(control->x() + dx, control->y(), control->width() - dx, control->height());
+    for (QWidget *control : moving_)
+        control->move(control->x() + dx, control->y());
     emit splitterMoved(x(), y());
     return dx;
 }

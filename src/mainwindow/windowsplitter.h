@@ -4,8 +4,9 @@
 #include <QWidget>
 
 // A vertical splitter bar between controls that stand side by side. Dragging it moves it across; when it
-// is let go, the controls attached before it widen or narrow with it and those attached after it move
-// with it and take the rest, none of them below the minimum areas. It then reports its new place.
+// is let go, the controls attached before it widen or narrow with it, those attached after it move their
+// left edge with it and take the rest, and the moving ones follow it at their size; the bar stays within
+// the minimum areas. It then reports its new place.
 class WindowSplitter : public QWidget
 {
     Q_OBJECT
@@ -16,10 +17,14 @@ class WindowSplitter : public QWidget
     // Controls left of the bar, whose right edge follows it, and right of it, whose left edge follows it.
     void attachBefore(QWidget *control);
     void attachAfter(QWidget *control);
+    // A control right of the bar that moves with it and keeps its size.
+    void attachMoving(QWidget *control);
     QList<QWidget *> controlsBefore() const { return before_; }
     QList<QWidget *> controlsAfter() const { return after_; }
+    QList<QWidget *> controlsMoving() const { return moving_; }
 
-    // The narrowest the controls before and after the bar may become; 0 for no limit.
+    // The least distance from the container's left edge to the bar, and from the bar to the container's
+    // right edge; 0 for no limit.
     void setMinimumAreas(int before, int after);
     int minimumBefore() const { return minimumBefore_; }
     int minimumAfter() const { return minimumAfter_; }
@@ -43,6 +48,7 @@ class WindowSplitter : public QWidget
 
     QList<QWidget *> before_;
     QList<QWidget *> after_;
+    QList<QWidget *> moving_;
     int minimumBefore_ = 0;
     int minimumAfter_ = 0;
     int grabX_ = 0;

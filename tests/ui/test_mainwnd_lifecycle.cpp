@@ -63,6 +63,7 @@ TEST_F(MainWndTest, AClosedWindowIsReplacedByAFreshOneAndDeletedLater)
     first->infoTabs()->setValue(3);
     first->gUserSelecting = true;
     ASSERT_EQ(first->gPrevTab, 3);
+    ASSERT_NE(first->barChart, nullptr); // the Statistics tab drew its chart
 
     first->closeWithoutActions();
     EXPECT_EQ(mainWnd::openInstance(), nullptr);
@@ -74,7 +75,7 @@ TEST_F(MainWndTest, AClosedWindowIsReplacedByAFreshOneAndDeletedLater)
     EXPECT_EQ(fresh->gPrevTab, 0);
     EXPECT_FALSE(fresh->gUserSelecting);
     EXPECT_EQ(fresh->infoTabs()->value(), 0);
-    EXPECT_TRUE(fresh->colorPalette.isEmpty());
+    EXPECT_EQ(fresh->colorPalette.size(), 26); // filled once by the fresh window's Open event
     EXPECT_EQ(fresh->barChart, nullptr);
 
     flushDeletes();

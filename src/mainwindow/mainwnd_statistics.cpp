@@ -1,0 +1,168 @@
+// The Statistics tab: the totals, the three breakdown lists, the chart chosen in its popup, the frame
+// lines of the totals box and the splitter bars between the lists. The numbers and the chart's parts are
+// the statistics' rules; these handlers move them between the document, the controls and the picture.
+
+#include "mainwindow/mainwnd.h"
+
+#include "document/globalcode.h"
+#include "mainwindow/canvas.h"
+#include "mainwindow/listbox.h"
+#include "mainwindow/windowsplitter.h"
+#include "statistics/chartingpicture.h"
+#include "statistics/statschart.h"
+#include "statistics/statspicture.h"
+#include "statistics/statstotals.h"
+#include "strings/localization.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace
+{
+
+void fillList(ListBox *list, const statsTotals::Rows &rows)
+{
+    const QSignalBlocker blocker(list);
+    list->clear();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const QStringList &row : rows)
+        items.append(new QTreeWidgetItem(row));
+    list->addTopLevelItems(items);
+}
+
+statsTotals::Rows rowsOf(const ListBox *list)
+{
+    statsTotals::Rows rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = list->topLevelItem(i);
+        rows.append({row->text(0), row->text(1)});
+    }
+    return rows;
+}
+
+} // namespace
+
+void mainWnd::setupColorPalette()
+{
+    for (QRgb colour : statsChart::palette())
+        colorPalette.append(QColor::fromRgb(colour));
+}
+
+void mainWnd::drawStats()
+{
+    const statsTotals::Totals totals = statsTotals::totals(globalCode::items);
+    statsFld_[0]->setText(QString::number(totals.systems));
+    statsFld_[1]->setText(statsTotals::storageText(totals.capacity));
+    statsFld_[2]->setText(statsTotals::storageText(totals.usage));
+    fillList(systemBreakdownLst_, statsTotals::systemsBreakdown(globalCode::items));
+    fillList(softwareBreakdownLst_, statsTotals::softwareBreakdown(globalCode::softwareList, totals.systems));
+    fillList(devicesBreakdownLst_, statsTotals::devicesBreakdown(globalCode::items));
+    createPieChart();
+    chartCnvs_->update();
+}
+
+void mainWnd::createPieChart()
+{
+    const QString chosen = chartPop_->currentText();
+    // The popup holds only the three charts' rows; the first equal text chooses.
+    statsChart::Choice choice = statsChart::Choice::storage;
+    if (chosen == localization::kMainStatsStatic09())
+        choice = statsChart::Choice::storage;
+    else if (chosen == localization::kMainStatsStatic10())
+        choice = statsChart::Choice::systems;
+    else if (chosen == localization::kMainStatsStatic11())
+        choice = statsChart::Choice::software;
+    const statsChart::Chart chart =
+        statsChart::chart(choice, statsFld_[1]->text(), statsFld_[2]->text(), rowsOf(systemBreakdownLst_),
+                          rowsOf(softwareBreakdownLst_));
+    barChart = statsPicture::make(chart, chartCnvs_->size(), globalCode::gUseFont);
+}
+
+void mainWnd::chartCnvs_Paint(QPainter &g)
+{
+    if (barChart)
+        g.drawImage(0, 0, barChart->image());
+}
+
+void mainWnd::chartPop_Open()
+{
+    const QSignalBlocker blocker(chartPop_);
+    chartPop_->clear();
+    chartPop_->addItems({localization::kMainStatsStatic09(), localization::kMainStatsStatic10(),
+                         localization::kMainStatsStatic11()});
+    chartPop_->setCurrentIndex(0);
+}
+
+void mainWnd::chartPop_Change()
+{
+    if (colorPalette.isEmpty())
+        return;
+    createPieChart();
+    chartCnvs_->update();
+}
+
+void mainWnd::bordersCnvs_Open()
+{
+    totalsBorders = std::make_shared<QImage>(bordersCnvs_->size(), QImage::Format_ARGB32_Premultiplied);
+    totalsBorders->fill(Qt::transparent);
+    QPainter painter(totalsBorders.get());
+    painter.setPen(QColor(200, 200, 200));
+    const int rows[][2] = {{0, 0}, {38, 23}, {55, 46}};
+    for (const auto &row : rows) {
+        const int top = row[1];
+        painter.drawLine(row[0], top + 10, 125, top + 10);
+        painter.drawRect(125, top, 82 - 1, 20 - 1);
+    }
+}
+
+void mainWnd::bordersCnvs_Paint(QPainter &g)
+{
+    if (totalsBorders)
+        g.drawImage(0, 0, *totalsBorders);
+}
+
+void mainWnd::WindowSplitter1_Open()
+{
+    WindowSplitter1_->attachBefore(systemBreakdownLst_);
+    WindowSplitter1_->attachAfter(softwareBreakdownLst_);
+    WindowSplitter1_->attachMoving(breakdownFld2_);
+    WindowSplitter1_->resize(WindowSplitter1_->width(), systemBreakdownLst_->height());
+}
+
+void mainWnd::WindowSplitter2_Open()
+{
+    WindowSplitter2_->attachBefore(softwareBreakdownLst_);
+    WindowSplitter2_->attachAfter(devicesBreakdownLst_);
+    WindowSplitter2_->attachMoving(breakdownFld3_);
+    WindowSplitter2_->resize(WindowSplitter2_->width(), systemBreakdownLst_->height());
+}
+
+void mainWnd::WindowSplitter3_Open()
+{
+    WindowSplitter3_->attachBefore(devicesBreakdownLst_);
+    WindowSplitter3_->resize(WindowSplitter3_->width(), systemBreakdownLst_->height());
+}
+
+// Each bar keeps 125 points for the list beside it, reckoned from where the lists stand after its move.
+void mainWnd::WindowSplitter1_SplitterMoved(int, int)
+{
+    const int room = WindowSplitter1_->parentWidget()->width();
+    WindowSplitter1_->setMinimumAreas(0, room - WindowSplitter2_->x() + 125);
+}
+
+void mainWnd::WindowSplitter2_SplitterMoved(int, int)
+{
+    const int room = WindowSplitter2_->parentWidget()->width();
+    WindowSplitter2_->setMinimumAreas(softwareBreakdownLst_->x() + 125,
+                                      room - (devicesBreakdownLst_->x() + devicesBreakdownLst_->width()) +
+                                          125);
+}
+
+void mainWnd::WindowSplitter3_SplitterMoved(int, int)
+{
+    WindowSplitter3_->setMinimumAreas(devicesBreakdownLst_->x() + 125, 0);
+}

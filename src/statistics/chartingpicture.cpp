@@ -1,0 +1,308 @@
+#include "statistics/chartingpicture.h"
+
+#include "document/randomsource.h"
+#include "statistics/chartnumbers.h"
+#include "statistics/piegeometry.h"
+
+#include <QClipboard>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace
+{
+
+using chartNumbers::wholeNumber;
+
+QFont fontOf(const chartingPicture::Graphics &g)
+{
+    QFont font;
+    if (!g.font.isEmpty())
+        font.setFamily(g.font);
+    font.setPixelSize(std::max(1, g.textSize));
+    font.setBold(g.bold);
+    return font;
+}
+
+// Text drawn into the inner chart: size 9, plain.
+QFont chartFont()
+{
+    chartingPicture::Graphics g;
+    g.textSize = 9;
+    return fontOf(g);
+}
+
+void drawWrapped(QPainter &painter, const QString &text, QPoint baseline, int wrapWidth)
+{
+    const QFontMetricsF metrics(painter.font());
+    painter.drawText(QRectF(baseline.x(), baseline.y() - metrics.ascent(), std::max(1, wrapWidth), 100000),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+}
+
+int channel(double fraction)
+{
+    return std::clamp(wholeNumber(fraction * 255), 0, 255);
+}
+
+int between(int low, int high)
+{
+    return low + std::min(high - low, wholeNumber(globalCode::randomFraction() * (high - low + 1)));
+}
+
+} // namespace
+
+chartingPicture::chartingPicture(int width, int height, int)
+    : image_(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied)
+{
+    image_.fill(Qt::white);
+}
+
+chartingPicture::~chartingPicture() = default;
+
+void chartingPicture::addColoredValue(double value, const QString &caption, const QColor &colour,
+                                      const QString &tag)
+{
+    values_.append(value);
+    captions_.append(caption);
+    yTag_.append(tag);
+    valueR.append(colour.red());
+    valueG.append(colour.green());
+    valueB.append(colour.blue());
+}
+
+void chartingPicture::addValue(double value, const QString &caption)
+{
+    const int red = channel(globalCode::randomFraction());
+    const int green = channel(globalCode::randomFraction());
+    const int blue = channel(globalCode::randomFraction());
+    addColoredValue(value, caption, QColor(red, green, blue), QString());
+}
+
+void chartingPicture::clearValues()
+{
+    values_.clear();
+    captions_.clear();
+    yTag_.clear();
+    valueR.clear();
+    valueG.clear();
+    valueB.clear();
+}
+
+QColor chartingPicture::valueColour(qsizetype i) const
+{
+    return QColor(std::clamp(valueR.value(i), 0, 255), std::clamp(valueG.value(i), 0, 255),
+                  std::clamp(valueB.value(i), 0, 255));
+}
+
+QColor chartingPicture::randomColor() const
+{
+    const int red = between(30, 150);
+    const int green = between(30, 150);
+    const int blue = between(30, 200);
+    return QColor(red, green, blue);
+}
+
+chartGeometry::TextMeasure chartingPicture::measure() const
+{
+    // Widths are taken on the picture's own surface, in the state the header leaves.
+    const QFontMetricsF metrics(fontOf(graphics_));
+    return {[metrics](const QString &text) { return metrics.horizontalAdvance(text); },
+            [metrics](const QString &text, int wrapWidth) {
+                return metrics
+                    .boundingRect(QRectF(0, 0, std::max(1, wrapWidth), 100000),
+                                  Qt::AlignLeft | Qt::TextWordWrap, text)
+                    .height();
+            }};
+}
+
+void chartingPicture::drawChart()
+{
+    headerHeight = 0;
+    chartWidth_ = width();
+    chartHeight_ = height() - headerHeight;
+
+    chartPicture_ = QImage(std::max(1, wholeNumber(chartWidth_)), std::max(1, chartHeight_),
+                           QImage::Format_ARGB32_Premultiplied);
+    QImage &chart = chartPicture_;
+    chart.fill(QColor::fromHsvF(0, 0, 0.9f));
+
+    drawHeader();
+    setYScale();
+    if (chartType != 2)
+        drawChartLines(chart);
+    switch (chartType) {
+    case 1:
+        barChart(chart);
+        break;
+    case 2:
+        pieChart(chart);
+        break;
+    case 3:
+        lineChart(chart);
+        break;
+    default:
+        break;
+    }
+    {
+        QPainter painter(&chart);
+        painter.setPen(QPen(QColor(100, 100, 100), 1));
+        painter.drawRect(0, 0, chart.width() - 1, chart.height() - 1);
+    }
+    QPainter painter(&image_);
+    painter.drawImage(0, headerHeight, chart);
+}
+
+void chartingPicture::drawHeader()
+{
+    QPainter painter(&image_);
+    painter.fillRect(0, 0, width(), 24, QColor(100, 100, 100));
+    graphics_.textSize = 11;
+    graphics_.bold = true;
+    graphics_.colour = QColor(255, 255, 255);
+    painter.setFont(fontOf(graphics_));
+    painter.setPen(graphics_.colour);
+    painter.drawText(5, wholeNumber(QFontMetricsF(painter.font()).height() + 2), title);
+    graphics_.colour = QColor(100, 100, 100);
+    graphics_.penWidth = 1;
+    painter.setPen(QPen(graphics_.colour, 1));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+void chartingPicture::setYScale()
+{
+    scale_ = chartGeometry::scale(values_, scale_.max, scale_.min, chartHeight_);
+}
+
+void chartingPicture::drawChartLines(QImage &chart)
+{
+    grid_ = chartGeometry::grid(scale_, chartWidth_, chart.width(), yFormat, measure());
+    chartWidth_ = grid_.chartWidth;
+    QPainter painter(&chart);
+    painter.setPen(QPen(titleColor, chartLineWidth));
+    painter.setFont(chartFont());
+    for (const chartGeometry::GridLine &line : grid_.lines) {
+        painter.drawText(line.labelAt, line.label);
+        painter.drawLine(line.line);
+    }
+}
+
+void chartingPicture::barChart(QImage &chart)
+{
+    const QList<chartGeometry::Bar> bars =
+        chartGeometry::bars(values_, scale_, grid_, showValues, yFormat, measure());
+    QPainter painter(&chart);
+    painter.setFont(chartFont());
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        const chartGeometry::Bar &bar = bars[i];
+        painter.fillRect(bar.rect, useRandomColors ? randomColor() : valueColour(i));
+        if (!showValues)
+            continue;
+        if (bar.value.inside) {
+            painter.setPen(QColor(255, 255, 255));
+            painter.drawText(bar.value.at, bar.value.text);
+        } else {
+            painter.setPen(QColor(0, 0, 0));
+            drawWrapped(painter, bar.value.text, bar.value.at, bar.value.wrapWidth);
+        }
+    }
+    painter.end();
+    createXAxisTags(chart, true);
+}
+
+void chartingPicture::lineChart(QImage &chart)
+{
+    const QList<chartGeometry::LinePoint> points = chartGeometry::linePoints(
+        values_, scale_, grid_, chartHeight_, chart.width(), showValues, yFormat, measure());
+    QPainter painter(&chart);
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        painter.setPen(QPen(valueColour(i), chartLineWidth));
+        painter.drawLine(points[i - 1].at, points[i].at);
+    }
+    painter.setFont(chartFont());
+    painter.setPen(Qt::NoPen);
+    for (const chartGeometry::LinePoint &point : points) {
+        painter.setBrush(randomColor());
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRect(point.at.x() - 1, point.at.y() - 2, 4, 4));
+        if (showValues) {
+            painter.setPen(QColor(0, 0, 0));
+            painter.drawText(point.value.at, point.value.text);
+        }
+    }
+    painter.end();
+    createXAxisTags(chart, false);
+}
+
+void chartingPicture::createXAxisTags(QImage &chart, bool bars)
+{
+    if (!scale_.usable())
+        return;
+    const QList<chartGeometry::Tag> tags =
+        chartGeometry::tags(yTag_, grid_, chart.height(), bars, forceNoEllipse, measure());
+    QPainter painter(&chart);
+    painter.setFont(chartFont());
+    for (qsizetype i = 0; i < tags.size(); ++i) {
+        painter.setPen(valueColour(i));
+        painter.drawText(tags[i].at, tags[i].text);
+    }
+}
+
+void chartingPicture::pieChart(QImage &chart)
+{
+    QList<QRgb> colours;
+    for (qsizetype i = 0; i < values_.size(); ++i)
+        colours.append(valueColour(i).rgb());
+    const pieGeometry::Pie pie = pieGeometry::pie(values_, colours, chart.width(), chart.height());
+    QPainter painter(&chart);
+    painter.setPen(Qt::NoPen);
+    for (const pieGeometry::Slice &slice : pie.slices) {
+        painter.setBrush(QColor::fromRgb(slice.colour));
+        painter.drawPolygon(slice.corners.constData(), int(slice.corners.size()));
+    }
+    if (pie.diameter > 0) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor::fromHsvF(0, 0, 0.4f), 2));
+        painter.drawEllipse(pie.ring.adjusted(1, 1, -1, -1));
+    }
+}
+
+void chartingPicture::setGradient()
+{
+    const auto fill = [](QImage &surface, int from) {
+        const int h = surface.height();
+        QPainter painter(&surface);
+        for (int y = from; y < h; ++y) {
+            const double a = double(y) / h;
+            const double b = double(h - y) / h;
+            painter.setPen(QColor(std::clamp(wholeNumber(a * 255 + b * 170), 0, 255),
+                                  std::clamp(wholeNumber(a * 255 + b * 204), 0, 255),
+                                  std::clamp(wholeNumber(a * 255 + b * 233), 0, 255)));
+            painter.drawLine(0, y, surface.width(), y);
+        }
+        painter.setPen(QColor(170, 204, 233));
+        painter.drawLine(0, 0, surface.width(), 0);
+    };
+    fill(image_, headerHeight);
+    if (!chartPicture_.isNull())
+        fill(chartPicture_, 0);
+}
+
+QImage chartingPicture::copyChart()
+{
+    drawChart();
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setImage(image_);
+    return image_;
+}
+
+bool chartingPicture::printChart(QPaintDevice &page)
+{
+    drawChart();
+    QPainter painter;
+    if (!painter.begin(&page))
+        return false;
+    painter.drawImage(0, 0, image_);
+    return painter.end();
+}

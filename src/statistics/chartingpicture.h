@@ -1,0 +1,105 @@
+#pragma once
+
+#include "statistics/chartgeometry.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+class QPaintDevice;
+
+// An off-screen chart: a picture that holds values, each with a caption, a colour and a tag, and draws a
+// bar (chartType 1), pie (2) or line (3) chart of them into itself; any other type draws the grid alone.
+// Make it, add the values, set the public settings, call drawChart(), then show image() or draw on it.
+//
+// The picture's own drawing state (colour, text size, bold, pen width) lasts from one drawing step to the
+// next: after drawChart() text is bold at size 11 in RGB(100,100,100), which whatever is drawn onto the
+// picture afterwards inherits unless it sets its own.
+class chartingPicture
+{
+  public:
+    struct Graphics {
+        QColor colour = Qt::black;
+        int textSize = 12;
+        bool bold = false;
+        QString font; // empty: the default font
+        int penWidth = 1;
+    };
+
+    chartingPicture(int width, int height, int depth = 32);
+    virtual ~chartingPicture();
+    chartingPicture(const chartingPicture &) = delete;
+    chartingPicture &operator=(const chartingPicture &) = delete;
+
+    virtual void addColoredValue(double value, const QString &caption, const QColor &colour,
+                                 const QString &tag);
+    // A value with a random colour and no tag.
+    virtual void addValue(double value, const QString &caption);
+    virtual void clearValues();
+    // Draws the chart anew and puts the drawn picture on the clipboard; the picture it put there.
+    virtual QImage copyChart();
+    virtual void drawChart();
+    // Draws the chart anew and then onto the page (a printer's page the caller's print dialog gave), one
+    // point per pixel from the top left; false when the page cannot be painted on.
+    virtual bool printChart(QPaintDevice &page);
+
+    // Fills the picture from the header down, and then the inner chart, with a gradient from
+    // RGB(170,204,233) at the top to white at the bottom.
+    void setGradient();
+
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    const QImage &image() const { return image_; }
+    QImage &image() { return image_; }
+    Graphics &graphics() { return graphics_; }
+    const Graphics &graphics() const { return graphics_; }
+
+    const QList<double> &values() const { return values_; }
+    const QList<QString> &captions() const { return captions_; }
+    const QList<QString> &yTag() const { return yTag_; }
+    // The scale and grid of the last drawing.
+    const chartGeometry::Scale &scale() const { return scale_; }
+    const chartGeometry::Grid &grid() const { return grid_; }
+    int chartHeight() const { return chartHeight_; }
+
+    // Public settings.
+    QColor chartColor = Qt::black; // no drawing reads it
+    int chartLineWidth = 0;
+    int chartType = 0;
+    QList<int> valueB;
+    QList<int> valueG;
+    QList<int> valueR;
+    QString yFormat;
+    int headerHeight = 0;
+    bool showValues = false;
+    bool useRandomColors = false;
+    bool forceNoEllipse = false;
+    QList<QVariantMap> tempData; // no drawing reads it
+    QColor titleColor = Qt::black;
+    QString title;
+
+  private:
+    void drawHeader();
+    void setYScale();
+    void drawChartLines(QImage &chart);
+    void barChart(QImage &chart);
+    void lineChart(QImage &chart);
+    void pieChart(QImage &chart);
+    void createXAxisTags(QImage &chart, bool bars);
+    QColor randomColor() const;
+    QColor valueColour(qsizetype i) const;
+    chartGeometry::TextMeasure measure() const;
+
+    QImage image_;
+    QImage chartPicture_; // the inner chart of the last drawing
+    Graphics graphics_;
+    QList<double> values_;
+    QList<QString> captions_;
+    QList<QString> yTag_;
+    chartGeometry::Scale scale_;
+    chartGeometry::Grid grid_;
+    double chartWidth_ = 0;
+    int chartHeight_ = 0;
+};

@@ -1,0 +1,187 @@
+#include "document/randomsource.h"
+#include "statistics/piegeometry.h"
+#include "statistics/statschart.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QList<double> valuesOf(const statsChart::Chart &chart)
+{
+    QList<double> values;
+    for (const statsChart::Value &value : chart.values)
+        values << value.value;
+    return values;
+}
+
+QList<quint32> coloursOf(const statsChart::Chart &chart)
+{
+    QList<quint32> colours;
+    for (const statsChart::Value &value : chart.values)
+        colours << value.colour;
+    return colours;
+}
+
+QStringList sharesOf(const statsChart::Chart &chart)
+{
+    QStringList shares;
+    for (const statsChart::LegendRow &row : chart.legend)
+        shares << row.share;
+    return shares;
+}
+
+} // namespace
+
+TEST(PieGeometry, SlicesRunCounterclockwiseFromTheBottom)
+{
+    const pieGeometry::Pie pie = pieGeometry::pie({3, 1}, {1, 2}, 267, 110);
+    EXPECT_EQ(pie.centre, QPoint(60, 55));
+    EXPECT_EQ(pie.diameter, 100);
+    EXPECT_EQ(pie.ring, QRect(9, 4, 102, 102));
+    ASSERT_EQ(pie.slices.size(), 2);
+    const pieGeometry::Slice &first = pie.slices[0];
+    EXPECT_EQ(first.rimPoints, 76);
+    EXPECT_EQ(first.corners.first(), QPoint(60, 55));
+    EXPECT_EQ(first.corners[1], QPoint(60, 105));    // the bottom
+    EXPECT_EQ(first.corners[26], QPoint(109, 55));   // a quarter on: the right (truncated)
+    EXPECT_EQ(first.corners.last(), QPoint(10, 54)); // three quarters: the left
+    EXPECT_EQ(first.colour, 1u);
+    EXPECT_EQ(pie.slices[1].rimPoints, 26);
+    EXPECT_EQ(pie.slices[1].corners.last(), QPoint(60, 105));
+}
+
+TEST(PieGeometry, SizeOfThePie)
+{
+    const struct {
+        int width, height;
+        QPoint centre;
+        int diameter;
+    } cases[] = {{80, 200, {60, 100}, 80}, {150, 150, {60, 75}, 140}, {267, 110, {60, 55}, 100}};
+    for (const auto &c : cases) {
+        const pieGeometry::Pie pie = pieGeometry::pie({1}, {0}, c.width, c.height);
+        EXPECT_EQ(pie.centre, c.centre) << c.width << "x" << c.height;
+        EXPECT_EQ(pie.diameter, c.diameter) << c.width << "x" << c.height;
+        ASSERT_EQ(pie.slices.size(), 1);
+        EXPECT_EQ(pie.slices[0].corners.last(), pie.slices[0].corners[1]); // once round, back at the bottom
+    }
+}
+
+TEST(PieGeometry, NegativeFirstValueHasNoRimPoints)
+{
+    const pieGeometry::Pie pie = pieGeometry::pie({-200, 700}, {0, 0}, 267, 110);
+    ASSERT_EQ(pie.slices.size(), 2);
+    EXPECT_EQ(pie.slices[0].rimPoints, 0);
+    EXPECT_EQ(pie.slices[0].corners.size(), 2);
+    EXPECT_EQ(pie.slices[1].rimPoints, 17501);
+}
+
+TEST(PieGeometry, ALargeSliceKeepsAtMostTheMostRimPointsAndItsAngles)
+{
+    const pieGeometry::Pie pie = pieGeometry::pie({10500, 1500}, {0, 0}, 267, 110);
+    ASSERT_EQ(pie.slices.size(), 2);
+    const pieGeometry::Slice &large = pie.slices[0];
+    EXPECT_EQ(large.rimPoints, pieGeometry::kMaxRimPoints);
+    EXPECT_EQ(large.corners[1], QPoint(60, 105));
+    EXPECT_EQ(large.corners[large.rimPoints], large.corners.last()); // the last rim point is the end angle
+    EXPECT_EQ(pie.slices[1].rimPoints, 37501);                       // small enough for every step
+    // Millions of megabytes still give a bounded pie.
+    const pieGeometry::Pie huge = pieGeometry::pie({10000000, 0}, {0, 0}, 267, 110);
+    EXPECT_EQ(huge.slices[0].rimPoints, pieGeometry::kMaxRimPoints);
+}
+
+TEST(PieGeometry, ATotalOfZeroDrawsNoSlice)
+{
+    for (const QList<double> &values : {QList<double>{}, QList<double>{0}, QList<double>{-500, 500}})
+        EXPECT_TRUE(pieGeometry::pie(values, {0, 0}, 267, 110).slices.isEmpty()) << values.size();
+    EXPECT_TRUE(pieGeometry::pie({1}, {0}, 5, 5).slices.isEmpty()); // no room for a pie
+}
+
+TEST(StatsChart, StorageChartSlicesAndShares)
+{
+    const quint32 available = statsChart::palette()[0];
+    const quint32 used = statsChart::palette()[1];
+    const struct {
+        const char *capacity;
+        const char *usage;
+        QList<double> values;
+        QStringList shares;
+    } cases[] = {
+        {"1,234 MB", "617 MB", {617, 617}, {"50.0%", "50.0%"}},
+        {"12,000 MB", "1,500 MB", {10500, 1500}, {"12.5%", "87.5%"}},
+        {" MB", " MB", {1}, {"0.0%", "0.0%"}},
+        {"500 MB", " MB", {500, 0}, {"0.0%", "0.0%"}},
+        {" MB", "100 MB", {-100, 100}, {"0.0%", "0.0%"}},
+        {"100 MB", "150 MB", {-50, 150}, {"150.0%", "-50.0%"}},
+    };
+    for (const auto &c : cases) {
+        const statsChart::Chart chart = statsChart::storageChart(c.capacity, c.usage);
+        EXPECT_EQ(valuesOf(chart), c.values) << c.capacity << " " << c.usage;
+        EXPECT_EQ(sharesOf(chart), c.shares) << c.capacity << " " << c.usage;
+        EXPECT_EQ(chart.values[0].colour, available);
+        if (chart.values.size() > 1) {
+            EXPECT_EQ(chart.values[1].colour, used);
+        }
+    }
+    const statsChart::Chart chart = statsChart::storageChart("2 MB", "1 MB");
+    ASSERT_EQ(chart.legend.size(), 2);
+    EXPECT_EQ(chart.legend[0].swatch, QRect(123, 17, 8, 8));
+    EXPECT_EQ(chart.legend[0].colour, used);
+    EXPECT_EQ(chart.legend[0].label, "Used:");
+    EXPECT_EQ(chart.legend[0].labelAt, QPoint(135, 25));
+    EXPECT_EQ(chart.legend[0].shareAt, QPoint(190, 25));
+    EXPECT_EQ(chart.legend[1].swatch, QRect(123, 37, 8, 8));
+    EXPECT_EQ(chart.legend[1].colour, available);
+    EXPECT_EQ(chart.legend[1].label, "Available:");
+    EXPECT_EQ(chart.legend[1].labelAt, QPoint(135, 45));
+}
+
+TEST(StatsChart, BreakdownChartSlicesColoursAndLegend)
+{
+    const statsChart::Chart chart =
+        statsChart::breakdownChart({{"iMac", "2"}, {"Mac Pro", "1"}, {"PC", "1"}}, 220);
+    EXPECT_EQ(valuesOf(chart), (QList<double>{2, 1, 1}));
+    EXPECT_EQ(coloursOf(chart), statsChart::palette().mid(0, 3));
+    ASSERT_EQ(chart.legend.size(), 3);
+    EXPECT_EQ(sharesOf(chart), (QStringList{"50.0%", "25.0%", "25.0%"}));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(chart.legend[i].swatch, QRect(123, 12 * i + 17, 8, 8));
+        EXPECT_EQ(chart.legend[i].labelAt, QPoint(135, 12 * i + 25));
+        EXPECT_EQ(chart.legend[i].shareAt, QPoint(220, 12 * i + 25));
+        EXPECT_EQ(chart.legend[i].labelWidth, 100);
+        EXPECT_EQ(chart.legend[i].colour, chart.values[i].colour);
+    }
+    EXPECT_EQ(chart.legend[1].label, "Mac Pro: ");
+
+    const statsChart::Chart empty = statsChart::breakdownChart({}, 230);
+    EXPECT_EQ(valuesOf(empty), (QList<double>{1}));
+    EXPECT_EQ(coloursOf(empty), (QList<quint32>{statsChart::palette()[0]}));
+    EXPECT_TRUE(empty.legend.isEmpty());
+
+    // Counts that add up to 0 have no share to show.
+    EXPECT_EQ(sharesOf(statsChart::breakdownChart({{"Zip", "0"}, {"Word", "0"}}, 230)),
+              (QStringList{"0.0%", "0.0%"}));
+}
+
+TEST(StatsChart, RowsBeyondThePaletteTakeRandomColours)
+{
+    globalCode::setRandomSource([] { return 0.5; });
+    statsTotals::Rows rows;
+    for (int i = 0; i < 30; ++i)
+        rows.append({QString::number(i), "1"});
+    const statsChart::Chart chart = statsChart::breakdownChart(rows, 220);
+    globalCode::setRandomSource(nullptr);
+    EXPECT_EQ(coloursOf(chart).mid(0, 26), statsChart::palette());
+    const quint32 random = statsChart::rgb(64, 128, 128); // hue, saturation and value 0.5
+    for (int i = 26; i < 30; ++i) {
+        EXPECT_EQ(chart.values[i].colour, random) << i;
+        EXPECT_EQ(chart.legend[i].colour, random) << i;
+    }
+}
+
+TEST(StatsChart, StorageNumberReadsTheShownTotal)
+{
+    EXPECT_EQ(statsChart::storageNumber("1,500 MB"), 1500);
+    EXPECT_EQ(statsChart::storageNumber(" MB"), 0);
+    EXPECT_EQ(statsChart::storageNumber("12,345,678 MB"), 12345678);
+}

@@ -1,6 +1,8 @@
 #include "statistics/chartingpicture.h"
 
 #include "document/randomsource.h"
+#include "printing/pageprinter.h"
+#include "printing/printersurface.h"
 #include "statistics/chartnumbers.h"
 #include "statistics/piegeometry.h"
 
@@ -8,7 +10,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QPaintDevice>
 #include <QPainter>
 
 namespace
@@ -297,12 +298,12 @@ QImage chartingPicture::copyChart()
     return image_;
 }
 
-bool chartingPicture::printChart(QPaintDevice &page)
+void chartingPicture::printChart()
 {
-    drawChart();
-    QPainter painter;
-    if (!painter.begin(&page))
-        return false;
-    painter.drawImage(0, 0, image_);
-    return painter.end();
+    printing::printPage(pageSetup, [this](QPagedPaintDevice &page) {
+        drawChart();
+        PrinterSurface surface(page);
+        if (surface.beginPage())
+            surface.drawPicture(image_, QRect(QPoint(0, 0), image_.size()));
+    });
 }

@@ -8,8 +8,6 @@
 #include <QString>
 #include <QVariantMap>
 
-class QPaintDevice;
-
 // An off-screen chart: a picture that holds values, each with a caption, a colour and a tag, and draws a
 // bar (chartType 1), pie (2) or line (3) chart of them into itself; any other type draws the grid alone.
 // Make it, add the values, set the public settings, call drawChart(), then show image() or draw on it.
@@ -41,9 +39,10 @@ class chartingPicture
     // Draws the chart anew and puts the drawn picture on the clipboard; the picture it put there.
     virtual QImage copyChart();
     virtual void drawChart();
-    // Draws the chart anew and then onto the page (a printer's page the caller's print dialog gave), one
-    // point per pixel from the top left; false when the page cannot be painted on.
-    virtual bool printChart(QPaintDevice &page);
+    // Shows the print dialog set up from pageSetup and, when the user confirms, draws the chart anew and
+    // prints it, one point per pixel, at the top left of the page's printable area. A cancelled print
+    // leaves the picture and the printer untouched.
+    virtual void printChart();
 
     // Fills the picture from the header down, and then the inner chart, with a gradient from
     // RGB(170,204,233) at the top to white at the bottom.
@@ -79,6 +78,9 @@ class chartingPicture
     QList<QVariantMap> tempData; // no drawing reads it
     QColor titleColor = Qt::black;
     QString title;
+    // The printer settings that printChart() hands to the print dialog, as a page setup text (the form
+    // the page setup command keeps); empty leaves the dialog its defaults.
+    QString pageSetup;
 
   private:
     void drawHeader();

@@ -121,7 +121,8 @@ TEST(ChartingPicture, LineChartJoinsItsPointsInTheValuesColours)
     EXPECT_TRUE(found);
 }
 
-TEST(ChartingPicture, CopyingAndPrintingGiveTheDrawnChart)
+// Printing goes through the print dialog: tests/ui/test_chart_print.cpp.
+TEST(ChartingPicture, CopyingGivesTheDrawnChart)
 {
     chartingPicture picture(267, 110, 32);
     picture.addColoredValue(1, "", kRed, "");
@@ -131,12 +132,6 @@ TEST(ChartingPicture, CopyingAndPrintingGiveTheDrawnChart)
     const QImage onClipboard = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(onClipboard.isNull());
     EXPECT_EQ(onClipboard.pixelColor(60, 55), kRed);
-
-    QImage page(400, 300, QImage::Format_ARGB32_Premultiplied);
-    page.fill(Qt::white);
-    ASSERT_TRUE(picture.printChart(page));
-    EXPECT_EQ(page.pixelColor(60, 55), kRed);
-    EXPECT_EQ(page.pixelColor(0, 0), QColor(100, 100, 100));
 }
 
 TEST(StatsPicture, TheLegendStandsRightOfThePie)

@@ -10,6 +10,7 @@
 #include "document/filetypes.h"
 #include "document/uiservices.h"
 #include "mainwindow/mainwnd.h"
+#include "printing/ui/printdialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,6 +71,7 @@ int _Main(int argc, char **argv)
     DesktopServices services;
     globalCode::setUiServices(&services);
     globalCode::setMainWindowProvider(&mainWnd::provide);
+    printing::setPagePrinter(&printing::printOnChosenPrinter);
 
     _Startup();
     app.Event_Open();
@@ -79,6 +81,7 @@ int _Main(int argc, char **argv)
     QTimer::singleShot(0, &app, &finderFileInterface::openQueuedDocuments);
 
     const int status = app.exec();
+    printing::setPagePrinter(nullptr);
     globalCode::setMainWindowProvider(nullptr);
     globalCode::setUiServices(nullptr);
     return status;

@@ -1,7 +1,9 @@
 #include "printing/ui/printdialog.h"
 
 #include "document/globalcode.h"
+#include "printing/pagesetuptext.h"
 
+#include <QPageLayout>
 #include <QPrinter>
 
 namespace printing
@@ -23,6 +25,18 @@ QPrinter *askForPrinter(PageRange &range)
                 ? PageRange::fromDialog(printer.fromPage(), printer.toPage())
                 : PageRange();
     return &printer;
+}
+
+bool printOnChosenPrinter(const QString &pageSetup, const PageDrawing &draw)
+{
+    QPrinter printer;
+    QPageLayout layout = printer.pageLayout();
+    if (!pageSetup.isEmpty() && readPageSetupText(pageSetup, layout))
+        printer.setPageLayout(layout);
+    if (!globalCode::ui().showPrintDialog(printer))
+        return false;
+    draw(printer);
+    return true;
 }
 
 } // namespace printing

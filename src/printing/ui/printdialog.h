@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/pageprinter.h"
 #include "printing/pagerange.h"
 
 class QPrinter;
@@ -14,5 +15,10 @@ QPrinter &keptPageSetup();
 // Shows the print dialog for the kept page setup, through the desktop services. The printer to print on,
 // with range set to the pages chosen, or null when the user cancelled.
 QPrinter *askForPrinter(PageRange &range);
+
+// The page printer that the window layer installs (see setPagePrinter): a printer of its own, not the kept
+// page setup, set up from pageSetup when that text reads, shown in the print dialog through the desktop
+// services, and drawn on when the user confirms.
+bool printOnChosenPrinter(const QString &pageSetup, const PageDrawing &draw);
 
 } // namespace printing

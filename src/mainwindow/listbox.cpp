@@ -3,7 +3,9 @@
 #include "document/textrules.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -102,11 +104,18 @@ ListBox::ListBox(int columns, QWidget *parent) : QTreeWidget(parent)
 
     connect(this, &QTreeWidget::itemSelectionChanged, this, &ListBox::change);
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit doubleClick(); });
-    connect(this, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem *item) { emit expandRow(rowOf(item)); });
+    connect(this, &QTreeWidget::itemExpanded, this, &ListBox::viewExpanded);
+    // Folder rows never stay expanded in the view, so this reports rows that hold their children.
     connect(this, &QTreeWidget::itemCollapsed, this,
             [this](QTreeWidgetItem *item) { emit collapseRow(rowOf(item)); });
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &ListBox::forgetRows);
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { openFolders_.clear(); });
     connect(header(), &QHeaderView::sectionClicked, this, &ListBox::headingClicked);
+}
+
+ListBox::~ListBox()
+{
+    disconnect(model(), nullptr, this, nullptr);
 }
 
 void ListBox::setColumnWidths(const QString &widths)
@@ -170,10 +179,17 @@ int ListBox::rowOf(const QTreeWidgetItem *item) const
     // A shown top-level row is counted from the top-level rows above it, without walking the view, which
     // would lay out the whole list again after every insertion.
     if (!item->parent() && !item->isHidden()) {
+        // The walk goes through model indexes: asking each item whether it is hidden looks up its view
+        // and model first, which made opening every folder of a long list grow with the square of it.
         const int index = indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item));
+        const QAbstractItemModel *rows = model();
         int row = 0;
-        for (int i = 0; i < index; ++i)
-            row += shownRows(topLevelItem(i));
+        for (int i = 0; i < index; ++i) {
+            if (isRowHidden(i, QModelIndex()))
+                continue;
+            const QModelIndex above = rows->index(i, 0);
+            row += rows->rowCount(above) > 0 && isExpanded(above) ? shownRows(itemFromIndex(above)) : 1;
+        }
         return row;
     }
     int row = 0;
@@ -280,22 +296,117 @@ void ListBox::resizeEvent(QResizeEvent *event)
     applyColumnWidths();
 }
 
-bool ListBox::isOpenEmptyFolder(const QTreeWidgetItem *item) const
+bool ListBox::isFolderRow(const QTreeWidgetItem *item)
 {
-    return item && item->childCount() == 0 &&
-           item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator && item->isExpanded();
+    return item && item->childCount() == 0 && item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+}
+
+bool ListBox::isRowOpen(const QTreeWidgetItem *item) const
+{
+    if (isFolderRow(item))
+        return openFolders_.contains(item);
+    return item && item->isExpanded();
+}
+
+void ListBox::setRowOpen(QTreeWidgetItem *item, bool open)
+{
+    if (!item || item->treeWidget() != this)
+        return;
+    if (!isFolderRow(item)) {
+        item->setExpanded(open);
+        return;
+    }
+    if (open == openFolders_.contains(item))
+        return;
+    if (open)
+        openFolders_.insert(item);
+    else
+        openFolders_.remove(item);
+    viewport()->update();
+    if (open)
+        emit expandRow(rowOf(item));
+    else
+        emit collapseRow(rowOf(item));
+}
+
+void ListBox::viewExpanded(QTreeWidgetItem *item)
+{
+    if (!isFolderRow(item)) {
+        emit expandRow(rowOf(item));
+        return;
+    }
+    {
+        const QSignalBlocker quiet(this);
+        collapseItem(item);
+    }
+    setRowOpen(item, true);
+}
+
+namespace
+{
+
+void forgetOpen(QSet<const QTreeWidgetItem *> &open, const QTreeWidgetItem *item)
+{
+    open.remove(item);
+    for (int i = 0; i < item->childCount(); ++i)
+        forgetOpen(open, item->child(i));
+}
+
+} // namespace
+
+void ListBox::forgetRows(const QModelIndex &parent, int first, int last)
+{
+    if (openFolders_.isEmpty())
+        return;
+    const QTreeWidgetItem *holder = parent.isValid() ? itemFromIndex(parent) : invisibleRootItem();
+    if (!holder)
+        return;
+    for (int row = first; row <= last && row < holder->childCount(); ++row)
+        forgetOpen(openFolders_, holder->child(row));
+}
+
+QTreeWidgetItem *ListBox::folderTriangleAt(const QPoint &at) const
+{
+    if (!itemsExpandable())
+        return nullptr;
+    QTreeWidgetItem *item = itemAt(at);
+    if (!isFolderRow(item))
+        return nullptr;
+    const QRect cell = visualRect(indexFromItem(item, 0));
+    const QRect triangle(cell.left() - indentation(), cell.top(), indentation(), cell.height());
+    return triangle.contains(at) ? item : nullptr;
 }
 
 void ListBox::drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
-    QTreeWidget::drawBranches(painter, rect, index);
-    if (!isOpenEmptyFolder(itemFromIndex(index)))
+    const QTreeWidgetItem *item = itemFromIndex(index);
+    // The view holds every folder row closed; an open one gets its open triangle here instead.
+    if (!isFolderRow(item) || !openFolders_.contains(item)) {
+        QTreeWidget::drawBranches(painter, rect, index);
         return;
+    }
     QStyleOption option;
     option.initFrom(this);
     option.rect = QRect(rect.right() + 1 - indentation(), rect.top(), indentation(), rect.height());
     option.state = QStyle::State_Item | QStyle::State_Children | QStyle::State_Open;
+    if (isEnabled())
+        option.state |= QStyle::State_Enabled;
+    if (selectionModel()->isSelected(index))
+        option.state |= QStyle::State_Selected;
     style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, painter, this);
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    // The view takes an open folder row for a closed one: the keys that close a row close it here.
+    QTreeWidgetItem *item = currentItem();
+    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Minus) && itemsExpandable() &&
+        isFolderRow(item) && openFolders_.contains(item)) {
+        setRowOpen(item, false);
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 void ListBox::mousePressEvent(QMouseEvent *event)
@@ -314,7 +425,12 @@ void ListBox::mousePressEvent(QMouseEvent *event)
             }
         }
     }
-    QTreeWidget::mousePressEvent(event);
+    // A click on a folder row's triangle opens or closes the folder and selects nothing, as the view
+    // does for its own rows.
+    if (QTreeWidgetItem *folder = folderTriangleAt(at))
+        setRowOpen(folder, !openFolders_.contains(folder));
+    else
+        QTreeWidget::mousePressEvent(event);
     // An editor opened on the clicked cell first would keep the list from selecting its row.
     if (pendingEdit_.isValid()) {
         const QPersistentModelIndex cell = pendingEdit_;

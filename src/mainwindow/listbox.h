@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPersistentModelIndex>
+#include <QSet>
 #include <QTreeWidget>
 #include <functional>
 
@@ -18,6 +19,8 @@ class ListBox : public QTreeWidget
 
   public:
     ListBox(int columns, QWidget *parent);
+    // The view's model outlives the list's own members and clears its rows as the view goes.
+    ~ListBox() override;
 
     void setColumnWidths(const QString &widths);
     QString columnWidths() const { return columnWidths_; }
@@ -43,6 +46,16 @@ class ListBox : public QTreeWidget
     int rowOf(const QTreeWidgetItem *item) const;
     // The item that shows in a row; null for none.
     QTreeWidgetItem *itemAtRow(int row) const;
+
+    // Whether a row is open. A folder row (a triangle but no rows inside it, the program putting rows
+    // below it instead) is opened and closed by the list itself, not by the view, so that the view holds
+    // nothing for each open folder that every later insertion of rows has to update; any other row is
+    // open when the view shows its children.
+    bool isRowOpen(const QTreeWidgetItem *item) const;
+    // Opens or closes a row as a click on its triangle does, reporting it through expandRow or
+    // collapseRow when it changes. The view's own expanding of a folder row (expandItem, setExpanded,
+    // a key) opens it here.
+    void setRowOpen(QTreeWidgetItem *item, bool open);
 
     // The column whose cells keep their texts hidden: each character shows as a bullet, and its editor
     // hides the typing; -1 for none. Set it before the cells are filled.
@@ -79,13 +92,20 @@ class ListBox : public QTreeWidget
   protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
-    // An open folder row whose rows the program put below it, not inside it, still shows its triangle.
+    // A folder row shows its triangle open or closed as the list holds it.
     void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
 
   private:
-    // An open row with a triangle but no rows inside it, which the view itself shows no triangle for.
-    bool isOpenEmptyFolder(const QTreeWidgetItem *item) const;
+    // A row with a triangle but no rows inside it.
+    static bool isFolderRow(const QTreeWidgetItem *item);
+    // The view expanded a row: a folder row goes back to closed in the view and opens in the list.
+    void viewExpanded(QTreeWidgetItem *item);
+    // Forgets the open folder rows among rows about to leave the list.
+    void forgetRows(const QModelIndex &parent, int first, int last);
+    // The folder row whose triangle is at a point of the viewport; null for none.
+    QTreeWidgetItem *folderTriangleAt(const QPoint &at) const;
     void applyColumnWidths();
     void headingClicked(int column);
 
@@ -99,4 +119,6 @@ class ListBox : public QTreeWidget
     bool inMousePress_ = false;
     QPersistentModelIndex pendingEdit_;
     Qt::SortOrder order_ = Qt::AscendingOrder;
+    // The open folder rows; a row leaves the set as it leaves the list.
+    QSet<const QTreeWidgetItem *> openFolders_;
 };

@@ -160,9 +160,9 @@ bool mainWnd::softwareMasterLst_SortColumn(int)
     gUserSelecting = false;
     for (int row = softwareMasterLst_->topLevelItemCount() - 1; row >= 0; --row) {
         QTreeWidgetItem *folder = softwareMasterLst_->topLevelItem(row);
-        if (folder->isExpanded()) {
+        if (softwareMasterLst_->isRowOpen(folder)) {
             removeSeatRows(folder);
-            folder->setExpanded(false);
+            softwareMasterLst_->setRowOpen(folder, false);
         }
     }
     gUserSelecting = true;

@@ -42,19 +42,19 @@ TEST_F(PanelTest, TheSoftwarePageListsTheEntriesTheItemUsesAndShowsTheirSerialsO
               QStringList({"Site Tool (version ?)", "     ?", "Seats (version 5)"}));
     list->expandItem(list->topLevelItem(0));
     EXPECT_EQ(listRows(list).mid(0, 2), QStringList({"Writer (version 2.1)", "     W-1"}));
-    list->collapseItem(list->topLevelItem(0));
+    list->setRowOpen(list->topLevelItem(0), false);
     EXPECT_EQ(listRows(list).mid(0, 3),
               QStringList({"Writer (version 2.1)", "Site Tool (version ?)", "     ?"}));
     // Every filling starts from collapsed rows.
     w->softwareBBtn()->click();
     EXPECT_EQ(list->topLevelItemCount(), 5);
-    EXPECT_FALSE(list->topLevelItem(0)->isExpanded());
+    EXPECT_FALSE(list->isRowOpen(list->topLevelItem(0)));
     // A folder whose entry left the register since gets no serial row, and takes nothing away when it
     // collapses.
     softwareList.removeFirst();
     list->expandItem(list->topLevelItem(0));
     EXPECT_EQ(list->topLevelItemCount(), 5);
-    list->collapseItem(list->topLevelItem(0));
+    list->setRowOpen(list->topLevelItem(0), false);
     EXPECT_EQ(list->topLevelItemCount(), 5);
 
     // An item of a kind without the page shows the properties page.

@@ -73,7 +73,7 @@ class SoftwareTabTest : public MainWndTest
     }
     int rowTitled(const QString &title) const { return int(column(0).indexOf(title)); }
     void select(int row) { list->setCurrentItem(list->topLevelItem(row)); }
-    void setExpanded(const QString &title, bool open) { list->topLevelItem(rowTitled(title))->setExpanded(open); }
+    void setExpanded(const QString &title, bool open) { list->setRowOpen(list->topLevelItem(rowTitled(title)), open); }
     void choose(const QString &title) { w->usersPop()->setCurrentIndex(w->usersPop()->findText(title)); }
 
     ::mainWnd *w = nullptr;
@@ -91,7 +91,7 @@ TEST_F(SoftwareTabTest, TheListShowsCurrentEntriesSortedWithBadges)
         QTreeWidgetItem *shown = list->topLevelItem(row);
         EXPECT_EQ(!shown->icon(0).isNull(), badges[row]) << row;
         EXPECT_EQ(shown->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator, row == 0 || row == 2);
-        EXPECT_FALSE(shown->isExpanded());
+        EXPECT_FALSE(list->isRowOpen(shown));
     }
     EXPECT_EQ(list->sortedColumn(), 0);
     EXPECT_EQ(list->headerItem()->text(3), "Assigned To");
@@ -133,7 +133,7 @@ TEST_F(SoftwareTabTest, AFolderOpensIntoItsSeatsAndClosesThemAgain)
     list->header()->sectionClicked(1);
     EXPECT_EQ(list->topLevelItemCount(), 4);
     for (int row = 0; row < 4; ++row)
-        EXPECT_FALSE(list->topLevelItem(row)->isExpanded());
+        EXPECT_FALSE(list->isRowOpen(list->topLevelItem(row)));
     EXPECT_TRUE(w->gUserSelecting);
 
     // An open folder keeps its triangle: a click on it closes the folder.
@@ -143,8 +143,34 @@ TEST_F(SoftwareTabTest, AFolderOpensIntoItsSeatsAndClosesThemAgain)
     const QRect cell = list->visualItemRect(folder);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       QPoint(cell.left() - list->indentation() / 2, cell.center().y()));
-    EXPECT_FALSE(folder->isExpanded());
+    EXPECT_FALSE(list->isRowOpen(folder));
     EXPECT_EQ(list->topLevelItemCount(), 4);
+}
+
+TEST_F(SoftwareTabTest, TheListHoldsAnOpenFolderAndForgetsItWithItsRow)
+{
+    // The view's own expanding opens the folder in the list, which the view keeps closed.
+    QTreeWidgetItem *folder = list->topLevelItem(rowTitled("Seats"));
+    folder->setExpanded(true);
+    EXPECT_TRUE(list->isRowOpen(folder));
+    EXPECT_FALSE(folder->isExpanded());
+    EXPECT_EQ(list->topLevelItemCount(), 7);
+    folder->setExpanded(true);
+    EXPECT_EQ(list->topLevelItemCount(), 7);
+
+    // Left closes an open folder, Right opens it again.
+    select(rowTitled("Seats"));
+    QTest::keyClick(list, Qt::Key_Left);
+    EXPECT_FALSE(list->isRowOpen(folder));
+    EXPECT_EQ(list->topLevelItemCount(), 4);
+    QTest::keyClick(list, Qt::Key_Right);
+    EXPECT_TRUE(list->isRowOpen(folder));
+    EXPECT_EQ(list->topLevelItemCount(), 7);
+
+    // A row that leaves the list comes back closed.
+    const int row = list->indexOfTopLevelItem(folder);
+    list->insertTopLevelItem(row, list->takeTopLevelItem(row));
+    EXPECT_FALSE(list->isRowOpen(folder));
 }
 
 TEST_F(SoftwareTabTest, AFolderOfAHugeCountFromAFileOpensIntoTheMostSeats)

@@ -92,4 +92,14 @@ bool sameText(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+QString oneLine(const QString &typed)
+{
+    QString line = typed;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar &c : line)
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return line;
+}
+
 } // namespace vantor

@@ -21,4 +21,8 @@ QString numberText(double value);
 // Text equality as the whole system uses it: without regard to letter case.
 bool sameText(QStringView a, QStringView b);
 
+// A typed or pasted text kept to one line of a map file: a CR LF pair, and each TAB, CR or LF left, becomes
+// one blank; nothing else changes.
+QString oneLine(const QString &typed);
+
 } // namespace vantor

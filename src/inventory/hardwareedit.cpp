@@ -1,6 +1,7 @@
 #include "inventory/hardwareedit.h"
 
 #include "document/documentview.h"
+#include "document/textrules.h"
 #include "document/loadedflags.h"
 
 namespace hardwareEdit
@@ -8,12 +9,7 @@ namespace hardwareEdit
 
 QString oneLine(const QString &typed)
 {
-    QString line = typed;
-    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (QChar &c : line)
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    return line;
+    return vantor::oneLine(typed);
 }
 
 Outcome store(const QList<ItemRef> &items, const QString &rowKey, const hardwareColumns::Column &column,

@@ -198,12 +198,7 @@ QString devicesText(const QStringList &rows)
 
 QString oneLineDevice(const QString &typed)
 {
-    QString line = typed;
-    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (QChar &c : line)
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    return line;
+    return vantor::oneLine(typed);
 }
 
 IconPosition findIcon(const QList<IconRef> &icons, const QString &name)

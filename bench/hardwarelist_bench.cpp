@@ -8,6 +8,7 @@
 // Each runs for 1,250, 2,500 and 5,000 items, so that the growth with the number of items shows.
 
 #include "inventory/ui/hardwaretable.h"
+#include "benchmap.h"
 #include "mainwindow/listbox.h"
 
 #include <QApplication>
@@ -118,11 +119,5 @@ BENCHMARK(HardwareAddressSort)->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark:
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchMap::runBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 
 #include "document/globalcode.h"
 #include "document/typeentry.h"
+#include "benchmap.h"
 #include "mainwindow/listbox.h"
 #include "mainwindow/mainwnd.h"
 
@@ -100,11 +101,5 @@ BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ArgName("entrie
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchMap::runBenchmarks(argc, argv);
 }

@@ -74,7 +74,10 @@ void BM_FillAndOpenEveryFolder(benchmark::State &state)
         }
         benchmark::DoNotOptimize(list->topLevelItemCount());
     }
-    state.counters["rows"] = double(list->topLevelItemCount());
+    int rows = 0;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        rows += 1 + list->topLevelItem(row)->childCount();
+    state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_FillAndOpenEveryFolder)
     ->Unit(benchmark::kMillisecond)

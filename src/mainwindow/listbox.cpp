@@ -3,12 +3,12 @@
 #include "document/textrules.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace
 {
@@ -104,12 +104,24 @@ ListBox::ListBox(int columns, QWidget *parent) : QTreeWidget(parent)
 
     connect(this, &QTreeWidget::itemSelectionChanged, this, &ListBox::change);
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit doubleClick(); });
-    connect(this, &QTreeWidget::itemExpanded, this, &ListBox::viewExpanded);
-    // Folder rows never stay expanded in the view, so this reports rows that hold their children.
-    connect(this, &QTreeWidget::itemCollapsed, this,
-            [this](QTreeWidgetItem *item) { emit collapseRow(rowOf(item)); });
-    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &ListBox::forgetRows);
-    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { openFolders_.clear(); });
+    // The rows below one that opens or closes show elsewhere from then on: they are counted again
+    // before the row is reported.
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
+        rowsChanged(indexFromItem(item), 0);
+        emit expandRow(rowOf(item));
+    });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *item) {
+        rowsChanged(indexFromItem(item), 0);
+        emit collapseRow(rowOf(item));
+    });
+    const QAbstractItemModel *rows = model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &parent, int first) { rowsChanged(parent, first); });
+    connect(rows, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &parent, int first) { rowsChanged(parent, first); });
+    connect(rows, &QAbstractItemModel::rowsMoved, this, [this] { forgetRowsFrom(0); });
+    connect(rows, &QAbstractItemModel::layoutChanged, this, [this] { forgetRowsFrom(0); });
+    connect(rows, &QAbstractItemModel::modelReset, this, [this] { forgetRowsFrom(0); });
     connect(header(), &QHeaderView::sectionClicked, this, &ListBox::headingClicked);
 }
 
@@ -157,12 +169,11 @@ void ListBox::setSortedColumn(int column)
 namespace
 {
 
-// The rows an item shows as: itself and, while it is open, what its children show.
+// The rows an item shows as: itself and, while it is open, what the rows inside it show.
 int shownRows(const QTreeWidgetItem *item)
 {
-    if (item->isHidden())
-        return 0;
     int rows = 1;
+    // Asking a row whether it is open looks it up in the view: a row with nothing inside is one row.
     if (item->childCount() > 0 && item->isExpanded()) {
         for (int i = 0; i < item->childCount(); ++i)
             rows += shownRows(item->child(i));
@@ -172,39 +183,94 @@ int shownRows(const QTreeWidgetItem *item)
 
 } // namespace
 
+int ListBox::topLevelIndexOf(QModelIndex index)
+{
+    while (index.parent().isValid())
+        index = index.parent();
+    return index.row();
+}
+
+void ListBox::forgetRowsFrom(int topLevel)
+{
+    knownRows_ = std::min(knownRows_, std::max(0, topLevel));
+}
+
+void ListBox::rowsChanged(const QModelIndex &parent, int first)
+{
+    // Rows inside a top-level row move only the rows below it; top-level rows move themselves too.
+    forgetRowsFrom(parent.isValid() ? topLevelIndexOf(parent) + 1 : first);
+}
+
+int ListBox::firstRowOf(int topLevel) const
+{
+    if (topLevel >= knownRows_) {
+        firstRows_.resize(size_t(topLevelItemCount()));
+        for (int i = knownRows_; i <= topLevel; ++i)
+            firstRows_[size_t(i)] = i == 0 ? 0 : firstRows_[size_t(i - 1)] + shownRows(topLevelItem(i - 1));
+        knownRows_ = topLevel + 1;
+    }
+    return firstRows_[size_t(topLevel)];
+}
+
 int ListBox::rowOf(const QTreeWidgetItem *item) const
 {
     if (!item || item->treeWidget() != this)
         return -1;
-    // A shown top-level row is counted from the top-level rows above it, without walking the view, which
-    // would lay out the whole list again after every insertion.
-    if (!item->parent() && !item->isHidden()) {
-        // The walk goes through model indexes: asking each item whether it is hidden looks up its view
-        // and model first, which made opening every folder of a long list grow with the square of it.
-        const int index = indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item));
-        const QAbstractItemModel *rows = model();
-        int row = 0;
-        for (int i = 0; i < index; ++i) {
-            if (isRowHidden(i, QModelIndex()))
-                continue;
-            const QModelIndex above = rows->index(i, 0);
-            row += rows->rowCount(above) > 0 && isExpanded(above) ? shownRows(itemFromIndex(above)) : 1;
-        }
-        return row;
+    const QTreeWidgetItem *top = item;
+    while (top->parent())
+        top = top->parent();
+    const int topLevel = indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(top));
+    if (topLevel < 0)
+        return -1;
+    int row = firstRowOf(topLevel);
+    // Inside its top-level row, a row follows its parent and what the rows above it inside show.
+    std::vector<const QTreeWidgetItem *> path;
+    for (const QTreeWidgetItem *at = item; at != top; at = at->parent())
+        path.push_back(at);
+    const QTreeWidgetItem *parent = top;
+    for (auto at = path.rbegin(); at != path.rend(); ++at) {
+        if (!parent->isExpanded())
+            return -1;
+        row += 1;
+        const int index = parent->indexOfChild(const_cast<QTreeWidgetItem *>(*at));
+        for (int i = 0; i < index; ++i)
+            row += shownRows(parent->child(i));
+        parent = *at;
     }
-    int row = 0;
-    for (QTreeWidgetItem *above = itemAbove(item); above; above = itemAbove(above))
-        ++row;
     return row;
 }
 
 QTreeWidgetItem *ListBox::itemAtRow(int row) const
 {
-    if (row < 0)
+    const int count = topLevelItemCount();
+    if (row < 0 || count == 0)
         return nullptr;
-    QTreeWidgetItem *item = topLevelItemCount() > 0 ? topLevelItem(0) : nullptr;
-    for (int i = 0; item && i < row; ++i)
-        item = itemBelow(item);
+    // Counts the top-level rows down until one starts below the row, or until all are counted.
+    while (knownRows_ < count && (knownRows_ == 0 || firstRows_[size_t(knownRows_ - 1)] <= row))
+        firstRowOf(knownRows_);
+    const auto known = firstRows_.begin() + knownRows_;
+    const int topLevel = int(std::upper_bound(firstRows_.begin(), known, row) - firstRows_.begin()) - 1;
+    if (topLevel < 0)
+        return nullptr;
+    QTreeWidgetItem *item = topLevelItem(topLevel);
+    int left = row - firstRows_[size_t(topLevel)];
+    while (left > 0) {
+        if (!item->isExpanded())
+            return nullptr;
+        --left;
+        QTreeWidgetItem *inside = nullptr;
+        for (int i = 0; i < item->childCount(); ++i) {
+            const int rows = shownRows(item->child(i));
+            if (left < rows) {
+                inside = item->child(i);
+                break;
+            }
+            left -= rows;
+        }
+        if (!inside)
+            return nullptr;
+        item = inside;
+    }
     return item;
 }
 
@@ -296,117 +362,15 @@ void ListBox::resizeEvent(QResizeEvent *event)
     applyColumnWidths();
 }
 
-bool ListBox::isFolderRow(const QTreeWidgetItem *item)
-{
-    return item && item->childCount() == 0 && item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
-}
-
 bool ListBox::isRowOpen(const QTreeWidgetItem *item) const
 {
-    if (isFolderRow(item))
-        return openFolders_.contains(item);
     return item && item->isExpanded();
 }
 
 void ListBox::setRowOpen(QTreeWidgetItem *item, bool open)
 {
-    if (!item || item->treeWidget() != this)
-        return;
-    if (!isFolderRow(item)) {
+    if (item && item->treeWidget() == this)
         item->setExpanded(open);
-        return;
-    }
-    if (open == openFolders_.contains(item))
-        return;
-    if (open)
-        openFolders_.insert(item);
-    else
-        openFolders_.remove(item);
-    viewport()->update();
-    if (open)
-        emit expandRow(rowOf(item));
-    else
-        emit collapseRow(rowOf(item));
-}
-
-void ListBox::viewExpanded(QTreeWidgetItem *item)
-{
-    if (!isFolderRow(item)) {
-        emit expandRow(rowOf(item));
-        return;
-    }
-    {
-        const QSignalBlocker quiet(this);
-        collapseItem(item);
-    }
-    setRowOpen(item, true);
-}
-
-namespace
-{
-
-void forgetOpen(QSet<const QTreeWidgetItem *> &open, const QTreeWidgetItem *item)
-{
-    open.remove(item);
-    for (int i = 0; i < item->childCount(); ++i)
-        forgetOpen(open, item->child(i));
-}
-
-} // namespace
-
-void ListBox::forgetRows(const QModelIndex &parent, int first, int last)
-{
-    if (openFolders_.isEmpty())
-        return;
-    const QTreeWidgetItem *holder = parent.isValid() ? itemFromIndex(parent) : invisibleRootItem();
-    if (!holder)
-        return;
-    for (int row = first; row <= last && row < holder->childCount(); ++row)
-        forgetOpen(openFolders_, holder->child(row));
-}
-
-QTreeWidgetItem *ListBox::folderTriangleAt(const QPoint &at) const
-{
-    if (!itemsExpandable())
-        return nullptr;
-    QTreeWidgetItem *item = itemAt(at);
-    if (!isFolderRow(item))
-        return nullptr;
-    const QRect cell = visualRect(indexFromItem(item, 0));
-    const QRect triangle(cell.left() - indentation(), cell.top(), indentation(), cell.height());
-    return triangle.contains(at) ? item : nullptr;
-}
-
-void ListBox::drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const
-{
-    const QTreeWidgetItem *item = itemFromIndex(index);
-    // The view holds every folder row closed; an open one gets its open triangle here instead.
-    if (!isFolderRow(item) || !openFolders_.contains(item)) {
-        QTreeWidget::drawBranches(painter, rect, index);
-        return;
-    }
-    QStyleOption option;
-    option.initFrom(this);
-    option.rect = QRect(rect.right() + 1 - indentation(), rect.top(), indentation(), rect.height());
-    option.state = QStyle::State_Item | QStyle::State_Children | QStyle::State_Open;
-    if (isEnabled())
-        option.state |= QStyle::State_Enabled;
-    if (selectionModel()->isSelected(index))
-        option.state |= QStyle::State_Selected;
-    style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, painter, this);
-}
-
-void ListBox::keyPressEvent(QKeyEvent *event)
-{
-    // The view takes an open folder row for a closed one: the keys that close a row close it here.
-    QTreeWidgetItem *item = currentItem();
-    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Minus) && itemsExpandable() &&
-        isFolderRow(item) && openFolders_.contains(item)) {
-        setRowOpen(item, false);
-        event->accept();
-        return;
-    }
-    QTreeWidget::keyPressEvent(event);
 }
 
 void ListBox::mousePressEvent(QMouseEvent *event)
@@ -425,12 +389,7 @@ void ListBox::mousePressEvent(QMouseEvent *event)
             }
         }
     }
-    // A click on a folder row's triangle opens or closes the folder and selects nothing, as the view
-    // does for its own rows.
-    if (QTreeWidgetItem *folder = folderTriangleAt(at))
-        setRowOpen(folder, !openFolders_.contains(folder));
-    else
-        QTreeWidget::mousePressEvent(event);
+    QTreeWidget::mousePressEvent(event);
     // An editor opened on the clicked cell first would keep the list from selecting its row.
     if (pendingEdit_.isValid()) {
         const QPersistentModelIndex cell = pendingEdit_;

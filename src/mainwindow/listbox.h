@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QPersistentModelIndex>
-#include <QSet>
 #include <QTreeWidget>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -42,19 +42,17 @@ class ListBox : public QTreeWidget
     // Whether the user may widen or narrow this one column.
     void setColumnResizable(int column, bool resizable);
 
-    // The row an item shows in, counting from 0 at the top; -1 when it is not in the list.
+    // The row an item shows in, counting from 0 at the top; -1 when it is not in the list or inside a
+    // closed row. Every row of the list shows: the list hides none.
     int rowOf(const QTreeWidgetItem *item) const;
     // The item that shows in a row; null for none.
     QTreeWidgetItem *itemAtRow(int row) const;
 
-    // Whether a row is open. A folder row (a triangle but no rows inside it, the program putting rows
-    // below it instead) is opened and closed by the list itself, not by the view, so that the view holds
-    // nothing for each open folder that every later insertion of rows has to update; any other row is
-    // open when the view shows its children.
+    // Whether a row shows the rows inside it.
     bool isRowOpen(const QTreeWidgetItem *item) const;
     // Opens or closes a row as a click on its triangle does, reporting it through expandRow or
-    // collapseRow when it changes. The view's own expanding of a folder row (expandItem, setExpanded,
-    // a key) opens it here.
+    // collapseRow when it changes. A row with a triangle but nothing inside it yet opens all the same:
+    // the expandRow handler puts its rows inside it, and the collapseRow handler takes them out.
     void setRowOpen(QTreeWidgetItem *item, bool open);
 
     // The column whose cells keep their texts hidden: each character shows as a bullet, and its editor
@@ -92,20 +90,16 @@ class ListBox : public QTreeWidget
   protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
-    // A folder row shows its triangle open or closed as the list holds it.
-    void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
 
   private:
-    // A row with a triangle but no rows inside it.
-    static bool isFolderRow(const QTreeWidgetItem *item);
-    // The view expanded a row: a folder row goes back to closed in the view and opens in the list.
-    void viewExpanded(QTreeWidgetItem *item);
-    // Forgets the open folder rows among rows about to leave the list.
-    void forgetRows(const QModelIndex &parent, int first, int last);
-    // The folder row whose triangle is at a point of the viewport; null for none.
-    QTreeWidgetItem *folderTriangleAt(const QPoint &at) const;
+    // The top-level row a row of the model is or lies inside.
+    static int topLevelIndexOf(QModelIndex index);
+    // The row the top-level row at an index shows in, counting what the rows above it show.
+    int firstRowOf(int topLevel) const;
+    // Counts the rows of the top-level rows from an index down again when they are next asked for.
+    void forgetRowsFrom(int topLevel);
+    void rowsChanged(const QModelIndex &parent, int first);
     void applyColumnWidths();
     void headingClicked(int column);
 
@@ -119,6 +113,9 @@ class ListBox : public QTreeWidget
     bool inMousePress_ = false;
     QPersistentModelIndex pendingEdit_;
     Qt::SortOrder order_ = Qt::AscendingOrder;
-    // The open folder rows; a row leaves the set as it leaves the list.
-    QSet<const QTreeWidgetItem *> openFolders_;
+    // The row each top-level row shows in, known for the first knownRows_ of them: opening, closing,
+    // adding or removing rows forgets the counts from the first top-level row that changes down, so
+    // that opening the folders of a long list one after the other counts each row about once.
+    mutable std::vector<int> firstRows_;
+    mutable int knownRows_ = 0;
 };

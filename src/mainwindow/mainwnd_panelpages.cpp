@@ -47,24 +47,23 @@ void mainWnd::fillSoftwarePage(const itemTemplate &item)
     controlsPanel_->setValue(int(Page::software));
 }
 
-// The serial number stands in a row of its own below the folder row, at the top level.
+// The serial number stands in a row of its own inside the folder row.
 void mainWnd::softwareLst_ExpandRow(int row)
 {
     const ItemRef item = panelRules::selectedItem();
-    QTreeWidgetItem *folder = softwareLst_->topLevelItem(row);
-    if (!item || !folder)
+    QTreeWidgetItem *folder = softwareLst_->itemAtRow(row);
+    if (!item || !folder || folder->parent() || folder->childCount() > 0)
         return;
     const std::optional<QString> serial =
         panelRules::serialRow(globalCode::softwareList, folder->text(0), item->itemID);
     if (serial)
-        softwareLst_->insertTopLevelItem(row + 1, new QTreeWidgetItem(QStringList{*serial}));
+        folder->addChild(new QTreeWidgetItem(QStringList{*serial}));
 }
 
 void mainWnd::softwareLst_CollapseRow(int row)
 {
-    QTreeWidgetItem *below = softwareLst_->topLevelItem(row + 1);
-    if (below && panelRules::isSerialRow(below->text(0)))
-        delete softwareLst_->takeTopLevelItem(row + 1);
+    if (QTreeWidgetItem *folder = softwareLst_->itemAtRow(row); folder && !folder->parent())
+        qDeleteAll(folder->takeChildren());
 }
 
 void mainWnd::fillDevicesPage(const itemTemplate &item)

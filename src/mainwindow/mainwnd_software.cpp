@@ -17,6 +17,7 @@
 #include "strings/localization.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -28,16 +29,26 @@ namespace
 {
 
 constexpr int kCells = 11;
-// A seat row holds, in this role of cell 0, the folder row that inserted it.
-constexpr int kFolderRole = Qt::UserRole + 1;
 
-QTreeWidgetItem *makeRow(const RegisterRow &row)
+// The licence badges drawn for one filling of the list, by count: rows of one count share one picture.
+using Badges = QHash<int, QIcon>;
+
+QTreeWidgetItem *makeRow(const RegisterRow &row, Badges &badges)
 {
-    auto *made = new QTreeWidgetItem(row.cells);
+    // Empty cells are left unset: a seat row has more of them than texts, and each set one costs memory.
+    auto *made = new QTreeWidgetItem;
+    for (int column = 0; column < row.cells.size(); ++column) {
+        if (!row.cells[column].isEmpty())
+            made->setText(column, row.cells[column]);
+    }
     if (row.folder)
         made->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-    if (row.badge >= 0)
-        made->setIcon(0, QIcon(QPixmap::fromImage(softwarePictures::licenseBadge(row.badge))));
+    if (row.badge >= 0) {
+        auto badge = badges.find(row.badge);
+        if (badge == badges.end())
+            badge = badges.insert(row.badge, QIcon(QPixmap::fromImage(softwarePictures::licenseBadge(row.badge))));
+        made->setIcon(0, *badge);
+    }
     return made;
 }
 
@@ -67,7 +78,7 @@ QStringList mainWnd::selectedSoftwareRow() const
 
 QStringList mainWnd::softwareRowCells(int row) const
 {
-    return cellsOf(softwareMasterLst_->topLevelItem(row));
+    return cellsOf(softwareMasterLst_->itemAtRow(row));
 }
 
 void mainWnd::updateSoftwareUsers()
@@ -86,8 +97,9 @@ void mainWnd::loadSoftwareList()
         const QSignalBlocker blocker(softwareMasterLst_);
         softwareMasterLst_->clear();
         QList<QTreeWidgetItem *> rows;
+        Badges badges;
         for (const RegisterRow &row : registerRows::entryRows(globalCode::softwareList, *softwareIndex_))
-            rows << makeRow(row);
+            rows << makeRow(row, badges);
         softwareMasterLst_->addTopLevelItems(rows);
         softwareMasterLst_->setSortedColumn(0);
         softwareMasterLst_->sortItems(0, Qt::AscendingOrder);
@@ -113,10 +125,11 @@ void mainWnd::softwareMasterLst_Open()
     drawSoftwareInfo(false);
 }
 
+// A folder's seat rows are the rows inside it: opening it puts them there, closing it takes them away.
 void mainWnd::softwareMasterLst_ExpandRow(int row)
 {
-    QTreeWidgetItem *folder = softwareMasterLst_->topLevelItem(row);
-    if (!gUserSelecting || !folder || !softwareIndex_)
+    QTreeWidgetItem *folder = softwareMasterLst_->itemAtRow(row);
+    if (!gUserSelecting || !folder || folder->parent() || folder->childCount() > 0 || !softwareIndex_)
         return;
     const QStringList cells = cellsOf(folder);
     if (registerRows::kindOf(cells) != registerRows::Kind::folder)
@@ -125,38 +138,28 @@ void mainWnd::softwareMasterLst_ExpandRow(int row)
     if (entry >= globalCode::softwareList.size())
         return;
     QList<QTreeWidgetItem *> seats;
-    for (const RegisterRow &seat : registerRows::seatRows(*globalCode::softwareList[entry], *softwareIndex_)) {
-        QTreeWidgetItem *made = makeRow(seat);
-        made->setData(0, kFolderRole, QVariant::fromValue(quintptr(folder)));
-        seats << made;
-    }
-    softwareMasterLst_->insertTopLevelItems(row + 1, seats);
+    Badges badges;
+    for (const RegisterRow &seat : registerRows::seatRows(*globalCode::softwareList[entry], *softwareIndex_))
+        seats << makeRow(seat, badges);
+    folder->addChildren(seats);
 }
 
 void mainWnd::removeSeatRows(QTreeWidgetItem *folder)
 {
-    const int row = softwareMasterLst_->indexOfTopLevelItem(folder);
-    int left = registerRows::seatRowCount(cellsOf(folder));
-    while (left-- > 0) {
-        QTreeWidgetItem *below = softwareMasterLst_->topLevelItem(row + 1);
-        if (!below || below->data(0, kFolderRole).value<quintptr>() != quintptr(folder))
-            break;
-        delete softwareMasterLst_->takeTopLevelItem(row + 1);
-    }
+    qDeleteAll(folder->takeChildren());
 }
 
 void mainWnd::softwareMasterLst_CollapseRow(int row)
 {
-    QTreeWidgetItem *folder = softwareMasterLst_->topLevelItem(row);
-    if (!gUserSelecting || !folder)
+    QTreeWidgetItem *folder = softwareMasterLst_->itemAtRow(row);
+    if (!gUserSelecting || !folder || folder->parent())
         return;
     removeSeatRows(folder);
 }
 
 bool mainWnd::softwareMasterLst_SortColumn(int)
 {
-    // Seat rows belong below their folder: every open folder closes, and takes its seat rows away,
-    // before the rows are sorted.
+    // Sorting closes every open folder first, taking its seat rows away.
     gUserSelecting = false;
     for (int row = softwareMasterLst_->topLevelItemCount() - 1; row >= 0; --row) {
         QTreeWidgetItem *folder = softwareMasterLst_->topLevelItem(row);

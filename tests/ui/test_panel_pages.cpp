@@ -14,8 +14,8 @@ using namespace globalCode;
 QStringList listRows(ListBox *list)
 {
     QStringList texts;
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        texts << list->topLevelItem(row)->text(0);
+    for (int row = 0; list->itemAtRow(row); ++row)
+        texts << list->itemAtRow(row)->text(0);
     return texts;
 }
 
@@ -47,15 +47,15 @@ TEST_F(PanelTest, TheSoftwarePageListsTheEntriesTheItemUsesAndShowsTheirSerialsO
               QStringList({"Writer (version 2.1)", "Site Tool (version ?)", "     ?"}));
     // Every filling starts from collapsed rows.
     w->softwareBBtn()->click();
-    EXPECT_EQ(list->topLevelItemCount(), 5);
+    EXPECT_EQ(listRows(list).size(), 5);
     EXPECT_FALSE(list->isRowOpen(list->topLevelItem(0)));
     // A folder whose entry left the register since gets no serial row, and takes nothing away when it
     // collapses.
     softwareList.removeFirst();
     list->expandItem(list->topLevelItem(0));
-    EXPECT_EQ(list->topLevelItemCount(), 5);
+    EXPECT_EQ(listRows(list).size(), 5);
     list->setRowOpen(list->topLevelItem(0), false);
-    EXPECT_EQ(list->topLevelItemCount(), 5);
+    EXPECT_EQ(listRows(list).size(), 5);
 
     // An item of a kind without the page shows the properties page.
     select(printer);

@@ -67,13 +67,14 @@ class SoftwareTabTest : public MainWndTest
     QStringList column(int cell) const
     {
         QStringList texts;
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            texts << list->topLevelItem(row)->text(cell);
+        for (int row = 0; list->itemAtRow(row); ++row)
+            texts << list->itemAtRow(row)->text(cell);
         return texts;
     }
+    int shownRowCount() const { return int(column(0).size()); }
     int rowTitled(const QString &title) const { return int(column(0).indexOf(title)); }
-    void select(int row) { list->setCurrentItem(list->topLevelItem(row)); }
-    void setExpanded(const QString &title, bool open) { list->setRowOpen(list->topLevelItem(rowTitled(title)), open); }
+    void select(int row) { list->setCurrentItem(list->itemAtRow(row)); }
+    void setExpanded(const QString &title, bool open) { list->setRowOpen(list->itemAtRow(rowTitled(title)), open); }
     void choose(const QString &title) { w->usersPop()->setCurrentIndex(w->usersPop()->findText(title)); }
 
     ::mainWnd *w = nullptr;
@@ -88,7 +89,7 @@ TEST_F(SoftwareTabTest, TheListShowsCurrentEntriesSortedWithBadges)
     EXPECT_EQ(column(4), QStringList({"", "master", "", ""}));
     const bool badges[] = {true, false, true, true};
     for (int row = 0; row < 4; ++row) {
-        QTreeWidgetItem *shown = list->topLevelItem(row);
+        QTreeWidgetItem *shown = list->itemAtRow(row);
         EXPECT_EQ(!shown->icon(0).isNull(), badges[row]) << row;
         EXPECT_EQ(shown->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator, row == 0 || row == 2);
         EXPECT_FALSE(list->isRowOpen(shown));
@@ -104,7 +105,7 @@ TEST_F(SoftwareTabTest, TheListShowsCurrentEntriesSortedWithBadges)
     // An empty register: an empty list.
     softwareList.clear();
     w->loadSoftwareList();
-    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_EQ(shownRowCount(), 0);
 }
 
 TEST_F(SoftwareTabTest, AFolderOpensIntoItsSeatsAndClosesThemAgain)
@@ -116,7 +117,7 @@ TEST_F(SoftwareTabTest, AFolderOpensIntoItsSeatsAndClosesThemAgain)
 
     // Another folder's seat rows stay when this one closes; it removes only its own.
     setExpanded("Alpha", true);
-    ASSERT_EQ(list->topLevelItemCount(), 9);
+    ASSERT_EQ(shownRowCount(), 9);
     setExpanded("Seats", false);
     EXPECT_EQ(column(0), QStringList({"Alpha", "   Alpha", "   Alpha", "Ledger", "Seats", "Site"}));
 
@@ -124,53 +125,47 @@ TEST_F(SoftwareTabTest, AFolderOpensIntoItsSeatsAndClosesThemAgain)
     w->gUserSelecting = false;
     setExpanded("Seats", true);
     w->gUserSelecting = true;
-    EXPECT_EQ(list->topLevelItemCount(), 6);
+    EXPECT_EQ(shownRowCount(), 6);
     setExpanded("Seats", false);
-    EXPECT_EQ(list->topLevelItemCount(), 6);
+    EXPECT_EQ(shownRowCount(), 6);
 
     // Sorting closes every open folder and takes its seat rows away first.
     setExpanded("Seats", true);
     list->header()->sectionClicked(1);
-    EXPECT_EQ(list->topLevelItemCount(), 4);
+    EXPECT_EQ(shownRowCount(), 4);
     for (int row = 0; row < 4; ++row)
-        EXPECT_FALSE(list->isRowOpen(list->topLevelItem(row)));
+        EXPECT_FALSE(list->isRowOpen(list->itemAtRow(row)));
     EXPECT_TRUE(w->gUserSelecting);
 
     // An open folder keeps its triangle: a click on it closes the folder.
     setExpanded("Seats", true);
-    ASSERT_EQ(list->topLevelItemCount(), 7);
-    QTreeWidgetItem *folder = list->topLevelItem(rowTitled("Seats"));
+    ASSERT_EQ(shownRowCount(), 7);
+    QTreeWidgetItem *folder = list->itemAtRow(rowTitled("Seats"));
     const QRect cell = list->visualItemRect(folder);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       QPoint(cell.left() - list->indentation() / 2, cell.center().y()));
     EXPECT_FALSE(list->isRowOpen(folder));
-    EXPECT_EQ(list->topLevelItemCount(), 4);
+    EXPECT_EQ(shownRowCount(), 4);
 }
 
-TEST_F(SoftwareTabTest, TheListHoldsAnOpenFolderAndForgetsItWithItsRow)
+TEST_F(SoftwareTabTest, TheViewsOwnOpeningAndTheKeysOpenAndCloseAFolder)
 {
-    // The view's own expanding opens the folder in the list, which the view keeps closed.
-    QTreeWidgetItem *folder = list->topLevelItem(rowTitled("Seats"));
+    QTreeWidgetItem *folder = list->itemAtRow(rowTitled("Seats"));
     folder->setExpanded(true);
     EXPECT_TRUE(list->isRowOpen(folder));
-    EXPECT_FALSE(folder->isExpanded());
-    EXPECT_EQ(list->topLevelItemCount(), 7);
+    EXPECT_EQ(shownRowCount(), 7);
     folder->setExpanded(true);
-    EXPECT_EQ(list->topLevelItemCount(), 7);
+    EXPECT_EQ(shownRowCount(), 7);
 
     // Left closes an open folder, Right opens it again.
     select(rowTitled("Seats"));
     QTest::keyClick(list, Qt::Key_Left);
     EXPECT_FALSE(list->isRowOpen(folder));
-    EXPECT_EQ(list->topLevelItemCount(), 4);
+    EXPECT_EQ(shownRowCount(), 4);
     QTest::keyClick(list, Qt::Key_Right);
     EXPECT_TRUE(list->isRowOpen(folder));
-    EXPECT_EQ(list->topLevelItemCount(), 7);
-
-    // A row that leaves the list comes back closed.
-    const int row = list->indexOfTopLevelItem(folder);
-    list->insertTopLevelItem(row, list->takeTopLevelItem(row));
-    EXPECT_FALSE(list->isRowOpen(folder));
+    EXPECT_EQ(column(2).mid(3, 3), QStringList({"Z (1)", "Z (2)", "Z (3)"}));
+    EXPECT_EQ(column(0).last(), "Site");
 }
 
 TEST_F(SoftwareTabTest, AFolderOfAHugeCountFromAFileOpensIntoTheMostSeats)
@@ -178,9 +173,9 @@ TEST_F(SoftwareTabTest, AFolderOfAHugeCountFromAFileOpensIntoTheMostSeats)
     softwareList = {softwareEntry("Huge", "1", "H", 20000, "")};
     w->loadSoftwareList();
     setExpanded("Huge", true);
-    EXPECT_EQ(list->topLevelItemCount(), 1 + 9999);
+    EXPECT_EQ(shownRowCount(), 1 + 9999);
     setExpanded("Huge", false);
-    EXPECT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(shownRowCount(), 1);
 }
 
 TEST_F(SoftwareTabTest, SelectingARowSetsThePopupAndTheButtons)
@@ -227,12 +222,12 @@ TEST_F(SoftwareTabTest, ThePopupAssignsASingleLicenceOrOneSeat)
     select(seat2);
     choose("Desk");
     EXPECT_EQ(softwareList[3]->user, seatSlots({"11", "22", "33"}));
-    EXPECT_EQ(list->topLevelItem(seat2)->text(3), "Desk");
-    EXPECT_EQ(list->selectedItems().first(), list->topLevelItem(seat2)); // not rebuilt
+    EXPECT_EQ(list->itemAtRow(seat2)->text(3), "Desk");
+    EXPECT_EQ(list->selectedItems().first(), list->itemAtRow(seat2)); // not rebuilt
     EXPECT_TRUE(gDocumentChanged);
     choose("no one");
     EXPECT_EQ(softwareList[3]->user, seatSlots({"11", "", "33"}));
-    EXPECT_EQ(list->topLevelItem(seat2)->text(3), "");
+    EXPECT_EQ(list->itemAtRow(seat2)->text(3), "");
     EXPECT_TRUE(ui.calls.isEmpty());
 
     // A row whose entry is gone: the message, and nothing changes.

@@ -87,6 +87,39 @@ QList<RegisterRow> seatRows(const softwareTemplate &entry, const RegisterIndex &
     return rows;
 }
 
+QList<RegisterRow> listedRows(const QList<SoftwareRef> &entries, const RegisterIndex &index, int sortColumn,
+                              Qt::SortOrder order)
+{
+    QList<RegisterRow> rows = entryRows(entries, index);
+    const auto sortBy = [&rows](int column, Qt::SortOrder direction) {
+        std::stable_sort(rows.begin(), rows.end(), [column, direction](const RegisterRow &a, const RegisterRow &b) {
+            const QString &left = a.cells[column], &right = b.cells[column];
+            return direction == Qt::AscendingOrder ? left < right : right < left;
+        });
+    };
+    sortBy(0, Qt::AscendingOrder);
+    if (sortColumn >= 0 && sortColumn < kCells && (sortColumn != 0 || order != Qt::AscendingOrder))
+        sortBy(sortColumn, order);
+    return rows;
+}
+
+QList<RegisterRow> printedRows(const QList<SoftwareRef> &entries, const RegisterIndex &index, int sortColumn,
+                               Qt::SortOrder order)
+{
+    QList<RegisterRow> printed;
+    for (RegisterRow &row : listedRows(entries, index, sortColumn, order)) {
+        if (row.folder) {
+            // The seats that opening the folder row inserts below it.
+            const int entry = index.entryOfRow(row.cells);
+            if (entry < entries.size())
+                printed += seatRows(*entries[entry], index);
+        } else if (row.badge < 0) {
+            printed.append(std::move(row));
+        }
+    }
+    return printed;
+}
+
 int seatRowCount(const QStringList &cells)
 {
     if (kindOf(cells) != Kind::folder)

@@ -41,6 +41,10 @@ class PingView;
 class QTimer;
 class RegisterIndex;
 class TabPanel;
+namespace statsChart
+{
+enum class Choice;
+}
 class WindowSplitter;
 class chartingPicture;
 struct itemIconTemplate;
@@ -539,6 +543,10 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     std::shared_ptr<RegisterIndex> softwareIndex_;
     // Removes the seat rows that opening this folder row inserted below it.
     void removeSeatRows(QTreeWidgetItem *folder);
+    // The chart that the Statistics tab's popup chooses.
+    statsChart::Choice chosenChart() const;
+    // Reports an output that refused a page of a printout.
+    static void reportPrintFailure();
 
     // The ping of the network page and the window as the ping sees it.
     void makePing();

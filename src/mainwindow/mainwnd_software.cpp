@@ -1,5 +1,5 @@
 // The Software tab: the register list with its folder and seat rows, the "Assigned To" popup, the add,
-// delete and upgrade buttons and the information card. The rules are the inventory's; these handlers
+// delete and upgrade buttons, the information card and the printed register. The rules are the inventory's; these handlers
 // move rows and choices between the controls and those rules.
 
 #include "mainwindow/mainwnd.h"
@@ -14,13 +14,17 @@
 #include "mainwindow/bevelbutton.h"
 #include "mainwindow/canvas.h"
 #include "mainwindow/listbox.h"
+#include "printing/tabprintjobs.h"
+#include "printing/ui/printdialog.h"
 #include "strings/localization.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -278,6 +282,20 @@ void mainWnd::drawSoftwareInfo(bool windowActive)
             colour);
     }
     softwareItemInfoCnvs_->update();
+}
+
+void mainWnd::printSoftwareList()
+{
+    PageRange range;
+    QPrinter *printer = printing::askForPrinter(range);
+    if (!printer)
+        return;
+    // The rows come from the register in the list's order; the list itself, its open folders, selection
+    // and scrolling included, is left as it is.
+    const QHeaderView *headings = softwareMasterLst_->header();
+    if (!printing::printRegister(*printer, range, headings->sortIndicatorSection(),
+                                 headings->sortIndicatorOrder()))
+        reportPrintFailure();
 }
 
 void mainWnd::softwareItemInfoCnvs_Paint(QPainter &g)

@@ -188,3 +188,42 @@ TEST(SoftwareRegister, TheUsersPopupListsEveryTitleInOrder)
 }
 
 } // namespace
+
+TEST(SoftwareRegister, PrintedRowsFollowTheListsOrderWithEachFolderOpenedIntoItsSeats)
+{
+    const QList<ItemRef> items{registerItem(11, "Server"), registerItem(22, "Desk")};
+    const QList<SoftwareRef> entries{
+        softwareEntry("beta", "1", "B", 1, "22"),
+        softwareEntry("Site", "5", "S5", 0, ""),   // nobody's unlimited licence: left out
+        softwareEntry("Alpha", "2", "A", 2, seatSlots({"", "11"})),
+        softwareEntry("Alpha", "1", "A0", 1, "11", "Alpha2A"), // an older version: left out
+        softwareEntry("Odd", "1", "O", 0, "11"),   // an unlimited licence someone holds
+        softwareEntry("Zed", "1", "Z", 1, ""),
+    };
+    const RegisterIndex index(entries, items);
+    const auto printed = [&](int column, Qt::SortOrder order) {
+        QStringList lines;
+        for (const RegisterRow &row : registerRows::printedRows(entries, index, column, order)) {
+            EXPECT_EQ(row.badge, -1);
+            lines << row.cells.mid(0, 4).join('|');
+        }
+        return lines;
+    };
+    // Titles compare code unit by code unit, as the list sorts them: lower case after upper case.
+    const QStringList byTitle = {"   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server", "Odd|1|O|Server",
+                                 "Zed|1|Z|", "beta|1|B|Desk"};
+    EXPECT_EQ(printed(0, Qt::AscendingOrder), byTitle);
+    EXPECT_EQ(printed(-1, Qt::AscendingOrder), byTitle);
+    EXPECT_EQ(printed(11, Qt::AscendingOrder), byTitle);
+    EXPECT_EQ(printed(0, Qt::DescendingOrder),
+              QStringList({"beta|1|B|Desk", "Zed|1|Z|", "Odd|1|O|Server", "   Alpha|2|A (1)|",
+                           "   Alpha|2|A (2)|Server"}));
+    // Rows of equal cells keep the order by title; a folder sorts by its own empty cell 3, its seats
+    // following it whatever they hold.
+    EXPECT_EQ(printed(3, Qt::DescendingOrder),
+              QStringList({"Odd|1|O|Server", "beta|1|B|Desk", "   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server",
+                           "Zed|1|Z|"}));
+    EXPECT_EQ(printed(3, Qt::AscendingOrder),
+              QStringList({"   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server", "Zed|1|Z|", "beta|1|B|Desk",
+                           "Odd|1|O|Server"}));
+}

@@ -87,27 +87,32 @@ QList<RegisterRow> seatRows(const softwareTemplate &entry, const RegisterIndex &
     return rows;
 }
 
-QList<RegisterRow> listedRows(const QList<SoftwareRef> &entries, const RegisterIndex &index, int sortColumn,
-                              Qt::SortOrder order)
+void ListSorts::add(int column, Qt::SortOrder order)
+{
+    sorts_.removeIf([column](const ListSort &sort) { return sort.column == column; });
+    sorts_.append(ListSort{column, order});
+}
+
+QList<RegisterRow> listedRows(const QList<SoftwareRef> &entries, const RegisterIndex &index,
+                              const QList<ListSort> &sorts)
 {
     QList<RegisterRow> rows = entryRows(entries, index);
-    const auto sortBy = [&rows](int column, Qt::SortOrder direction) {
-        std::stable_sort(rows.begin(), rows.end(), [column, direction](const RegisterRow &a, const RegisterRow &b) {
-            const QString &left = a.cells[column], &right = b.cells[column];
-            return direction == Qt::AscendingOrder ? left < right : right < left;
+    for (const ListSort &sort : sorts) {
+        if (sort.column < 0 || sort.column >= kCells)
+            continue;
+        std::stable_sort(rows.begin(), rows.end(), [&sort](const RegisterRow &a, const RegisterRow &b) {
+            const QString &left = a.cells[sort.column], &right = b.cells[sort.column];
+            return sort.order == Qt::AscendingOrder ? left < right : right < left;
         });
-    };
-    sortBy(0, Qt::AscendingOrder);
-    if (sortColumn >= 0 && sortColumn < kCells && (sortColumn != 0 || order != Qt::AscendingOrder))
-        sortBy(sortColumn, order);
+    }
     return rows;
 }
 
-QList<RegisterRow> printedRows(const QList<SoftwareRef> &entries, const RegisterIndex &index, int sortColumn,
-                               Qt::SortOrder order)
+QList<RegisterRow> printedRows(const QList<SoftwareRef> &entries, const RegisterIndex &index,
+                               const QList<ListSort> &sorts)
 {
     QList<RegisterRow> printed;
-    for (RegisterRow &row : listedRows(entries, index, sortColumn, order)) {
+    for (RegisterRow &row : listedRows(entries, index, sorts)) {
         if (row.folder) {
             // The seats that opening the folder row inserts below it.
             const int entry = index.entryOfRow(row.cells);

@@ -45,6 +45,10 @@ namespace statsChart
 {
 enum class Choice;
 }
+namespace registerRows
+{
+class ListSorts;
+}
 class WindowSplitter;
 class chartingPicture;
 struct itemIconTemplate;
@@ -541,6 +545,8 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
 
     // The register list's lookups, made by each fill of the list from the register it showed.
     std::shared_ptr<RegisterIndex> softwareIndex_;
+    // The sorts since the list was last filled, which put its rows in their order.
+    std::shared_ptr<registerRows::ListSorts> softwareSorts_;
     // Removes the seat rows that opening this folder row inserted below it.
     void removeSeatRows(QTreeWidgetItem *folder);
     // The chart that the Statistics tab's popup chooses.

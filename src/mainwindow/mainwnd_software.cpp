@@ -19,7 +19,6 @@
 #include "strings/localization.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -95,6 +94,7 @@ void mainWnd::loadSoftwareList()
         softwareMasterLst_->addTopLevelItems(rows);
         softwareMasterLst_->setSortedColumn(0);
         softwareMasterLst_->sortItems(0, Qt::AscendingOrder);
+        softwareSorts_ = std::make_shared<registerRows::ListSorts>();
     }
     // The rebuilt list has no row selected.
     softwareMasterLst_Change();
@@ -292,9 +292,9 @@ void mainWnd::printSoftwareList()
         return;
     // The rows come from the register in the list's order; the list itself, its open folders, selection
     // and scrolling included, is left as it is.
-    const QHeaderView *headings = softwareMasterLst_->header();
-    if (!printing::printRegister(*printer, range, headings->sortIndicatorSection(),
-                                 headings->sortIndicatorOrder()))
+    const QList<registerRows::ListSort> sorts =
+        softwareSorts_ ? softwareSorts_->sorts() : registerRows::ListSorts().sorts();
+    if (!printing::printRegister(*printer, range, sorts))
         reportPrintFailure();
 }
 

@@ -2,7 +2,6 @@
 
 #include "document/globalcode.h"
 #include "inventory/registerindex.h"
-#include "inventory/registerrows.h"
 #include "printing/printersurface.h"
 #include "printing/registerprintout.h"
 #include "statistics/chartingpicture.h"
@@ -14,12 +13,12 @@
 namespace printing
 {
 
-bool printRegister(QPagedPaintDevice &device, const PageRange &range, int sortColumn, Qt::SortOrder order)
+bool printRegister(QPagedPaintDevice &device, const PageRange &range, const QList<registerRows::ListSort> &sorts)
 {
     const RegisterIndex index(globalCode::softwareList, globalCode::items);
     QList<QStringList> rows;
     for (const RegisterRow &row :
-         registerRows::printedRows(globalCode::softwareList, index, sortColumn, order))
+         registerRows::printedRows(globalCode::softwareList, index, sorts))
         rows.append(row.cells);
     PrinterSurface surface(device);
     return printRegisterPages(surface, rows, range, globalCode::gUseFont);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/registerrows.h"
 #include "printing/pagerange.h"
 #include "printing/statsprintout.h"
 #include "statistics/statschart.h"
@@ -13,10 +14,9 @@ class QPagedPaintDevice;
 namespace printing
 {
 
-// The register as its list shows it, sorted by sortColumn in order (as the list was last sorted), every
-// seat of a multi-seat entry on a line of its own, pages outside range left out. False when the output
-// refused a page.
-bool printRegister(QPagedPaintDevice &device, const PageRange &range, int sortColumn, Qt::SortOrder order);
+// The register in the order that sorts give its list, every seat of a multi-seat entry on a line of its
+// own, pages outside range left out. False when the output refused a page.
+bool printRegister(QPagedPaintDevice &device, const PageRange &range, const QList<registerRows::ListSort> &sorts);
 
 // The statistics page of the open document with the chart of choice drawn at chartSize, the size the
 // tab draws it at.

@@ -24,14 +24,19 @@ QList<QStringList> numberedRows(int count)
     return rows;
 }
 
-// Each page begun, as "H" when it carries the heading, followed by the titles printed on it.
+// Each page begun, as "H" when it carries the heading, followed by the titles printed on it; drawing
+// before the first page begun shows as a page "unbegun".
 QStringList pages(const QStringList &calls)
 {
     QStringList summary;
     for (const QString &call : calls) {
-        if (call == "page")
+        if (call == "page") {
             summary << QString();
-        else if (call == kHeading.first())
+            continue;
+        }
+        if (summary.isEmpty())
+            summary << "unbegun";
+        if (call == kHeading.first())
             summary.last() += "H";
         else if (call.startsWith("text 5,"))
             summary.last() += " " + call.section(' ', 3).mid(5);
@@ -115,10 +120,6 @@ TEST(RegisterPrintout, PagesOutsideTheRangeDrawNothing)
         RecordingSurface surface(540, 90);
         ASSERT_TRUE(printRegisterPages(surface, numberedRows(10), PageRange::fromDialog(c.from, c.to), "Arial"));
         EXPECT_EQ(pages(surface.calls), c.pages) << c.from << "-" << c.to;
-        // Nothing is drawn before the first page begun.
-        if (!surface.calls.isEmpty()) {
-            EXPECT_EQ(surface.calls.first(), "page");
-        }
     }
 
     // An output that refuses its page is a failure.

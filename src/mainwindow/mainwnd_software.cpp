@@ -1,6 +1,6 @@
 // The Software tab: the register list with its folder and seat rows, the "Assigned To" popup, the add,
-// delete and upgrade buttons, the information card and the printed register. The rules are the inventory's; these handlers
-// move rows and choices between the controls and those rules.
+// delete and upgrade buttons, the information card and the printed register. The rules are the inventory's;
+// these handlers move rows and choices between the controls and those rules.
 
 #include "mainwindow/mainwnd.h"
 

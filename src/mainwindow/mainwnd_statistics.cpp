@@ -83,8 +83,8 @@ statsChart::Choice mainWnd::chosenChart() const
 void mainWnd::createPieChart()
 {
     const statsChart::Chart chart =
-        statsChart::chart(chosenChart(), statsFld_[1]->text(), statsFld_[2]->text(), rowsOf(systemBreakdownLst_),
-                          rowsOf(softwareBreakdownLst_));
+        statsChart::chart(chosenChart(), statsFld_[1]->text(), statsFld_[2]->text(),
+                          rowsOf(systemBreakdownLst_), rowsOf(softwareBreakdownLst_));
     barChart = statsPicture::make(chart, chartCnvs_->size(), globalCode::gUseFont);
 }
 

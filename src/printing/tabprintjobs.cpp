@@ -13,12 +13,12 @@
 namespace printing
 {
 
-bool printRegister(QPagedPaintDevice &device, const PageRange &range, const QList<registerRows::ListSort> &sorts)
+bool printRegister(QPagedPaintDevice &device, const PageRange &range,
+                   const QList<registerRows::ListSort> &sorts)
 {
     const RegisterIndex index(globalCode::softwareList, globalCode::items);
     QList<QStringList> rows;
-    for (const RegisterRow &row :
-         registerRows::printedRows(globalCode::softwareList, index, sorts))
+    for (const RegisterRow &row : registerRows::printedRows(globalCode::softwareList, index, sorts))
         rows.append(row.cells);
     PrinterSurface surface(device);
     return printRegisterPages(surface, rows, range, globalCode::gUseFont);

@@ -16,7 +16,8 @@ namespace printing
 
 // The register in the order that sorts give its list, every seat of a multi-seat entry on a line of its
 // own, pages outside range left out. False when the output refused a page.
-bool printRegister(QPagedPaintDevice &device, const PageRange &range, const QList<registerRows::ListSort> &sorts);
+bool printRegister(QPagedPaintDevice &device, const PageRange &range,
+                   const QList<registerRows::ListSort> &sorts);
 
 // The statistics page of the open document with the chart of choice drawn at chartSize, the size the
 // tab draws it at.

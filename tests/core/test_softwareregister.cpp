@@ -216,7 +216,8 @@ TEST(SoftwareRegister, PrintedRowsFollowTheListsSortsWithEachFolderOpenedIntoIts
         QStringList lines;
     } cases[] = {
         // Titles compare code unit by code unit, as the list sorts them: lower case after upper case.
-        {{byTitle}, {"   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server", "Odd|1|O|Server", "Zed|1|Z|", "beta|1|B|Desk"}},
+        {{byTitle},
+         {"   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server", "Odd|1|O|Server", "Zed|1|Z|", "beta|1|B|Desk"}},
         {{byTitle, {11, Qt::DescendingOrder}},
          {"   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server", "Odd|1|O|Server", "Zed|1|Z|", "beta|1|B|Desk"}},
         {{{0, Qt::DescendingOrder}},

@@ -118,7 +118,8 @@ TEST(RegisterPrintout, PagesOutsideTheRangeDrawNothing)
     };
     for (const auto &c : cases) {
         RecordingSurface surface(540, 90);
-        ASSERT_TRUE(printRegisterPages(surface, numberedRows(10), PageRange::fromDialog(c.from, c.to), "Arial"));
+        ASSERT_TRUE(
+            printRegisterPages(surface, numberedRows(10), PageRange::fromDialog(c.from, c.to), "Arial"));
         EXPECT_EQ(pages(surface.calls), c.pages) << c.from << "-" << c.to;
     }
 

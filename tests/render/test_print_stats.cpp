@@ -148,7 +148,8 @@ TEST_F(StatsPrintTest, ThePageHoldsTheDocumentsNumbersAndTheChartDrawnByTheChart
     EXPECT_EQ(page.devices, statsTotals::Rows({{"Mouse", "Desk"}, {"Scanner", "Desk"}}));
 
     // The chart is the chart picture's own drawing of the chosen chart, never a blank picture.
-    for (auto choice : {statsChart::Choice::storage, statsChart::Choice::systems, statsChart::Choice::software}) {
+    for (auto choice :
+         {statsChart::Choice::storage, statsChart::Choice::systems, statsChart::Choice::software}) {
         const QImage printed = statsPage(choice, kChartSize).chart;
         const statsChart::Chart chart =
             statsChart::chart(choice, page.totals[1], page.totals[2], page.systems, page.software);

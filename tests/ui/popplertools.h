@@ -13,7 +13,8 @@ inline QString runPoppler(const QString &tool, const QStringList &arguments)
     QProcess process;
     process.start(tool, arguments);
     const bool done = process.waitForFinished(60000);
-    EXPECT_TRUE(done && process.exitCode() == 0) << tool.toStdString() << " " << arguments.join(' ').toStdString();
+    EXPECT_TRUE(done && process.exitCode() == 0)
+        << tool.toStdString() << " " << arguments.join(' ').toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

@@ -164,7 +164,8 @@ TEST_F(PrintTabsTest, TheRegisterPrintsEveryLicenceAndSeatUnderTheHeadingOfEachP
 TEST_F(PrintTabsTest, TheRegisterPrintsInTheOrderTheListIsSortedIn)
 {
     fillRegister();
-    globalCode::softwareList << softwareEntry("alpha", "1", "sn", 1, "") << softwareEntry("Zulu", "1", "SN", 1, "");
+    globalCode::softwareList << softwareEntry("alpha", "1", "sn", 1, "")
+                             << softwareEntry("Zulu", "1", "SN", 1, "");
     w->infoTabs()->setValue(2);
     // The titles as the list shows them with every folder open, a seat row for each of its seats.
     const auto listedTitles = [this] {
@@ -264,7 +265,8 @@ TEST_F(PrintTabsTest, ARegisterPageRangeLeavesNothingOfTheOtherPagesInTheFile)
 
 TEST_F(PrintTabsTest, TheStatisticsPageOfADozenItemsPrintsOnOnePageWithTheChart)
 {
-    globalCode::softwareList << softwareEntry("Ledger", "1", "L", 5, "") << softwareEntry("Site", "1", "S", 0, "");
+    globalCode::softwareList << softwareEntry("Ledger", "1", "L", 5, "")
+                             << softwareEntry("Site", "1", "S", 0, "");
     w->infoTabs()->setValue(3);
     w->chartPop()->setCurrentIndex(1); // the systems chart
     globalCode::gDocumentChanged = false;
@@ -317,7 +319,8 @@ TEST_F(PrintTabsTest, ACancelledOrFailedPrintOfEitherTabWritesNothing)
         ui.calls.clear();
         printToPdf(0, 0, folder.filePath("missing/office.pdf"));
         w->_FilePrint_Action();
-        EXPECT_EQ(ui.calls, QStringList({"showPrintDialog", "messageBox:" + localization::kDialogMsg09()})) << tab;
+        EXPECT_EQ(ui.calls, QStringList({"showPrintDialog", "messageBox:" + localization::kDialogMsg09()}))
+            << tab;
         EXPECT_FALSE(globalCode::gDocumentChanged) << tab;
     }
 }

@@ -267,6 +267,7 @@ TEST_F(PrintTabsTest, TheStatisticsPageOfADozenItemsPrintsOnOnePageWithTheChart)
 {
     globalCode::softwareList << softwareEntry("Ledger", "1", "L", 5, "")
                              << softwareEntry("Site", "1", "S", 0, "");
+    globalCode::items.first()->workstationModel = "An Extraordinarily Long Name For A Workstation Model";
     w->infoTabs()->setValue(3);
     w->chartPop()->setCurrentIndex(1); // the systems chart
     globalCode::gDocumentChanged = false;
@@ -301,6 +302,22 @@ TEST_F(PrintTabsTest, TheStatisticsPageOfADozenItemsPrintsOnOnePageWithTheChart)
                     slices.insert(i);
             }
     EXPECT_EQ(slices, QSet<int>({0, 1}));
+
+    // A model wider than its column is squeezed into its 150 points, on one line.
+    const QString boxes = runPoppler("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    QList<double> left, right, top;
+    for (const QRegularExpressionMatch &m : word.globalMatch(boxes))
+        if (QStringList({"Extraordinarily", "Workstation", "Model"}).contains(m.captured(4))) {
+            left << m.captured(1).toDouble();
+            top << m.captured(2).toDouble();
+            right << m.captured(3).toDouble();
+        }
+    ASSERT_EQ(left.size(), 3);
+    EXPECT_GE(*std::min_element(left.begin(), left.end()), origin.x() + 10 - 0.5);
+    EXPECT_LE(*std::max_element(right.begin(), right.end()), origin.x() + 160 + 0.5);
+    EXPECT_EQ(top[0], top[2]);
 }
 
 TEST_F(PrintTabsTest, ACancelledOrFailedPrintOfEitherTabWritesNothing)

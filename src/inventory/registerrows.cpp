@@ -87,6 +87,44 @@ QList<RegisterRow> seatRows(const softwareTemplate &entry, const RegisterIndex &
     return rows;
 }
 
+void ListSorts::add(int column, Qt::SortOrder order)
+{
+    sorts_.removeIf([column](const ListSort &sort) { return sort.column == column; });
+    sorts_.append(ListSort{column, order});
+}
+
+QList<RegisterRow> listedRows(const QList<SoftwareRef> &entries, const RegisterIndex &index,
+                              const QList<ListSort> &sorts)
+{
+    QList<RegisterRow> rows = entryRows(entries, index);
+    for (const ListSort &sort : sorts) {
+        if (sort.column < 0 || sort.column >= kCells)
+            continue;
+        std::stable_sort(rows.begin(), rows.end(), [&sort](const RegisterRow &a, const RegisterRow &b) {
+            const QString &left = a.cells[sort.column], &right = b.cells[sort.column];
+            return sort.order == Qt::AscendingOrder ? left < right : right < left;
+        });
+    }
+    return rows;
+}
+
+QList<RegisterRow> printedRows(const QList<SoftwareRef> &entries, const RegisterIndex &index,
+                               const QList<ListSort> &sorts)
+{
+    QList<RegisterRow> printed;
+    for (RegisterRow &row : listedRows(entries, index, sorts)) {
+        if (row.folder) {
+            // The seats that opening the folder row inserts below it.
+            const int entry = index.entryOfRow(row.cells);
+            if (entry < entries.size())
+                printed += seatRows(*entries[entry], index);
+        } else if (row.badge < 0) {
+            printed.append(std::move(row));
+        }
+    }
+    return printed;
+}
+
 int seatRowCount(const QStringList &cells)
 {
     if (kindOf(cells) != Kind::folder)

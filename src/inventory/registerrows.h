@@ -34,8 +34,39 @@ QList<RegisterRow> entryRows(const QList<SoftwareRef> &entries, const RegisterIn
 // The seat rows of a seat entry, seat 1 first; never more than the most seats an entry may have.
 QList<RegisterRow> seatRows(const softwareTemplate &entry, const RegisterIndex &index);
 
-// How many seat rows closing a folder row may remove: the count in its cell 6, held to the most seats
-// an entry may have; 0 for a row that is no folder.
+// One sort of the register list: by a column's cells, in a direction.
+struct ListSort {
+    int column = 0;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    bool operator==(const ListSort &) const = default;
+};
+
+// The sorts that lead to the list's order, the earliest first, with at most one sort by each column: a
+// later sort by a column keeps rows of equal cells in that column in the order they had, so it makes an
+// earlier sort by the same column of no effect. Starts as the sort by title that filling the list makes.
+class ListSorts
+{
+  public:
+    ListSorts() { sorts_.append(ListSort{}); }
+    void add(int column, Qt::SortOrder order);
+    const QList<ListSort> &sorts() const { return sorts_; }
+
+  private:
+    QList<ListSort> sorts_;
+};
+
+// The entry rows in the order the register list holds them after the sorts: in register order, then
+// sorted by each in turn. Each sort keeps rows of equal cells in the order they had and compares cells
+// code unit by code unit, as the list's own sort does; a column outside the cells sorts nothing.
+QList<RegisterRow> listedRows(const QList<SoftwareRef> &entries, const RegisterIndex &index,
+                              const QList<ListSort> &sorts);
+
+// The rows a printout of the register shows, in the list's order: every entry row that carries no licence
+// badge, and in place of each folder row its seat rows, seat 1 first. So an unlimited licence assigned
+// to nobody is left out. Built from the register alone: the list's open folders play no part.
+QList<RegisterRow> printedRows(const QList<SoftwareRef> &entries, const RegisterIndex &index,
+                               const QList<ListSort> &sorts);
+
 int seatRowCount(const QStringList &cells);
 
 // The titles of the "Assigned To" popup after its "no one" row and separator: every item's title, in

@@ -279,6 +279,8 @@ void ListBox::sortRows(int column, Qt::SortOrder order)
     order_ = order;
     setSortedColumn(column);
     sortItems(column, order_);
+    if (sorted)
+        sorted(column, order_);
 }
 
 void ListBox::sortByHeading(int column)

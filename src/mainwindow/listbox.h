@@ -74,6 +74,8 @@ class ListBox : public QTreeWidget
     std::function<bool(int column)> headerPressed;
     // The rows are about to be sorted by a column; true keeps them as they are.
     std::function<bool(int column)> sortColumn;
+    // The rows were sorted by a column in a direction (sortRows, or a click on a heading).
+    std::function<void(int column, Qt::SortOrder order)> sorted;
     // A cell was clicked at x, y inside it; true keeps the list from selecting the row.
     std::function<bool(int row, int column, int x, int y)> cellClick;
     // The editor of a cell has closed (it lost the keyboard focus, or the user ended the edit with a key).

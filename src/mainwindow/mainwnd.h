@@ -41,6 +41,14 @@ class PingView;
 class QTimer;
 class RegisterIndex;
 class TabPanel;
+namespace statsChart
+{
+enum class Choice;
+}
+namespace registerRows
+{
+class ListSorts;
+}
 class WindowSplitter;
 class chartingPicture;
 struct itemIconTemplate;
@@ -537,8 +545,14 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
 
     // The register list's lookups, made by each fill of the list from the register it showed.
     std::shared_ptr<RegisterIndex> softwareIndex_;
+    // The sorts since the list was last filled, which put its rows in their order.
+    std::shared_ptr<registerRows::ListSorts> softwareSorts_;
     // Removes the seat rows that opening this folder row inserted below it.
     void removeSeatRows(QTreeWidgetItem *folder);
+    // The chart that the Statistics tab's popup chooses.
+    statsChart::Choice chosenChart() const;
+    // Reports an output that refused a page of a printout.
+    static void reportPrintFailure();
 
     // The ping of the network page and the window as the ping sees it.
     void makePing();

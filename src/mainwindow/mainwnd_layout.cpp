@@ -2,10 +2,12 @@
 // event bindings.
 
 #include "mainwindow/mainwnd.h"
+
 #include "ping/icmpsocket.h"
 
 #include "app/projectpictures.h"
 #include "app/ui/menu.h"
+#include "inventory/registerrows.h"
 #include "mainwindow/bevelbutton.h"
 #include "mainwindow/canvas.h"
 #include "mainwindow/listbox.h"
@@ -668,6 +670,10 @@ void mainWnd::bindControlEvents()
     connect(softwareMasterLst_, &ListBox::collapseRow, this, &mainWnd::softwareMasterLst_CollapseRow);
     connect(softwareMasterLst_, &ListBox::expandRow, this, &mainWnd::softwareMasterLst_ExpandRow);
     softwareMasterLst_->sortColumn = [this](int column) { return softwareMasterLst_SortColumn(column); };
+    softwareMasterLst_->sorted = [this](int column, Qt::SortOrder order) {
+        if (softwareSorts_)
+            softwareSorts_->add(column, order);
+    };
     connect(softwareMasterLst_, &ListBox::doubleClick, this, &mainWnd::softwareMasterLst_DoubleClick);
     connect(softwareMasterLst_, &ListBox::change, this, &mainWnd::softwareMasterLst_Change);
     softwareMasterLst_->cellBackgroundPaint = [this](QPainter &g, int row, int column) {

@@ -7,11 +7,6 @@
 #include <QImage>
 
 
-// Printing.
-
-void mainWnd::printSoftwareList() {}
-void mainWnd::printStatisticsList() {}
-
 // Help-request mailbox.
 
 void mainWnd::completeMessageBtn_Action() {}

@@ -9,6 +9,7 @@
 #include "printing/pagesetuptext.h"
 #include "printing/textcutter.h"
 #include "printing/ui/printdialog.h"
+#include "strings/localization.h"
 
 #include <QPrinter>
 
@@ -58,6 +59,11 @@ void mainWnd::printLayout(bool mapOnly)
         return;
     saveProperties();
     printing::printMap(*printer, range, mapOnly, gGraphicsWorld);
+}
+
+void mainWnd::reportPrintFailure()
+{
+    globalCode::ui().messageBox(localization::kDialogMsg09());
 }
 
 QString mainWnd::trimString(const QString &text, int width)

@@ -1,6 +1,6 @@
 // The Software tab: the register list with its folder and seat rows, the "Assigned To" popup, the add,
-// delete and upgrade buttons and the information card. The rules are the inventory's; these handlers
-// move rows and choices between the controls and those rules.
+// delete and upgrade buttons, the information card and the printed register. The rules are the inventory's;
+// these handlers move rows and choices between the controls and those rules.
 
 #include "mainwindow/mainwnd.h"
 
@@ -14,6 +14,8 @@
 #include "mainwindow/bevelbutton.h"
 #include "mainwindow/canvas.h"
 #include "mainwindow/listbox.h"
+#include "printing/tabprintjobs.h"
+#include "printing/ui/printdialog.h"
 #include "strings/localization.h"
 
 #include <QComboBox>
@@ -22,6 +24,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -103,6 +106,7 @@ void mainWnd::loadSoftwareList()
         softwareMasterLst_->addTopLevelItems(rows);
         softwareMasterLst_->setSortedColumn(0);
         softwareMasterLst_->sortItems(0, Qt::AscendingOrder);
+        softwareSorts_ = std::make_shared<registerRows::ListSorts>();
     }
     // The rebuilt list has no row selected.
     softwareMasterLst_Change();
@@ -281,6 +285,20 @@ void mainWnd::drawSoftwareInfo(bool windowActive)
             colour);
     }
     softwareItemInfoCnvs_->update();
+}
+
+void mainWnd::printSoftwareList()
+{
+    PageRange range;
+    QPrinter *printer = printing::askForPrinter(range);
+    if (!printer)
+        return;
+    // The rows come from the register in the list's order; the list itself, its open folders, selection
+    // and scrolling included, is left as it is.
+    const QList<registerRows::ListSort> sorts =
+        softwareSorts_ ? softwareSorts_->sorts() : registerRows::ListSorts().sorts();
+    if (!printing::printRegister(*printer, range, sorts))
+        reportPrintFailure();
 }
 
 void mainWnd::softwareItemInfoCnvs_Paint(QPainter &g)

@@ -1,6 +1,7 @@
 // The Statistics tab: the totals, the three breakdown lists, the chart chosen in its popup, the frame
-// lines of the totals box and the splitter bars between the lists. The numbers and the chart's parts are
-// the statistics' rules; these handlers move them between the document, the controls and the picture.
+// lines of the totals box, the splitter bars between the lists and the printed statistics page. The
+// numbers and the chart's parts are the statistics' rules; these handlers move them between the
+// document, the controls, the picture and the printer.
 
 #include "mainwindow/mainwnd.h"
 
@@ -8,6 +9,8 @@
 #include "mainwindow/canvas.h"
 #include "mainwindow/listbox.h"
 #include "mainwindow/windowsplitter.h"
+#include "printing/tabprintjobs.h"
+#include "printing/ui/printdialog.h"
 #include "statistics/chartingpicture.h"
 #include "statistics/statschart.h"
 #include "statistics/statspicture.h"
@@ -18,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPrinter>
 #include <QSignalBlocker>
 
 namespace
@@ -65,21 +69,32 @@ void mainWnd::drawStats()
     chartCnvs_->update();
 }
 
-void mainWnd::createPieChart()
+statsChart::Choice mainWnd::chosenChart() const
 {
     const QString chosen = chartPop_->currentText();
     // The popup holds only the three charts' rows; the first equal text chooses.
-    statsChart::Choice choice = statsChart::Choice::storage;
-    if (chosen == localization::kMainStatsStatic09())
-        choice = statsChart::Choice::storage;
-    else if (chosen == localization::kMainStatsStatic10())
-        choice = statsChart::Choice::systems;
-    else if (chosen == localization::kMainStatsStatic11())
-        choice = statsChart::Choice::software;
+    if (chosen == localization::kMainStatsStatic10())
+        return statsChart::Choice::systems;
+    if (chosen == localization::kMainStatsStatic11())
+        return statsChart::Choice::software;
+    return statsChart::Choice::storage;
+}
+
+void mainWnd::createPieChart()
+{
     const statsChart::Chart chart =
-        statsChart::chart(choice, statsFld_[1]->text(), statsFld_[2]->text(), rowsOf(systemBreakdownLst_),
-                          rowsOf(softwareBreakdownLst_));
+        statsChart::chart(chosenChart(), statsFld_[1]->text(), statsFld_[2]->text(),
+                          rowsOf(systemBreakdownLst_), rowsOf(softwareBreakdownLst_));
     barChart = statsPicture::make(chart, chartCnvs_->size(), globalCode::gUseFont);
+}
+
+void mainWnd::printStatisticsList()
+{
+    PageRange range;
+    QPrinter *printer = printing::askForPrinter(range);
+    // One page, whatever range was chosen.
+    if (printer && !printing::printStatistics(*printer, chosenChart(), chartCnvs_->size()))
+        reportPrintFailure();
 }
 
 void mainWnd::chartCnvs_Paint(QPainter &g)

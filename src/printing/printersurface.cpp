@@ -87,6 +87,38 @@ void PrinterSurface::paintText(int x, int y, const QString &text)
     painter_.drawText(QPointF(x, y), text);
 }
 
+void PrinterSurface::paintCondensedText(int x, int y, int width, const QString &text)
+{
+    const QFont printed = font();
+    const double advance = QFontMetricsF(printed).horizontalAdvance(text);
+    painter_.setFont(printed);
+    painter_.setPen(ink());
+    if (advance <= width) {
+        painter_.drawText(QPointF(x, y), text);
+        return;
+    }
+    painter_.save();
+    painter_.translate(x, y);
+    painter_.scale(width / advance, 1.0);
+    painter_.drawText(QPointF(0, 0), text);
+    painter_.restore();
+}
+
+void PrinterSurface::paintLine(int x1, int y1, int x2, int y2)
+{
+    // The square cap covers the end points' own point squares.
+    painter_.setPen(QPen(ink(), 1, Qt::SolidLine, Qt::SquareCap));
+    painter_.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+}
+
+void PrinterSurface::paintRoundFrame(int x, int y, int width, int height, int cornerWidth, int cornerHeight)
+{
+    painter_.setPen(QPen(ink(), 1));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRoundedRect(QRectF(x + 0.5, y + 0.5, width - 1, height - 1), cornerWidth / 2.0,
+                             cornerHeight / 2.0);
+}
+
 void PrinterSurface::paintFrame(int x, int y, int width, int height)
 {
     // The one-point pen lies inside the rectangle.

@@ -27,6 +27,9 @@ class PrinterSurface final : public PrintSurface
 
   protected:
     void paintText(int x, int y, const QString &text) override;
+    void paintCondensedText(int x, int y, int width, const QString &text) override;
+    void paintLine(int x1, int y1, int x2, int y2) override;
+    void paintRoundFrame(int x, int y, int width, int height, int cornerWidth, int cornerHeight) override;
     void paintFrame(int x, int y, int width, int height) override;
     void paintFill(int x, int y, int width, int height) override;
     void paintPicture(const QImage &picture, const QRect &target) override;

@@ -38,8 +38,16 @@ class PrintSurface : public TextMeasure
 
     // One line with its baseline at y, never wrapped; an empty text draws nothing.
     void drawText(int x, int y, const QString &text);
+    // One line with its baseline at y, squeezed sideways into width when it is wider; never wrapped.
+    void drawCondensedText(int x, int y, int width, const QString &text);
+    // A line one point wide from (x1, y1) to (x2, y2), in the ink; the pen hangs right of and below the
+    // points it joins, as the outline of frameRect lies inside its rectangle.
+    void drawLine(int x1, int y1, int x2, int y2);
     // An outline one point wide inside the rectangle, in the ink.
     void frameRect(int x, int y, int width, int height);
+    // An outline one point wide inside the rectangle, its corners rounded by ovals of cornerWidth by
+    // cornerHeight, in the ink.
+    void frameRoundRect(int x, int y, int width, int height, int cornerWidth, int cornerHeight);
     // The rectangle filled with the ink.
     void fillRect(int x, int y, int width, int height);
     // The whole picture scaled into target.
@@ -54,6 +62,9 @@ class PrintSurface : public TextMeasure
 
   protected:
     virtual void paintText(int x, int y, const QString &text) = 0;
+    virtual void paintCondensedText(int x, int y, int width, const QString &text) = 0;
+    virtual void paintLine(int x1, int y1, int x2, int y2) = 0;
+    virtual void paintRoundFrame(int x, int y, int width, int height, int cornerWidth, int cornerHeight) = 0;
     virtual void paintFrame(int x, int y, int width, int height) = 0;
     virtual void paintFill(int x, int y, int width, int height) = 0;
     virtual void paintPicture(const QImage &picture, const QRect &target) = 0;

@@ -188,3 +188,60 @@ TEST(SoftwareRegister, TheUsersPopupListsEveryTitleInOrder)
 }
 
 } // namespace
+
+TEST(SoftwareRegister, PrintedRowsFollowTheListsSortsWithEachFolderOpenedIntoItsSeats)
+{
+    const QList<ItemRef> items{registerItem(11, "Server"), registerItem(22, "Desk")};
+    const QList<SoftwareRef> entries{
+        softwareEntry("beta", "1", "B", 1, "22"),
+        softwareEntry("Site", "5", "S5", 0, ""), // nobody's unlimited licence: left out
+        softwareEntry("Alpha", "2", "A", 2, seatSlots({"", "11"})),
+        softwareEntry("Alpha", "1", "A0", 1, "11", "Alpha2A"), // an older version: left out
+        softwareEntry("Odd", "1", "O", 0, "11"),               // an unlimited licence someone holds
+        softwareEntry("Zed", "1", "Z", 1, ""),
+    };
+    const RegisterIndex index(entries, items);
+    using registerRows::ListSort;
+    const auto printed = [&](const QList<ListSort> &sorts) {
+        QStringList lines;
+        for (const RegisterRow &row : registerRows::printedRows(entries, index, sorts)) {
+            EXPECT_EQ(row.badge, -1);
+            lines << row.cells.mid(0, 4).join('|');
+        }
+        return lines;
+    };
+    const ListSort byTitle{0, Qt::AscendingOrder};
+    const struct {
+        QList<ListSort> sorts;
+        QStringList lines;
+    } cases[] = {
+        // Titles compare code unit by code unit, as the list sorts them: lower case after upper case.
+        {{byTitle},
+         {"   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server", "Odd|1|O|Server", "Zed|1|Z|", "beta|1|B|Desk"}},
+        {{byTitle, {11, Qt::DescendingOrder}},
+         {"   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server", "Odd|1|O|Server", "Zed|1|Z|", "beta|1|B|Desk"}},
+        {{{0, Qt::DescendingOrder}},
+         {"beta|1|B|Desk", "Zed|1|Z|", "Odd|1|O|Server", "   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server"}},
+        // Rows of equal cells keep the order the sorts before gave them; a folder sorts by its own
+        // empty cell 3, its seats following it whatever they hold.
+        {{byTitle, {3, Qt::DescendingOrder}},
+         {"Odd|1|O|Server", "beta|1|B|Desk", "   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server", "Zed|1|Z|"}},
+        {{byTitle, {3, Qt::AscendingOrder}},
+         {"   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server", "Zed|1|Z|", "beta|1|B|Desk", "Odd|1|O|Server"}},
+        {{byTitle, {3, Qt::DescendingOrder}, {1, Qt::AscendingOrder}},
+         {"Odd|1|O|Server", "beta|1|B|Desk", "Zed|1|Z|", "   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(printed(c.sorts), c.lines) << c.sorts.size();
+
+    // A later sort by a column takes the place of the earlier one.
+    registerRows::ListSorts sorts;
+    EXPECT_EQ(sorts.sorts(), QList<ListSort>({byTitle}));
+    sorts.add(3, Qt::AscendingOrder);
+    sorts.add(1, Qt::AscendingOrder);
+    sorts.add(3, Qt::DescendingOrder);
+    EXPECT_EQ(sorts.sorts(), QList<ListSort>({byTitle, {1, Qt::AscendingOrder}, {3, Qt::DescendingOrder}}));
+    sorts.add(0, Qt::DescendingOrder);
+    EXPECT_EQ(sorts.sorts(),
+              QList<ListSort>({{1, Qt::AscendingOrder}, {3, Qt::DescendingOrder}, {0, Qt::DescendingOrder}}));
+}

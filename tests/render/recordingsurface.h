@@ -14,7 +14,10 @@
 //
 //   "page"                                  a page begun
 //   "text 5,410 8b Item Type: "             x,y size, b bold, i italic, @r,g,b when the ink is not black
+//   "condensed 10,120,150 10 Model"         x,y,width, size and style as for text
+//   "line 5,16,540,16@150,150,150"          from x1,y1 to x2,y2 and the ink
 //   "frame 0,365,539,176@150,150,150"       x,y,width,height and the ink
+//   "roundframe 5,25,350,56 10x10@..."      x,y,width,height, the corners' ovals and the ink
 //   "fill 0,0,10,10@..."                    likewise
 //   "picture 600x400 0,0,540,360"           the picture's size and the target
 //   "icon 3 5,370 0.5"                      item index, corner, scale
@@ -53,6 +56,30 @@ class RecordingSurface final : public PrintSurface
                      .arg(y)
                      .arg(textSize())
                      .arg(bold() ? "b" : "", italic() ? "i" : "", inkText(), text);
+    }
+    void paintCondensedText(int x, int y, int width, const QString &text) override
+    {
+        calls << QStringLiteral("condensed %1,%2,%3 %4%5%6%7 %8")
+                     .arg(x)
+                     .arg(y)
+                     .arg(width)
+                     .arg(textSize())
+                     .arg(bold() ? "b" : "", italic() ? "i" : "", inkText(), text);
+    }
+    void paintLine(int x1, int y1, int x2, int y2) override
+    {
+        calls << QStringLiteral("line %1,%2,%3,%4%5").arg(x1).arg(y1).arg(x2).arg(y2).arg(inkText());
+    }
+    void paintRoundFrame(int x, int y, int width, int height, int cornerWidth, int cornerHeight) override
+    {
+        calls << QStringLiteral("roundframe %1,%2,%3,%4 %5x%6%7")
+                     .arg(x)
+                     .arg(y)
+                     .arg(width)
+                     .arg(height)
+                     .arg(cornerWidth)
+                     .arg(cornerHeight)
+                     .arg(inkText());
     }
     void paintFrame(int x, int y, int width, int height) override
     {

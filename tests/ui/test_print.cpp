@@ -4,42 +4,18 @@
 
 #include "mainwindow/tabpanel.h"
 #include "panelfixture.h"
+#include "popplertools.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace
 {
-
-// What a poppler tool prints for the arguments; fails the test when it cannot run.
-QString run(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    const bool done = process.waitForFinished(60000);
-    EXPECT_TRUE(done && process.exitCode() == 0)
-        << tool.toStdString() << " " << arguments.join(' ').toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pageCount(const QString &pdf)
-{
-    for (const QString &line : run("pdfinfo", {pdf}).split('\n'))
-        if (line.startsWith("Pages:"))
-            return line.mid(6).trimmed().toInt();
-    return 0;
-}
-
-QString pageText(const QString &pdf, int page)
-{
-    return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-}
 
 class PrintTest : public PanelTest
 {
@@ -114,11 +90,11 @@ TEST_F(PrintTest, TheMapAndADozenSheetsPrintToPdfEachItemsTextsOnItsOwnPage)
     EXPECT_TRUE(globalCode::gDocumentChanged);
     EXPECT_EQ(item(0)->workstationNotes, "Edited in the panel");
 
-    const int pages = pageCount(pdf);
+    const int pages = pdfPageCount(pdf);
     ASSERT_GE(pages, 3);
     QStringList texts;
     for (int page = 1; page <= pages; ++page) {
-        texts << pageText(pdf, page);
+        texts << pdfPageText(pdf, page);
         EXPECT_TRUE(texts.last().contains("office.vnt")) << page; // the footer
     }
     for (int i = 1; i <= 12; ++i) {
@@ -139,7 +115,7 @@ TEST_F(PrintTest, TheMapAndADozenSheetsPrintToPdfEachItemsTextsOnItsOwnPage)
     EXPECT_FALSE(texts.join(' ').contains("^^&&$&&^^"));
 
     // Every page renders.
-    run("pdftoppm", {"-r", "40", "-png", pdf, folder.filePath("page")});
+    runPoppler("pdftoppm", {"-r", "40", "-png", pdf, folder.filePath("page")});
     const QStringList rendered = QDir(folder.path()).entryList({"page*.png"});
     EXPECT_EQ(rendered.size(), pages);
     for (const QString &name : rendered)
@@ -154,24 +130,24 @@ TEST_F(PrintTest, APageRangeLeavesNoTextOfTheSkippedPagesInTheFile)
 {
     printToPdf();
     w->_FilePrint_Action();
-    const int pages = pageCount(pdf);
+    const int pages = pdfPageCount(pdf);
     ASSERT_GE(pages, 3);
     QStringList all;
     for (int page = 1; page <= pages; ++page)
-        all << pageText(pdf, page);
+        all << pdfPageText(pdf, page);
     QFile::remove(pdf);
 
     printToPdf(2, 2);
     w->_FilePrint_Action();
-    ASSERT_EQ(pageCount(pdf), 1);
-    const QString printed = pageText(pdf, 1);
+    ASSERT_EQ(pdfPageCount(pdf), 1);
+    const QString printed = pdfPageText(pdf, 1);
     EXPECT_EQ(printed, all[1]);
     for (int i = 1; i <= 12; ++i) {
         const QString title = QStringLiteral("Item%1").arg(i, 2, 10, QLatin1Char('0'));
         EXPECT_EQ(printed.contains(title), all[1].contains(title)) << title.toStdString();
     }
     // Nothing of the skipped pages is in the file, drawn over or not.
-    run("pdftotext", {pdf, folder.filePath("all.txt")});
+    runPoppler("pdftotext", {pdf, folder.filePath("all.txt")});
     QFile whole(folder.filePath("all.txt"));
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     const QString wholeText = QString::fromUtf8(whole.readAll());
@@ -197,8 +173,8 @@ TEST_F(PrintTest, TheMapImagePrintsTheMapAloneFromAnyTab)
         printToPdf();
         w->_filePrintImage_Action();
         EXPECT_EQ(ui.calls, QStringList({"showPrintDialog"})) << tab;
-        EXPECT_EQ(pageCount(pdf), 1) << tab;
-        EXPECT_FALSE(pageText(pdf, 1).contains("Item01")) << tab;
+        EXPECT_EQ(pdfPageCount(pdf), 1) << tab;
+        EXPECT_FALSE(pdfPageText(pdf, 1).contains("Item01")) << tab;
     }
 }
 
@@ -256,7 +232,7 @@ TEST_F(PrintTest, PageSetupKeepsTheLastConfirmedChoiceForTheRunOnly)
     // The printout uses the kept page: a landscape A5 page.
     printToPdf();
     w->_filePrintImage_Action();
-    const QString info = run("pdfinfo", {pdf});
+    const QString info = runPoppler("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Page size: +595[.0-9]* x 4(19|20)[.0-9]* pts")))
         << info.toStdString();
 }

@@ -1,0 +1,57 @@
+#include "printing/tabprintjobs.h"
+
+#include "document/globalcode.h"
+#include "inventory/registerindex.h"
+#include "printing/printersurface.h"
+#include "printing/registerprintout.h"
+#include "statistics/chartingpicture.h"
+#include "statistics/statspicture.h"
+
+#include <QFileInfo>
+#include <QPagedPaintDevice>
+
+namespace printing
+{
+
+bool printRegister(QPagedPaintDevice &device, const PageRange &range,
+                   const QList<registerRows::ListSort> &sorts)
+{
+    const RegisterIndex index(globalCode::softwareList, globalCode::items);
+    QList<QStringList> rows;
+    for (const RegisterRow &row : registerRows::printedRows(globalCode::softwareList, index, sorts))
+        rows.append(row.cells);
+    PrinterSurface surface(device);
+    return printRegisterPages(surface, rows, range, globalCode::gUseFont);
+}
+
+StatsPage statsPage(statsChart::Choice choice, const QSize &chartSize)
+{
+    StatsPage page;
+    page.fontName = globalCode::gUseFont;
+    if (!globalCode::gSaveLocation.isEmpty())
+        page.fileName = QFileInfo(globalCode::gSaveLocation).fileName();
+    const statsTotals::Totals totals = statsTotals::totals(globalCode::items);
+    page.totals[0] = QString::number(totals.systems);
+    page.totals[1] = statsTotals::storageText(totals.capacity);
+    page.totals[2] = statsTotals::storageText(totals.usage);
+    page.systems = statsTotals::systemsBreakdown(globalCode::items);
+    page.software = statsTotals::softwareBreakdown(globalCode::softwareList, totals.systems);
+    page.devices = statsTotals::devicesBreakdown(globalCode::items);
+    if (!chartSize.isEmpty()) {
+        const statsChart::Chart chart =
+            statsChart::chart(choice, page.totals[1], page.totals[2], page.systems, page.software);
+        page.chart = statsPicture::make(chart, chartSize, globalCode::gUseFont)->image();
+    }
+    return page;
+}
+
+bool printStatistics(QPagedPaintDevice &device, statsChart::Choice choice, const QSize &chartSize)
+{
+    PrinterSurface surface(device);
+    if (!surface.beginPage())
+        return false;
+    printStatsPage(surface, statsPage(choice, chartSize));
+    return true;
+}
+
+} // namespace printing

@@ -1,0 +1,167 @@
+// The statistics printout on a recording surface: the title, the totals box, the chart beside it, the
+// column boxes and the condensed breakdown rows; and the page worked out from the document.
+
+#include "document/globalcode.h"
+#include "printing/statsprintout.h"
+#include "printing/tabprintjobs.h"
+#include "qtprinters.h"
+#include "recordingsurface.h"
+#include "statistics/chartingpicture.h"
+#include "statistics/statspicture.h"
+
+#include <gtest/gtest.h>
+
+using namespace printing;
+
+namespace
+{
+
+const QSize kChartSize(267, 110);
+
+class StatsPrintTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override { globalCode::resetDocument(); }
+    void TearDown() override { globalCode::resetDocument(); }
+
+    ItemRef addItem(const QString &kind, const QString &title, const QString &model, const QString &storage,
+                    const QString &used, const QString &devices = QString())
+    {
+        auto item = std::make_shared<itemTemplate>();
+        item->itemType = kind;
+        item->itemTitle = title;
+        item->workstationModel = model;
+        item->storage = storage;
+        item->freeStorage = used;
+        item->devices = devices;
+        globalCode::items.append(item);
+        return item;
+    }
+};
+
+statsTotals::Rows numbered(const QString &prefix, int count)
+{
+    statsTotals::Rows rows;
+    for (int i = 0; i < count; ++i)
+        rows.append({prefix + QString::number(i), QString::number(i)});
+    return rows;
+}
+
+} // namespace
+
+TEST_F(StatsPrintTest, ThePageHasItsTitleTotalsChartHeadsBoxesAndRows)
+{
+    StatsPage page;
+    page.fontName = "Arial";
+    page.fileName = "office.vnt";
+    page.totals[0] = "12";
+    page.totals[1] = "1,500 MB";
+    page.totals[2] = "";
+    page.systems = {{"Tower", "3"}};
+    page.software = {{"Ledger", "12"}};
+    page.devices = {{"Scanner", "Desk"}, {"Mouse", "Laptop"}};
+    page.chart = QImage(kChartSize, QImage::Format_ARGB32_Premultiplied);
+
+    RecordingSurface surface;
+    surface.widths[R"(Statistics for: "office.vnt")"] = 240;
+    printStatsPage(surface, page);
+    const QStringList expected = {
+        R"(text 150,15 14b Statistics for: "office.vnt")", // centred: 540 / 2 - 240 / 2
+        "line 5,18,540,18",
+        "line 5,20,540,20",
+        "roundframe 5,25,350,56 10x10@180,180,180",
+        "text 10,40 10b Total Systems:",
+        "text 10,55 10b Total Storage Capacity:",
+        "text 10,70 10b Anticipated Storage Usage:",
+        "text 150,40 10 12", // the usage label's 26 characters at 5 points, plus 20
+        "text 150,55 10 1,500 MB",
+        "picture 267x110 365,25,136,56", // beside the box, as high as it
+        "text 5,100 10b Systems Breakdown:",
+        "text 165,100 10b #",
+        "text 200,100 10b Software Breakdown:",
+        "text 360,100 10b #",
+        "text 395,100 10b Device Breakdown:",
+        "text 530,100 10b User",
+        "frame 5,105,180,615@180,180,180",
+        "frame 200,105,180,615@180,180,180",
+        "frame 395,105,180,615@180,180,180",
+        "condensed 10,120,150 10 Tower",
+        "condensed 165,120,18 10 3",
+        "condensed 205,120,150 10 Ledger",
+        "condensed 360,120,18 10 12",
+        "condensed 400,120,130 10 Scanner",
+        "condensed 530,120,38 10 Desk",
+        "condensed 400,134,130 10 Mouse",
+        "condensed 530,134,38 10 Laptop",
+    };
+    EXPECT_EQ(surface.calls, expected);
+
+    // A map never saved has no title; empty lists leave their boxes empty.
+    page.fileName.clear();
+    page.systems.clear();
+    page.software.clear();
+    page.devices.clear();
+    surface.calls.clear();
+    printStatsPage(surface, page);
+    EXPECT_EQ(surface.calls, expected.mid(1, 18));
+}
+
+TEST_F(StatsPrintTest, EachColumnShowsAtMostFortyFourRows)
+{
+    StatsPage page;
+    page.systems = numbered("Model", 50);
+    page.devices = numbered("Device", 44);
+    page.software = numbered("Title", 3);
+    RecordingSurface surface(540, 600);
+    printStatsPage(surface, page);
+    QStringList firstCells;
+    for (const QString &call : surface.calls)
+        if (call.startsWith("condensed 10,") || call.startsWith("condensed 400,") ||
+            call.startsWith("condensed 205,"))
+            firstCells << call.section(' ', 3);
+    ASSERT_EQ(firstCells.size(), 44 + 44 + 3);
+    EXPECT_EQ(firstCells[43], "Model43");
+    EXPECT_EQ(firstCells.last(), "Device43");
+    // The 44th row stands at 722, past the bottom of a shorter page.
+    EXPECT_TRUE(surface.calls.contains("condensed 10,722,150 10 Model43"));
+    EXPECT_TRUE(surface.calls.contains("frame 5,105,180,495@180,180,180"));
+}
+
+TEST_F(StatsPrintTest, ThePageHoldsTheDocumentsNumbersAndTheChartDrawnByTheChartPicture)
+{
+    addItem("workstation", "Desk", "Tower", "1000", "250", "Scanner\tMouse");
+    addItem("Other", "Lab", "Bench", "500", "100");
+    addItem("printer", "Laser", "Ignored", "", "");
+    globalCode::softwareList.append(std::make_shared<softwareTemplate>());
+    globalCode::softwareList.last()->title = "Ledger";
+    globalCode::softwareList.last()->licenses = 0; // one per system
+    globalCode::gSaveLocation = "/maps/office.vnt";
+    globalCode::gUseFont = "Liberation Sans";
+
+    const StatsPage page = statsPage(statsChart::Choice::storage, kChartSize);
+    EXPECT_EQ(page.fontName, "Liberation Sans");
+    EXPECT_EQ(page.fileName, "office.vnt");
+    EXPECT_EQ(QStringList(std::begin(page.totals), std::end(page.totals)),
+              QStringList({"2", "1,500 MB", "350 MB"}));
+    EXPECT_EQ(page.systems, statsTotals::Rows({{"Bench", "1"}, {"Tower", "1"}}));
+    EXPECT_EQ(page.software, statsTotals::Rows({{"Ledger", "2"}}));
+    EXPECT_EQ(page.devices, statsTotals::Rows({{"Mouse", "Desk"}, {"Scanner", "Desk"}}));
+
+    // The chart is the chart picture's own drawing of the chosen chart, never a blank picture.
+    for (auto choice :
+         {statsChart::Choice::storage, statsChart::Choice::systems, statsChart::Choice::software}) {
+        const QImage printed = statsPage(choice, kChartSize).chart;
+        const statsChart::Chart chart =
+            statsChart::chart(choice, page.totals[1], page.totals[2], page.systems, page.software);
+        const QImage drawn = statsPicture::make(chart, kChartSize, "Liberation Sans")->image();
+        EXPECT_EQ(printed, drawn) << int(choice);
+        EXPECT_NE(printed, chartingPicture(267, 110).image()) << int(choice);
+    }
+    // The storage pie shows its used slice in the palette's second colour.
+    const QImage storage = page.chart;
+    bool usedSlice = false;
+    for (int y = 0; y < storage.height() && !usedSlice; ++y)
+        for (int x = 0; x < 110 && !usedSlice; ++x)
+            usedSlice = storage.pixel(x, y) == statsChart::palette()[1];
+    EXPECT_TRUE(usedSlice);
+}

@@ -38,13 +38,13 @@ QString two(int n)
 QStringList listState(ListBox *list)
 {
     QStringList state;
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        const QTreeWidgetItem *item = list->topLevelItem(row);
+    for (int row = 0; list->itemAtRow(row); ++row) {
+        const QTreeWidgetItem *item = list->itemAtRow(row);
         state << QStringList{item->text(0), item->text(2), item->text(3), list->isRowOpen(item) ? "open" : "",
                              item->isSelected() ? "selected" : ""}
                      .join('|');
     }
-    state << QStringLiteral("current %1").arg(list->indexOfTopLevelItem(list->currentItem()));
+    state << QStringLiteral("current %1").arg(list->rowOf(list->currentItem()));
     state << QStringLiteral("scroll %1").arg(list->verticalScrollBar()->value());
     return state;
 }
@@ -172,9 +172,9 @@ TEST_F(PrintTabsTest, TheRegisterPrintsInTheOrderTheListIsSortedIn)
         QStringList titles;
         for (int row = list->topLevelItemCount() - 1; row >= 0; --row)
             list->setRowOpen(list->topLevelItem(row), true);
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            if (list->topLevelItem(row)->icon(0).isNull())
-                titles << list->topLevelItem(row)->text(0).trimmed();
+        for (int row = 0; list->itemAtRow(row); ++row)
+            if (list->itemAtRow(row)->icon(0).isNull())
+                titles << list->itemAtRow(row)->text(0).trimmed();
         for (int row = list->topLevelItemCount() - 1; row >= 0; --row)
             list->setRowOpen(list->topLevelItem(row), false);
         return titles;
@@ -211,7 +211,7 @@ TEST_F(PrintTabsTest, PrintingTheRegisterLeavesTheListAsTheUserHadIt)
     ASSERT_EQ(found.size(), 1);
     const int folderRow = list->indexOfTopLevelItem(found.first());
     list->setRowOpen(list->topLevelItem(folderRow), true);
-    list->setCurrentItem(list->topLevelItem(folderRow + 2));
+    list->setCurrentItem(list->topLevelItem(folderRow)->child(1));
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() / 2);
     const QStringList before = listState(list);
     ASSERT_GT(list->verticalScrollBar()->value(), 0);

@@ -36,6 +36,8 @@ class QTreeWidgetItem;
 class ICMPSocket;
 class MailDialogue;
 class MailView;
+class MessageList;
+struct messageTemplate;
 class PingCommand;
 class PingView;
 class QTimer;
@@ -552,6 +554,14 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     void makeMail();
     std::unique_ptr<MailView> mailView_;
     std::unique_ptr<MailDialogue> mail_;
+
+    // The Messages tab's list: its rows' cells, kept between rebuilds, and the request each row of the
+    // last rebuild was made from, by the index a row keeps.
+    std::shared_ptr<MessageList> messageList_;
+    QList<std::weak_ptr<messageTemplate>> rowRequests_;
+    QTreeWidgetItem *selectedMessageRow() const;
+    // The complete and delete buttons for a selected row.
+    void enableMessageButtons(const QTreeWidgetItem *row);
 
     // The properties panel's state besides its controls: the records' values that popups show without
     // the user's choice, and the icon preview's backdrop and whether it was set after the item's icon.

@@ -12,12 +12,3 @@
 void mainWnd::printSoftwareList() {}
 void mainWnd::printStatisticsList() {}
 
-// Help-request mailbox.
-
-void mainWnd::completeMessageBtn_Action() {}
-void mainWnd::deleteMessageBtn_Action() {}
-void mainWnd::filterEF_TextChange() {}
-void mainWnd::messagesLst_Open() {}
-void mainWnd::messagesLst_Change() {}
-void mainWnd::displayMessages(const QString &) {}
-

@@ -560,8 +560,6 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     std::shared_ptr<MessageList> messageList_;
     QList<std::weak_ptr<messageTemplate>> rowRequests_;
     QTreeWidgetItem *selectedMessageRow() const;
-    // The complete and delete buttons for a selected row.
-    void enableMessageButtons(const QTreeWidgetItem *row);
 
     // The properties panel's state besides its controls: the records' values that popups show without
     // the user's choice, and the icon preview's backdrop and whether it was set after the item's icon.

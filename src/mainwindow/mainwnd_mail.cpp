@@ -160,19 +160,7 @@ void mainWnd::displayMessages(const QString &filter)
             messagesLst_->setCurrentItem(kept);
         messagesLst_->setUpdatesEnabled(true);
     }
-    if (kept)
-        enableMessageButtons(kept);
-    else
-        messagesLst_Change();
-}
-
-void mainWnd::enableMessageButtons(const QTreeWidgetItem *row)
-{
-    // A reply cannot start while a fetch or another reply holds the one socket: the button stays off
-    // until that dialogue ends and the list is shown anew.
-    completeMessageBtn_->setEnabled(messagesLst_->cellText(row, MessageList::completedOnColumn).isEmpty() &&
-                                    !mailMethods::gDialogueRunning);
-    deleteMessageBtn_->setEnabled(true);
+    messagesLst_Change();
 }
 
 void mainWnd::messagesLst_Change()
@@ -184,16 +172,25 @@ void mainWnd::messagesLst_Change()
         messageContentsEF_->clear();
         return;
     }
-    enableMessageButtons(row);
+    // A reply cannot start while a fetch or another reply holds the one socket: the button stays off
+    // until that dialogue ends and the list is shown anew.
+    completeMessageBtn_->setEnabled(messagesLst_->cellText(row, MessageList::completedOnColumn).isEmpty() &&
+                                    !mailMethods::gDialogueRunning);
+    deleteMessageBtn_->setEnabled(true);
     const MessageRef request = requestWithId(messagesLst_->cellText(row, MessageList::idColumn));
     if (!request)
         return;
     // Reading a request is no change to the map: the flag is stored with the next save.
     if (request->newMessage) {
         request->newMessage = false;
-        row->setIcon(MessageList::pictureColumn, QIcon());
+        // The new-request picture goes; a completed request keeps its own.
+        if (request->completedDate.isEmpty())
+            row->setIcon(MessageList::pictureColumn, QIcon());
     }
-    messageContentsEF_->setPlainText(shownContents(request->contents));
+    // Shown anew only when it differs: a rebuild that keeps the row leaves the reader where they were.
+    const QString contents = shownContents(request->contents);
+    if (messageContentsEF_->toPlainText() != contents)
+        messageContentsEF_->setPlainText(contents);
 }
 
 void mainWnd::filterEF_TextChange()

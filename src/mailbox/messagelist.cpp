@@ -59,41 +59,45 @@ MessageList::Parsed MessageList::parse(const QString &headers)
 QList<MessageList::Row> MessageList::rows(const QList<MessageRef> &messages, const QString &filter)
 {
     const QString folded = filter.toCaseFolded();
-    QHash<const messageTemplate *, Parsed> kept;
-    kept.reserve(messages.size());
+    // Requests gone since the last call are forgotten once the count tells that some are.
+    if (parsed_.size() > messages.size()) {
+        QHash<const messageTemplate *, Parsed> kept;
+        kept.reserve(messages.size());
+        for (const MessageRef &message : messages)
+            if (message && parsed_.contains(message.get()))
+                kept.insert(message.get(), parsed_.value(message.get()));
+        parsed_ = std::move(kept);
+    }
     QList<Row> listed;
     listed.reserve(messages.size());
     for (const MessageRef &message : messages) {
         if (!message)
             continue;
-        Parsed parsed;
-        const auto known = parsed_.constFind(message.get());
+        auto known = parsed_.find(message.get());
         // A block that changed has a buffer of its own: the kept copy holds on to the old one.
-        if (known != parsed_.constEnd() && known->headers.constData() == message->headers.constData() &&
-            known->headers.size() == message->headers.size())
-            parsed = *known;
-        else
-            parsed = parse(message->headers);
-        kept.insert(message.get(), parsed);
+        if (known == parsed_.end())
+            known = parsed_.insert(message.get(), parse(message->headers));
+        else if (known->headers.constData() != message->headers.constData() ||
+                 known->headers.size() != message->headers.size())
+            *known = parse(message->headers);
+        const Parsed &parsed = *known;
 
         if (!folded.isEmpty() && !parsed.folded.contains(folded))
             continue;
-        Row row;
+        Row &row = listed.emplace_back();
         row.message = message;
-        const bool completed = !message->completedDate.isEmpty();
-        row.cells = {QString(),
-                     parsed.requestedOn,
-                     message->id,
-                     parsed.requestedBy,
-                     parsed.requestedFor,
-                     parsed.subject,
-                     completed ? kBlanks + oneLine(message->completedDate) : QString(),
-                     completed ? kBlanks + oneLine(message->completedBy) : QString()};
-        row.picture = completed              ? Picture::completed
-                      : message->newMessage ? Picture::newRequest
-                                            : Picture::none;
-        listed.append(std::move(row));
+        row.cells[requestedOnColumn] = parsed.requestedOn;
+        row.cells[idColumn] = message->id;
+        row.cells[requestedByColumn] = parsed.requestedBy;
+        row.cells[requestedForColumn] = parsed.requestedFor;
+        row.cells[subjectColumn] = parsed.subject;
+        if (!message->completedDate.isEmpty()) {
+            row.cells[completedOnColumn] = kBlanks + oneLine(message->completedDate);
+            row.cells[completedByColumn] = kBlanks + oneLine(message->completedBy);
+            row.picture = Picture::completed;
+        } else if (message->newMessage) {
+            row.picture = Picture::newRequest;
+        }
     }
-    parsed_ = std::move(kept);
     return listed;
 }

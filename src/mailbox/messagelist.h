@@ -3,6 +3,7 @@
 #include "mailbox/mailmethods.h"
 
 #include <QHash>
+#include <array>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,7 @@ class MessageList
 
     struct Row {
         MessageRef message; // the request the row was made from
-        QStringList cells;  // columnCount texts; every shown one but the picture's begins with two blanks
+        std::array<QString, columnCount> cells; // every shown one but the picture's begins with two blanks
         Picture picture = Picture::none;
     };
 

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QSize>
@@ -560,6 +561,9 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     std::shared_ptr<MessageList> messageList_;
     QList<std::weak_ptr<messageTemplate>> rowRequests_;
     QTreeWidgetItem *selectedMessageRow() const;
+    // A row's picture, by MessageList::Picture; loaded once.
+    QIcon messageRowPicture(int picture);
+    QHash<int, QIcon> messageRowPictures_;
 
     // The properties panel's state besides its controls: the records' values that popups show without
     // the user's choice, and the icon preview's backdrop and whether it was set after the item's icon.

@@ -48,21 +48,6 @@ class WindowMail final : public MailView
 // Where a row keeps the index of its request in the rows made by the last rebuild.
 constexpr int kRowRequestRole = Qt::UserRole + 0x4d4c;
 
-QIcon rowPicture(MessageList::Picture picture)
-{
-    static const QIcon completed(QPixmap::fromImage(*projectPictures::listChk()));
-    static const QIcon fresh(QPixmap::fromImage(*projectPictures::listNew()));
-    switch (picture) {
-    case MessageList::Picture::completed:
-        return completed;
-    case MessageList::Picture::newRequest:
-        return fresh;
-    case MessageList::Picture::none:
-        break;
-    }
-    return QIcon();
-}
-
 // A request's text with its stored line ends made the text area's.
 QString shownContents(QString contents)
 {
@@ -108,6 +93,21 @@ void mainWnd::mailSocket_DataAvailable()
     mail_->dataAvailable();
 }
 
+QIcon mainWnd::messageRowPicture(int picture)
+{
+    if (picture == int(MessageList::Picture::none))
+        return QIcon();
+    QIcon &icon = messageRowPictures_[picture];
+    // A picture that could not be loaded is looked for again next time.
+    if (icon.isNull()) {
+        const PictureRef loaded = picture == int(MessageList::Picture::completed) ? projectPictures::listChk()
+                                                                                  : projectPictures::listNew();
+        if (loaded)
+            icon = QIcon(QPixmap::fromImage(*loaded));
+    }
+    return icon;
+}
+
 void mainWnd::messagesLst_Open()
 {
     using namespace localization;
@@ -128,7 +128,7 @@ void mainWnd::displayMessages(const QString &filter)
         messageList_ = std::make_shared<MessageList>();
     MessageRef wasSelected;
     if (const QTreeWidgetItem *row = selectedMessageRow()) {
-        const int index = row->data(MessageList::idColumn, kRowRequestRole).toInt();
+        const int index = row->data(MessageList::pictureColumn, kRowRequestRole).toInt();
         if (index >= 0 && index < rowRequests_.size())
             wasSelected = rowRequests_.at(index).lock();
     }
@@ -140,10 +140,14 @@ void mainWnd::displayMessages(const QString &filter)
     made.reserve(rows.size());
     QTreeWidgetItem *kept = nullptr;
     for (const MessageList::Row &row : rows) {
-        auto *item = new QTreeWidgetItem(row.cells);
+        auto *item = new QTreeWidgetItem;
+        // The last column first: the item's cell storage then grows once.
+        for (int column = MessageList::columnCount - 1; column > MessageList::pictureColumn; --column)
+            if (!row.cells[column].isEmpty())
+                item->setText(column, row.cells[column]);
+        item->setData(MessageList::pictureColumn, kRowRequestRole, int(rowRequests_.size()));
         if (row.picture != MessageList::Picture::none)
-            item->setIcon(MessageList::pictureColumn, rowPicture(row.picture));
-        item->setData(MessageList::idColumn, kRowRequestRole, int(rowRequests_.size()));
+            item->setIcon(MessageList::pictureColumn, messageRowPicture(int(row.picture)));
         rowRequests_.append(row.message);
         if (wasSelected && row.message == wasSelected && !kept)
             kept = item;

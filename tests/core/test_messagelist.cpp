@@ -21,7 +21,7 @@ QStringList cellsOf(const QString &headers)
 {
     MessageList list;
     const QList<MessageList::Row> rows = list.rows({request(headers)}, QString());
-    return rows.size() == 1 ? rows[0].cells : QStringList();
+    return rows.size() == 1 ? QStringList(rows[0].cells.begin(), rows[0].cells.end()) : QStringList();
 }
 
 TEST(MessageListTest, TheCellsComeFromTheDateFromAndSubjectHeaders)
@@ -74,9 +74,12 @@ TEST(MessageListTest, ANewRequestOpenOneAndCompletedOneShowTheirPicturesAndCompl
     EXPECT_EQ(rows[0].picture, MessageList::Picture::newRequest);
     EXPECT_EQ(rows[1].picture, MessageList::Picture::none);
     EXPECT_EQ(rows[2].picture, MessageList::Picture::completed);
+    const auto completion = [&](int r) {
+        return QStringList{rows[r].cells[MessageList::completedOnColumn], rows[r].cells[MessageList::completedByColumn]};
+    };
     for (int r : {0, 1})
-        EXPECT_EQ(rows[r].cells.mid(MessageList::completedOnColumn), QStringList({"", ""}));
-    EXPECT_EQ(rows[2].cells.mid(MessageList::completedOnColumn), QStringList({"  01/05/2010", "  Ann Lee"}));
+        EXPECT_EQ(completion(r), QStringList({"", ""}));
+    EXPECT_EQ(completion(2), QStringList({"  01/05/2010", "  Ann Lee"}));
     EXPECT_EQ(rows[2].message, done);
 }
 

@@ -38,7 +38,7 @@ class ICMPSocket;
 class MailDialogue;
 class MailView;
 class MessageList;
-struct messageTemplate;
+class MessageRowItems;
 class PingCommand;
 class PingView;
 class QTimer;
@@ -556,10 +556,9 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     std::unique_ptr<MailView> mailView_;
     std::unique_ptr<MailDialogue> mail_;
 
-    // The Messages tab's list: its rows' cells, kept between rebuilds, and the request each row of the
-    // last rebuild was made from, by the index a row keeps.
+    // The Messages tab's list: its rows' cells and the rows themselves, kept between rebuilds.
     std::shared_ptr<MessageList> messageList_;
-    QList<std::weak_ptr<messageTemplate>> rowRequests_;
+    std::shared_ptr<MessageRowItems> messageRows_;
     QTreeWidgetItem *selectedMessageRow() const;
     // A row's picture, by MessageList::Picture; loaded once.
     QIcon messageRowPicture(int picture);

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -45,9 +46,6 @@ class WindowMail final : public MailView
     mainWnd &window_;
 };
 
-// Where a row keeps the index of its request in the rows made by the last rebuild.
-constexpr int kRowRequestRole = Qt::UserRole + 0x4d4c;
-
 // A request's text with its stored line ends made the text area's.
 QString shownContents(QString contents)
 {
@@ -66,6 +64,78 @@ MessageRef requestWithId(const QString &id)
 }
 
 } // namespace
+
+// The Messages list's row of each request, made once and kept while the request lasts: a rebuild takes
+// every row out of the list at once and puts those the filter lets through back, setting only the cells
+// that changed. A row out of the list belongs to this holder.
+class MessageRowItems
+{
+  public:
+    struct Entry {
+        std::weak_ptr<messageTemplate> request;
+        QTreeWidgetItem *item = nullptr;
+        MessageList::Picture picture = MessageList::Picture::none;
+        std::array<QString, MessageList::columnCount> cells; // as the row shows them
+        quint64 listedIn = 0; // the rebuild that last put the row in the list
+    };
+
+    quint64 nextRebuild() { return ++rebuilds_; }
+
+    MessageRowItems() = default;
+    MessageRowItems(const MessageRowItems &) = delete;
+    MessageRowItems &operator=(const MessageRowItems &) = delete;
+    ~MessageRowItems()
+    {
+        for (const Entry &entry : std::as_const(entries_))
+            drop(entry);
+    }
+
+    // The row of a request, made for it when it has none.
+    Entry &entry(const MessageRef &request)
+    {
+        Entry &entry = entries_[request.get()];
+        // A request made where a removed one was is a request of its own.
+        if (entry.item && entry.request.lock() != request) {
+            drop(entry);
+            entry = Entry();
+        }
+        if (!entry.item) {
+            entry.request = request;
+            entry.item = new QTreeWidgetItem;
+        }
+        return entry;
+    }
+
+    // Forgets the rows of requests that are no longer in the list of requests, once there are more rows
+    // than requests.
+    void prune(const QList<MessageRef> &requests)
+    {
+        if (entries_.size() <= requests.size())
+            return;
+        QSet<const messageTemplate *> present;
+        present.reserve(requests.size());
+        for (const MessageRef &request : requests)
+            present.insert(request.get());
+        for (auto entry = entries_.begin(); entry != entries_.end();) {
+            if (present.contains(entry.key()) && !entry->request.expired()) {
+                ++entry;
+            } else {
+                drop(*entry);
+                entry = entries_.erase(entry);
+            }
+        }
+    }
+
+  private:
+    static void drop(const Entry &entry)
+    {
+        if (entry.item && !entry.item->treeWidget())
+            delete entry.item;
+    }
+
+    QHash<const messageTemplate *, Entry> entries_;
+    quint64 rebuilds_ = 0;
+};
 
 void mainWnd::makeMail()
 {
@@ -126,44 +196,45 @@ void mainWnd::displayMessages(const QString &filter)
 {
     if (!messageList_)
         messageList_ = std::make_shared<MessageList>();
-    MessageRef wasSelected;
-    if (const QTreeWidgetItem *row = selectedMessageRow()) {
-        const int index = row->data(MessageList::pictureColumn, kRowRequestRole).toInt();
-        if (index >= 0 && index < rowRequests_.size())
-            wasSelected = rowRequests_.at(index).lock();
-    }
-
+    if (!messageRows_)
+        messageRows_ = std::make_shared<MessageRowItems>();
+    const QTreeWidgetItem *wasSelected = selectedMessageRow();
     const QList<MessageList::Row> rows = messageList_->rows(mailMethods::messages, filter);
-    rowRequests_.clear();
-    rowRequests_.reserve(rows.size());
-    QList<QTreeWidgetItem *> made;
-    made.reserve(rows.size());
+    const quint64 rebuild = messageRows_->nextRebuild();
+    QList<QTreeWidgetItem *> listed;
+    listed.reserve(rows.size());
     QTreeWidgetItem *kept = nullptr;
-    for (const MessageList::Row &row : rows) {
-        auto *item = new QTreeWidgetItem;
-        // The last column first: the item's cell storage then grows once.
-        for (int column = MessageList::columnCount - 1; column > MessageList::pictureColumn; --column)
-            if (!row.cells[column].isEmpty())
-                item->setText(column, row.cells[column]);
-        item->setData(MessageList::pictureColumn, kRowRequestRole, int(rowRequests_.size()));
-        if (row.picture != MessageList::Picture::none)
-            item->setIcon(MessageList::pictureColumn, messageRowPicture(int(row.picture)));
-        rowRequests_.append(row.message);
-        if (wasSelected && row.message == wasSelected && !kept)
-            kept = item;
-        made.append(item);
-    }
-
     {
         // One batch, unseen until it is complete; the handlers hear only of the outcome below.
         const QSignalBlocker blocker(messagesLst_);
         messagesLst_->setUpdatesEnabled(false);
-        messagesLst_->clear();
-        messagesLst_->addTopLevelItems(made);
+        messagesLst_->invisibleRootItem()->takeChildren();
+        for (const MessageList::Row &row : rows) {
+            MessageRowItems::Entry &entry = messageRows_->entry(row.message);
+            if (entry.listedIn == rebuild)
+                continue; // a request that stands twice in the list of requests shows once
+            entry.listedIn = rebuild;
+            QTreeWidgetItem *item = entry.item;
+            // Out of the list a row's changes cost no signals; an unchanged cell is left alone.
+            for (int column = MessageList::columnCount - 1; column > MessageList::pictureColumn; --column)
+                if (entry.cells[column] != row.cells[column] || !item->columnCount()) {
+                    item->setText(column, row.cells[column]);
+                    entry.cells[column] = row.cells[column];
+                }
+            if (entry.picture != row.picture) {
+                item->setIcon(MessageList::pictureColumn, messageRowPicture(int(row.picture)));
+                entry.picture = row.picture;
+            }
+            listed.append(item);
+            if (item == wasSelected)
+                kept = item;
+        }
+        messagesLst_->addTopLevelItems(listed);
         if (kept)
             messagesLst_->setCurrentItem(kept);
         messagesLst_->setUpdatesEnabled(true);
     }
+    messageRows_->prune(mailMethods::messages);
     messagesLst_Change();
 }
 

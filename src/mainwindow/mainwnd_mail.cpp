@@ -46,14 +46,6 @@ class WindowMail final : public MailView
     mainWnd &window_;
 };
 
-// A request's text with its stored line ends made the text area's.
-QString shownContents(QString contents)
-{
-    contents.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    contents.replace(u'\r', u'\n');
-    return contents;
-}
-
 // The first request whose id is the text; null for none.
 MessageRef requestWithId(const QString &id)
 {
@@ -263,9 +255,9 @@ void mainWnd::messagesLst_Change()
             row->setIcon(MessageList::pictureColumn, QIcon());
     }
     // Shown anew only when it differs: a rebuild that keeps the row leaves the reader where they were.
-    const QString contents = shownContents(request->contents);
-    if (messageContentsEF_->toPlainText() != contents)
-        messageContentsEF_->setPlainText(contents);
+    // The text area shows a stored CR as a line end.
+    if (messageContentsEF_->toPlainText() != QString(request->contents).replace(u'\r', u'\n'))
+        messageContentsEF_->setPlainText(request->contents);
 }
 
 void mainWnd::filterEF_TextChange()

@@ -28,13 +28,14 @@ void makeRequests(int count)
         auto request = std::make_shared<messageTemplate>();
         QString headers = QStringLiteral("+OK %1 octets\rReturn-Path: <user%2@example.org>").arg(4096).arg(i);
         for (int hop = 0; headers.size() < 900; ++hop)
-            headers += QStringLiteral("\rReceived: from relay%1.corp.local (relay%1 [10.0.%2.%3]) by mx.corp.local "
-                                      "with ESMTP id %4%1; Mon, 2 Apr 2007 10:%5:30 +0200")
-                           .arg(hop)
-                           .arg(i % 250)
-                           .arg(hop + 1)
-                           .arg(i)
-                           .arg(hop % 60, 2, 10, QChar(u'0'));
+            headers +=
+                QStringLiteral("\rReceived: from relay%1.corp.local (relay%1 [10.0.%2.%3]) by mx.corp.local "
+                               "with ESMTP id %4%1; Mon, 2 Apr 2007 10:%5:30 +0200")
+                    .arg(hop)
+                    .arg(i % 250)
+                    .arg(hop + 1)
+                    .arg(i)
+                    .arg(hop % 60, 2, 10, QChar(u'0'));
         headers += QStringLiteral("\rFrom: User %1 <user%1@example.org>\rTo: help@corp.local\r"
                                   "Subject: Request %1:Station %2\rDate: Mon, 2 Apr 2007 10:20:30 +0200")
                        .arg(i)

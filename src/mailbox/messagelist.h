@@ -3,10 +3,10 @@
 #include "mailbox/mailmethods.h"
 
 #include <QHash>
-#include <array>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 // The Messages tab's list worked out from the requests: which requests a filter lets through and the
 // cells and picture of each one's row. The header cells and a case-folded copy of the header block are
@@ -29,7 +29,7 @@ class MessageList
     enum class Picture { none, newRequest, completed };
 
     struct Row {
-        MessageRef message; // the request the row was made from
+        MessageRef message;                     // the request the row was made from
         std::array<QString, columnCount> cells; // every shown one but the picture's begins with two blanks
         Picture picture = Picture::none;
     };

@@ -36,12 +36,12 @@ MessageRef stampAndCompose(const CompletionTarget &target, const QString &comple
     smtpSubject = QStringLiteral("RE: ") + target.subject;
     // Each mark is filled in the sentence as it stands in the text, never inside a value put in before:
     // a Date header or a name holding "%" or "*" stays as it was.
-    smtpContents = localization::fillPlaceholders(localization::kMainMessageComm20(),
-                                                  {{u'#', target.requestedOn},
-                                                   {u'%', request->completedDate},
-                                                   {u'*', request->completedBy}}) +
-                   crlf + crlf + localization::kMainMessageComm21() + crlf + QString(32, u'=') + crlf +
-                   request->contents;
+    smtpContents =
+        localization::fillPlaceholders(
+            localization::kMainMessageComm20(),
+            {{u'#', target.requestedOn}, {u'%', request->completedDate}, {u'*', request->completedBy}}) +
+        crlf + crlf + localization::kMainMessageComm21() + crlf + QString(32, u'=') + crlf +
+        request->contents;
     return request;
 }
 

@@ -68,7 +68,7 @@ class MessageRowItems
         QTreeWidgetItem *item = nullptr;
         MessageList::Picture picture = MessageList::Picture::none;
         std::array<QString, MessageList::columnCount> cells; // as the row shows them
-        quint64 listedIn = 0; // the rebuild that last put the row in the list
+        quint64 listedIn = 0;                                // the rebuild that last put the row in the list
     };
 
     quint64 nextRebuild() { return ++rebuilds_; }
@@ -82,9 +82,10 @@ class MessageRowItems
             drop(entry);
     }
 
-    // The row of a request, made for it when it has none.
-    Entry &entry(const MessageRef &request)
+    // The row of a request, made for it when it has none (made then says so).
+    Entry &entry(const MessageRef &request, bool &made)
     {
+        made = false;
         Entry &entry = entries_[request.get()];
         // A request made where a removed one was is a request of its own.
         if (entry.item && entry.request.lock() != request) {
@@ -94,6 +95,7 @@ class MessageRowItems
         if (!entry.item) {
             entry.request = request;
             entry.item = new QTreeWidgetItem;
+            made = true;
         }
         return entry;
     }
@@ -162,8 +164,9 @@ QIcon mainWnd::messageRowPicture(int picture)
     QIcon &icon = messageRowPictures_[picture];
     // A picture that could not be loaded is looked for again next time.
     if (icon.isNull()) {
-        const PictureRef loaded = picture == int(MessageList::Picture::completed) ? projectPictures::listChk()
-                                                                                  : projectPictures::listNew();
+        const PictureRef loaded = picture == int(MessageList::Picture::completed)
+                                      ? projectPictures::listChk()
+                                      : projectPictures::listNew();
         if (loaded)
             icon = QIcon(QPixmap::fromImage(*loaded));
     }
@@ -202,7 +205,8 @@ void mainWnd::displayMessages(const QString &filter)
         messagesLst_->setUpdatesEnabled(false);
         messagesLst_->invisibleRootItem()->takeChildren();
         for (const MessageList::Row &row : rows) {
-            MessageRowItems::Entry &entry = messageRows_->entry(row.message);
+            bool made = false;
+            MessageRowItems::Entry &entry = messageRows_->entry(row.message, made);
             if (entry.listedIn == rebuild)
                 continue; // a request that stands twice in the list of requests shows once
             entry.listedIn = rebuild;
@@ -218,7 +222,8 @@ void mainWnd::displayMessages(const QString &filter)
                 entry.picture = row.picture;
             }
             listed.append(item);
-            if (item == wasSelected)
+            // A row made now is never the one selected before, wherever it was put.
+            if (item == wasSelected && !made)
                 kept = item;
         }
         messagesLst_->addTopLevelItems(listed);

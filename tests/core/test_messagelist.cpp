@@ -34,8 +34,8 @@ TEST(MessageListTest, TheCellsComeFromTheDateFromAndSubjectHeaders)
          "Date: Mon, 2 Apr 2007 10:20:30 +0200",
          "  04/02/2007", "  Vud Odu ", "  PC-7", "  Printer jam"},
         // The day as the sender wrote it, whatever zone this machine is in.
-        {"Date: Sun, 31 Dec 2006 23:59:59 -1100\rFrom: ops@example.org\rSubject: Screen",
-         "  12/31/2006", "  ops@example.org", "  ", "  Screen"},
+        {"Date: Sun, 31 Dec 2006 23:59:59 -1100\rFrom: ops@example.org\rSubject: Screen", "  12/31/2006",
+         "  ops@example.org", "  ", "  Screen"},
         // A date that does not read as one shows as it came; fields past the second colon are dropped.
         {"Date: sometime 04/02/2007\rSubject: a:PC-1:extra\rFrom: <x@y>", "  sometime 04/02/2007", "  ",
          "  PC-1", "  a"},
@@ -43,7 +43,8 @@ TEST(MessageListTest, TheCellsComeFromTheDateFromAndSubjectHeaders)
         // Nothing but the status line: two blanks alone in every header's cell.
         {"+OK 120 octets", "  ", "  ", "  ", "  "},
         // Line ends and control characters in a header show as blanks, markup as the text it is.
-        {"From: Vud\x01\x7f <v@x>\rSubject: <b>Jam</b>\tnow\x1b[31m:PC\xe2\x80\xa8" "7",
+        {"From: Vud\x01\x7f <v@x>\rSubject: <b>Jam</b>\tnow\x1b[31m:PC\xe2\x80\xa8"
+         "7",
          "  ", "  Vud   ", "  PC 7", "  <b>Jam</b> now [31m"},
     };
     for (const auto &c : cases) {
@@ -75,7 +76,8 @@ TEST(MessageListTest, ANewRequestOpenOneAndCompletedOneShowTheirPicturesAndCompl
     EXPECT_EQ(rows[1].picture, MessageList::Picture::none);
     EXPECT_EQ(rows[2].picture, MessageList::Picture::completed);
     const auto completion = [&](int r) {
-        return QStringList{rows[r].cells[MessageList::completedOnColumn], rows[r].cells[MessageList::completedByColumn]};
+        return QStringList{rows[r].cells[MessageList::completedOnColumn],
+                           rows[r].cells[MessageList::completedByColumn]};
     };
     for (int r : {0, 1})
         EXPECT_EQ(completion(r), QStringList({"", ""}));
@@ -96,15 +98,11 @@ TEST(MessageListTest, TheFilterSearchesTheWholeHeaderBlockWithoutRegardToCase)
         const char *filter;
         const char *listed;
     } cases[] = {
-        {"", "abcd"},
-        {"pc1", "abc"}, // PC1, PC10 and a header that holds pc1 elsewhere
-        {"PC10", "b"},
-        {"ok", "abcd"}, // the status line heads every fetched block
-        {"04/02/2007", ""}, // the date as the list shows it is not in the headers
-        {"2 apr", "a"},
-        {"\xc3\xa9mile", "d"}, // beyond ASCII too
-        {"broken", ""},
-        {"subject: m", "c"},
+        {"", "abcd"},       {"pc1", "abc"},        // PC1, PC10 and a header that holds pc1 elsewhere
+        {"PC10", "b"},      {"ok", "abcd"},        // the status line heads every fetched block
+        {"04/02/2007", ""},                        // the date as the list shows it is not in the headers
+        {"2 apr", "a"},     {"\xc3\xa9mile", "d"}, // beyond ASCII too
+        {"broken", ""},     {"subject: m", "c"},
     };
     MessageList list;
     for (const auto &c : cases) {

@@ -50,7 +50,8 @@ class CompletionTest : public MailDialogueTest
         return values;
     }
 
-    const CompletionTarget jam{QStringLiteral("17"), QStringLiteral("04/02/2007"), QStringLiteral("Printer jam")};
+    const CompletionTarget jam{QStringLiteral("17"), QStringLiteral("04/02/2007"),
+                               QStringLiteral("Printer jam")};
     RecordingUi ui;
 };
 
@@ -181,9 +182,15 @@ TEST(SingleInputTest, OkDoesWhatTheStoredModeAsksAndCancelNothing)
         bool answered;
         const char *done;
     } cases[] = {
-        {"Add", true, "add:typed"},  {"add", true, "add:typed"},   {"EDIT", true, "edit:typed"},
-        {"Comp", true, "comp:typed"}, {"cOMP", true, "comp:typed"}, {"Compx", true, ""},
-        {"", true, ""},               {"Add", false, ""},           {"Comp", false, ""},
+        {"Add", true, "add:typed"},
+        {"add", true, "add:typed"},
+        {"EDIT", true, "edit:typed"},
+        {"Comp", true, "comp:typed"},
+        {"cOMP", true, "comp:typed"},
+        {"Compx", true, ""},
+        {"", true, ""},
+        {"Add", false, ""},
+        {"Comp", false, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.mode) + (c.answered ? " OK" : " Cancel"));

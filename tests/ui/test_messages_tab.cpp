@@ -29,8 +29,9 @@ class MessagesTabTest : public MainWndTest
     void SetUp() override
     {
         MainWndTest::SetUp();
-        add("1", "+OK\rFrom: Vud Odu <vud@example.org>\rSubject: Printer jam:PC1\r"
-                 "Date: Mon, 2 Apr 2007 10:20:30 +0200",
+        add("1",
+            "+OK\rFrom: Vud Odu <vud@example.org>\rSubject: Printer jam:PC1\r"
+            "Date: Mon, 2 Apr 2007 10:20:30 +0200",
             "Paper stuck.\r<b>Now</b>", true);
         add("2", "+OK\rFrom: ops@example.org\rSubject: Screen:PC10", "It flickers.", false);
         done = add("3", "+OK\rFrom: Ann <ann@example.org>\rSubject: Mouse:PC2", "Gone.", true);
@@ -80,8 +81,14 @@ class MessagesTabTest : public MainWndTest
 
 TEST_F(MessagesTabTest, TheListShowsEveryRequestWithItsCellsAndPicture)
 {
-    const QStringList headings = {" ",           "Requested On:", "",           "Requested By:",
-                                  "Requested For:", "Subject:",    "Completed On:", "Completed By:"};
+    const QStringList headings = {" ",
+                                  "Requested On:",
+                                  "",
+                                  "Requested By:",
+                                  "Requested For:",
+                                  "Subject:",
+                                  "Completed On:",
+                                  "Completed By:"};
     for (int c = 0; c < 8; ++c)
         EXPECT_EQ(list->headerItem()->text(c), headings[c]);
     EXPECT_EQ(list->columnWidth(0), 20);

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QSize>
@@ -36,6 +37,8 @@ class QTreeWidgetItem;
 class ICMPSocket;
 class MailDialogue;
 class MailView;
+class MessageList;
+class MessageRowItems;
 class PingCommand;
 class PingView;
 class QTimer;
@@ -566,6 +569,14 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     void makeMail();
     std::unique_ptr<MailView> mailView_;
     std::unique_ptr<MailDialogue> mail_;
+
+    // The Messages tab's list: its rows' cells and the rows themselves, kept between rebuilds.
+    std::shared_ptr<MessageList> messageList_;
+    std::shared_ptr<MessageRowItems> messageRows_;
+    QTreeWidgetItem *selectedMessageRow() const;
+    // A row's picture, by MessageList::Picture; loaded once.
+    QIcon messageRowPicture(int picture);
+    QHash<int, QIcon> messageRowPictures_;
 
     // The properties panel's state besides its controls: the records' values that popups show without
     // the user's choice, and the icon preview's backdrop and whether it was set after the item's icon.

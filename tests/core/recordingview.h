@@ -112,11 +112,15 @@ class RecordingUi final : public UiServices
         colour = colourAnswers.takeFirst();
         return true;
     }
-    // Texts the one-field dialog returns at OK, in order; none left cancels it.
+    // Texts the one-field dialog returns at OK, in order; none left cancels it. What happens while the
+    // dialog is open (a fetch that ends, say) runs first.
     QStringList singleInputAnswers;
+    std::function<void()> whileSingleInputOpen;
     bool askSingleInput(const QString &title, QString &text) override
     {
         calls << "askSingleInput:" + title + ":" + text;
+        if (whileSingleInputOpen)
+            whileSingleInputOpen();
         if (singleInputAnswers.isEmpty())
             return false;
         text = singleInputAnswers.takeFirst();

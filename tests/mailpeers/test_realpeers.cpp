@@ -5,8 +5,10 @@
 #include "document/mapfile.h"
 #include "mailbox/maildialogue.h"
 #include "mailbox/mailmethods.h"
+#include "mailbox/requestcompletion.h"
 #include "qtprinters.h"
 #include "realpeers.h"
+#include "recordingview.h"
 #include "scriptedmailpeer.h"
 #include "scriptedmailview.h"
 
@@ -163,6 +165,43 @@ TEST_F(RealPeersTest, AReplyReachesTheServerAsComposed)
                      "Date: Tue, 5 Jan 2010 09:03:07 +0100\r\n\r\n"
                      "Done.\r\n\r\nOriginal Request:\r\n================================\r\n"
                      ".dot line\r\nPaper stuck.\r\n");
+}
+
+TEST_F(RealPeersTest, ACompletedRequestsReplyReachesItsSender)
+{
+    const QDir received(peers.value("VANTOR_SMTP_DIR"));
+    const qsizetype before = received.entryList({"*.eml"}, QDir::Files).size();
+    deliver("1.jam", "From: Vud Odu <vud@example.org>\r\nSubject: Printer jam:PC-7\r\n"
+                     "Date: Mon, 2 Apr 2007 10:20:30 +0200\r\n\r\nPaper stuck.\r\n.dot\r\n");
+    dialogue.getMailAction();
+    ASSERT_TRUE(ended());
+    ASSERT_EQ(messages.size(), 1);
+
+    RecordingUi ui;
+    ui.singleInputAnswers = {"Ann"};
+    globalCode::setUiServices(&ui);
+    gReplyAddress = QStringLiteral("help@example.org");
+    dialogue.now = [] { return QDateTime(QDate(2010, 1, 5), QTime(9, 3, 7), QTimeZone(3600)); };
+    completeMessageAction(CompletionTarget{messages[0]->id, "04/02/2007", "Printer jam"}, dialogue, view);
+    globalCode::setUiServices(nullptr);
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "Message sent.");
+    EXPECT_EQ(messages[0]->completedDate, "01/05/2010");
+
+    const QString name = QString::number(before + 1);
+    ASSERT_TRUE(waitUntil([&] { return received.exists(name + ".eml"); }));
+    QFile envelope(received.filePath(name + ".env"));
+    ASSERT_TRUE(envelope.open(QIODevice::ReadOnly));
+    EXPECT_EQ(envelope.readAll(), "help@example.org\nvud@example.org\n");
+    QFile message(received.filePath(name + ".eml"));
+    ASSERT_TRUE(message.open(QIODevice::ReadOnly));
+    const QByteArray bytes = message.readAll();
+    const qsizetype body = bytes.indexOf("\r\n\r\n");
+    ASSERT_GT(body, 0);
+    EXPECT_TRUE(bytes.left(body).contains("\r\nSubject: RE: Printer jam\r\n"));
+    EXPECT_EQ(bytes.mid(body + 4),
+              "The requested item, sent on 04/02/2007, has been completed today (01/05/2010) by Ann.\r\n"
+              "\r\nOriginal Request:\r\n================================\r\nPaper stuck.\r\n.dot\r\n");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "document/savedreference.h"
 #include "editingwndfixture.h"
 #include "mainwindow/bevelbutton.h"
+#include "mainwindow/listbox.h"
 #include "mainwindow/pagepanel.h"
 #include "mainwindow/tabpanel.h"
 #include "testdatacopy.h"
@@ -149,6 +150,14 @@ TEST_F(EditingCanvasTest, TheContextMenuOpensOnlyWhileTheLayoutTabShows)
 
 TEST_F(EditingCanvasTest, ADoubleClickOnAWorkstationShowsItsMessages)
 {
+    mailMethods::messages.clear();
+    for (const char *headers : {"+OK\rSubject: Jam:PC-12", "+OK\rSubject: Jam:PC-3", "+OK\rSubject: Jam:pc-120",
+                                "+OK\rSubject: Mouse:PC-4\rX-Desk: beside PC-12"}) {
+        auto request = std::make_shared<messageTemplate>();
+        request->headers = QString::fromUtf8(headers);
+        request->id = QString::number(mailMethods::messages.size());
+        mailMethods::messages << request;
+    }
     click(QPoint(110, 110));
     QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(260, 110));
     now += 100;
@@ -164,6 +173,10 @@ TEST_F(EditingCanvasTest, ADoubleClickOnAWorkstationShowsItsMessages)
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(260, 110));
     EXPECT_EQ(w->infoTabs()->value(), 4);
     EXPECT_EQ(w->filterEF()->text(), "PC-12");
+    QStringList listed;
+    for (int row = 0; row < w->messagesLst()->topLevelItemCount(); ++row)
+        listed << w->messagesLst()->topLevelItem(row)->text(2);
+    EXPECT_EQ(listed, QStringList({"0", "2", "3"}));
     EXPECT_EQ(gHilitedItem, 0);
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(260, 110));
 }

@@ -9,7 +9,7 @@
 #include "settings/ui/mapsettingswnd.h"
 #include "settings/ui/newdocumentwnd.h"
 #include "settings/ui/resizewarningwnd.h"
-#include "settings/ui/singleinputwnd.h"
+#include "mailbox/ui/singleinputwnd.h"
 
 #include <QApplication>
 #include <QColorDialog>

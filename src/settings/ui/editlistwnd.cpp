@@ -1,7 +1,7 @@
 #include "settings/ui/editlistwnd.h"
 
 #include "document/globalcode.h"
-#include "document/uiservices.h"
+#include "mailbox/singleinput.h"
 #include "strings/localization.h"
 
 #include <QCloseEvent>
@@ -124,22 +124,27 @@ void editListWnd::typesLst_Change()
 void editListWnd::addBtn_Action()
 {
     globalCode::ggSingleWndType = QStringLiteral("Add");
-    QString name;
-    if (globalCode::ui().askSingleInput(typeEditor::addingTitle(kind()), name)) {
+    singleInput::Actions actions;
+    actions.add = [this](const QString &name) {
         names_.add(name);
         showRows();
-    }
+    };
+    singleInput::ask(typeEditor::addingTitle(kind()), QString(), actions);
 }
 
 void editListWnd::typesLst_DoubleClick()
 {
     globalCode::ggSingleWndType = QStringLiteral("Edit");
-    QString name = names_.selected() >= 0 ? names_.rows().at(names_.selected()) : QString();
-    // Without a selected name there is nothing to rename.
-    if (globalCode::ui().askSingleInput(typeEditor::renamingTitle(kind()), name) && names_.selected() >= 0) {
-        names_.rename(kind(), name);
+    const QString name = names_.selected() >= 0 ? names_.rows().at(names_.selected()) : QString();
+    singleInput::Actions actions;
+    actions.edit = [this](const QString &newName) {
+        // Without a selected name there is nothing to rename.
+        if (names_.selected() < 0)
+            return;
+        names_.rename(kind(), newName);
         showRows();
-    }
+    };
+    singleInput::ask(typeEditor::renamingTitle(kind()), name, actions);
 }
 
 void editListWnd::deleteBtn_Action()

@@ -1,0 +1,93 @@
+// Typing a filter on the Messages tab of the real main window: 5,000 help requests of 4 KB each (a 1 KB
+// header block with a relay trail, a 3 KB text), and a filter of five letters typed one at a time. Each
+// letter rebuilds the list; the letters chosen ("examp") stand in every header block, so every request
+// stays listed at every keystroke, the heaviest rebuild. A keystroke must stay under 30 ms on one core;
+// the scaled runs show its cost growing with the requests.
+
+#include "app/projectpictures.h"
+#include "benchmap.h"
+#include "document/globalcode.h"
+#include "mailbox/mailmethods.h"
+#include "mainwindow/listbox.h"
+#include "mainwindow/mainwnd.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+const QString kTyped = QStringLiteral("examp");
+
+void makeRequests(int count)
+{
+    globalCode::resetDocument();
+    mailMethods::resetMailbox();
+    for (int i = 0; i < count; ++i) {
+        auto request = std::make_shared<messageTemplate>();
+        QString headers = QStringLiteral("+OK %1 octets\rReturn-Path: <user%2@example.org>").arg(4096).arg(i);
+        for (int hop = 0; headers.size() < 900; ++hop)
+            headers +=
+                QStringLiteral("\rReceived: from relay%1.corp.local (relay%1 [10.0.%2.%3]) by mx.corp.local "
+                               "with ESMTP id %4%1; Mon, 2 Apr 2007 10:%5:30 +0200")
+                    .arg(hop)
+                    .arg(i % 250)
+                    .arg(hop + 1)
+                    .arg(i)
+                    .arg(hop % 60, 2, 10, QChar(u'0'));
+        headers += QStringLiteral("\rFrom: User %1 <user%1@example.org>\rTo: help@corp.local\r"
+                                  "Subject: Request %1:Station %2\rDate: Mon, 2 Apr 2007 10:20:30 +0200")
+                       .arg(i)
+                       .arg(i % 400);
+        request->headers = headers;
+        QString text;
+        while (text.size() < 3000)
+            text += QStringLiteral("The station does not start after the update; the screen stays dark.\r");
+        request->contents = text;
+        request->newMessage = i % 3 == 0;
+        if (i % 5 == 0) {
+            request->completedDate = QStringLiteral("01/05/2010");
+            request->completedBy = QStringLiteral("Ann");
+        }
+        request->id = QString::number(100000 + i);
+        mailMethods::messages << request;
+    }
+}
+
+// One iteration is one letter typed; the field is emptied, untimed, before the first letter.
+void BM_TypeFilterLetter(benchmark::State &state)
+{
+    makeRequests(int(state.range(0)));
+    ::mainWnd *window = ::mainWnd::instance();
+    QLineEdit *filter = window->filterEF();
+    filter->clear();
+    qsizetype letter = 0;
+    for (auto _ : state) {
+        if (letter == kTyped.size()) {
+            state.PauseTiming();
+            filter->clear();
+            letter = 0;
+            state.ResumeTiming();
+        }
+        filter->insert(kTyped.mid(letter++, 1));
+        benchmark::DoNotOptimize(window->messagesLst()->topLevelItemCount());
+    }
+    state.counters["rows"] = double(window->messagesLst()->topLevelItemCount());
+}
+BENCHMARK(BM_TypeFilterLetter)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->ArgName("requests")
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    projectPictures::setPictureFolder(QStringLiteral(VANTOR_PICTURES));
+    return benchMap::runBenchmarks(argc, argv);
+}

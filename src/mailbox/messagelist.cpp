@@ -1,0 +1,103 @@
+#include "mailbox/messagelist.h"
+
+#include <QDateTime>
+
+namespace
+{
+
+const QString kBlanks = QStringLiteral("  ");
+
+} // namespace
+
+QString MessageList::oneLine(QString text)
+{
+    for (QChar &c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || u == 0x85 || u == 0x2028 || u == 0x2029)
+            c = u' ';
+    }
+    return text;
+}
+
+QString MessageList::requestDate(const QString &dateValue)
+{
+    const QDateTime date = QDateTime::fromString(dateValue, Qt::RFC2822Date);
+    if (!date.isValid())
+        return dateValue;
+    // The day as the sender wrote it, in the sender's zone.
+    const QDate day = date.date();
+    return QStringLiteral("%1/%2/%3")
+        .arg(day.month(), 2, 10, QChar(u'0'))
+        .arg(day.day(), 2, 10, QChar(u'0'))
+        .arg(day.year());
+}
+
+MessageList::Parsed MessageList::parse(const QString &headers)
+{
+    ++blocksParsed_;
+    Parsed parsed;
+    parsed.headers = headers;
+    parsed.folded = headers.toCaseFolded();
+    parsed.requestedOn = kBlanks + oneLine(requestDate(mailMethods::getHeaderField(headers, u"Date")));
+
+    const QString from = mailMethods::getHeaderField(headers, u"From");
+    const qsizetype angle = from.indexOf(u'<');
+    parsed.requestedBy = kBlanks + oneLine(angle < 0 ? from : from.left(angle));
+
+    const QString subject = mailMethods::getHeaderField(headers, u"Subject");
+    const qsizetype first = subject.indexOf(u':');
+    QString forItem;
+    if (first >= 0) {
+        const qsizetype second = subject.indexOf(u':', first + 1);
+        forItem = second < 0 ? subject.mid(first + 1) : subject.mid(first + 1, second - first - 1);
+    }
+    parsed.requestedFor = kBlanks + oneLine(forItem);
+    parsed.subject = kBlanks + oneLine(first < 0 ? subject : subject.left(first));
+    return parsed;
+}
+
+QList<MessageList::Row> MessageList::rows(const QList<MessageRef> &messages, const QString &filter)
+{
+    const QString folded = filter.toCaseFolded();
+    // Requests gone since the last call are forgotten once the count tells that some are.
+    if (parsed_.size() > messages.size()) {
+        QHash<const messageTemplate *, Parsed> kept;
+        kept.reserve(messages.size());
+        for (const MessageRef &message : messages)
+            if (message && parsed_.contains(message.get()))
+                kept.insert(message.get(), parsed_.value(message.get()));
+        parsed_ = std::move(kept);
+    }
+    QList<Row> listed;
+    listed.reserve(messages.size());
+    for (const MessageRef &message : messages) {
+        if (!message)
+            continue;
+        auto known = parsed_.find(message.get());
+        // A block that changed has a buffer of its own: the kept copy holds on to the old one.
+        if (known == parsed_.end())
+            known = parsed_.insert(message.get(), parse(message->headers));
+        else if (known->headers.constData() != message->headers.constData() ||
+                 known->headers.size() != message->headers.size())
+            *known = parse(message->headers);
+        const Parsed &parsed = *known;
+
+        if (!folded.isEmpty() && !parsed.folded.contains(folded))
+            continue;
+        Row &row = listed.emplace_back();
+        row.message = message;
+        row.cells[requestedOnColumn] = parsed.requestedOn;
+        row.cells[idColumn] = message->id;
+        row.cells[requestedByColumn] = parsed.requestedBy;
+        row.cells[requestedForColumn] = parsed.requestedFor;
+        row.cells[subjectColumn] = parsed.subject;
+        if (!message->completedDate.isEmpty()) {
+            row.cells[completedOnColumn] = kBlanks + oneLine(message->completedDate);
+            row.cells[completedByColumn] = kBlanks + oneLine(message->completedBy);
+            row.picture = Picture::completed;
+        } else if (message->newMessage) {
+            row.picture = Picture::newRequest;
+        }
+    }
+    return listed;
+}

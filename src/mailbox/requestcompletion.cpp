@@ -1,0 +1,72 @@
+#include "mailbox/requestcompletion.h"
+
+#include "document/globalcode.h"
+#include "mailbox/maildialogue.h"
+#include "mailbox/mailview.h"
+#include "mailbox/singleinput.h"
+#include "strings/localization.h"
+#include "strings/placeholders.h"
+
+namespace mailMethods
+{
+
+QString completionDate(QDate day)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(day.month(), 2, 10, QChar(u'0'))
+        .arg(day.day(), 2, 10, QChar(u'0'))
+        .arg(day.year());
+}
+
+MessageRef stampAndCompose(const CompletionTarget &target, const QString &completedBy, QDate day)
+{
+    MessageRef request;
+    for (const MessageRef &message : std::as_const(messages))
+        if (message && message->id == target.id) {
+            request = message;
+            break;
+        }
+    if (!request)
+        return nullptr;
+
+    request->completedDate = completionDate(day);
+    request->completedBy = completedBy;
+    toUser = replyRecipient(getHeaderField(request->headers, u"From"));
+    fromUser = gReplyAddress;
+    smtpSubject = QStringLiteral("RE: ") + target.subject;
+    // Each mark is filled in the sentence as it stands in the text, never inside a value put in before:
+    // a Date header or a name holding "%" or "*" stays as it was.
+    smtpContents =
+        localization::fillPlaceholders(
+            localization::kMainMessageComm20(),
+            {{u'#', target.requestedOn}, {u'%', request->completedDate}, {u'*', request->completedBy}}) +
+        crlf + crlf + localization::kMainMessageComm21() + crlf + QString(32, u'=') + crlf +
+        request->contents;
+    return request;
+}
+
+bool completeRequest(const CompletionTarget &target, const QString &completedBy, MailDialogue &dialogue,
+                     MailView &view)
+{
+    if (!stampAndCompose(target, completedBy, dialogue.now().date()))
+        return false;
+    view.displayMessages(QString());
+    globalCode::gDocumentChanged = true;
+    dialogue.initializeSMTP();
+    return true;
+}
+
+void completeMessageAction(const std::optional<CompletionTarget> &selected, MailDialogue &dialogue,
+                           MailView &view)
+{
+    if (!selected)
+        return;
+    globalCode::ggSingleWndType = QStringLiteral("Comp");
+    singleInput::Actions actions;
+    actions.comp = [&, target = *selected](const QString &name) {
+        completeRequest(target, name, dialogue, view);
+    };
+    singleInput::ask(localization::kMainMessageStatic07(), QString(), actions);
+}
+
+} // namespace mailMethods

@@ -1,0 +1,89 @@
+#include "mailbox/ui/singleinputwnd.h"
+
+#include "strings/localization.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace
+{
+
+QFont pixelFont(const QString &family, int pixels)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+singleInputWnd::singleInputWnd(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("singleInputWnd"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("Untitled"));
+    resize(227, 87);
+    setMinimumSize(64, 64);
+    setSizeGripEnabled(false);
+
+    singleEF_ = new QLineEdit(this);
+    singleEF_->setObjectName(QStringLiteral("singleEF"));
+    singleEF_->setGeometry(13, 13, 201, 18);
+    singleEF_->setFont(pixelFont(QStringLiteral("System"), 10));
+    okBtn_ = new QPushButton(this);
+    okBtn_->setObjectName(QStringLiteral("okBtn"));
+    okBtn_->setGeometry(154, 54, 60, 20);
+    okBtn_->setFont(pixelFont(QStringLiteral("Geneva"), 9));
+    okBtn_->setDefault(true);
+    cancelBtn_ = new QPushButton(this);
+    cancelBtn_->setObjectName(QStringLiteral("cancelBtn"));
+    cancelBtn_->setGeometry(85, 54, 60, 20);
+    cancelBtn_->setFont(pixelFont(QStringLiteral("Geneva"), 9));
+    cancelBtn_->setAutoDefault(false);
+    setTabOrder(singleEF_, okBtn_);
+    setTabOrder(okBtn_, cancelBtn_);
+
+    connect(okBtn_, &QPushButton::clicked, this, &singleInputWnd::okBtn_Action);
+    connect(cancelBtn_, &QPushButton::clicked, this, &singleInputWnd::cancelBtn_Action);
+    okBtn_Open();
+    cancelBtn_Open();
+}
+
+singleInputWnd *singleInputWnd::make(QWidget *parent)
+{
+    return new singleInputWnd(parent);
+}
+
+void singleInputWnd::okBtn_Open()
+{
+    okBtn_->setText(localization::kButtonOK());
+}
+
+void singleInputWnd::cancelBtn_Open()
+{
+    cancelBtn_->setText(localization::kButtonCancel());
+}
+
+void singleInputWnd::okBtn_Action()
+{
+    accept();
+}
+
+void singleInputWnd::cancelBtn_Action()
+{
+    reject();
+}
+
+bool singleInputWnd::ask(QWidget *parent, const QString &title, QString &text)
+{
+    // Made on the heap and watched: the window behind may close while the dialog waits.
+    const QPointer<singleInputWnd> dialog = make(parent);
+    dialog->setWindowTitle(title);
+    dialog->singleEF_->setText(text);
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog;
+    if (accepted)
+        text = dialog->singleEF_->text();
+    delete dialog;
+    return accepted;
+}

@@ -1,0 +1,274 @@
+// The Messages tab in the real window: the request list, the filter, the selected request's text, the
+// delete and complete buttons, and the one-field dialog.
+
+#include "app/projectpictures.h"
+#include "mailbox/maildialogue.h"
+#include "mailbox/ui/singleinputwnd.h"
+#include "mainwindow/bevelbutton.h"
+#include "mainwindow/listbox.h"
+#include "mainwindow/tabpanel.h"
+#include "mainwndfixture.h"
+#include "scriptedmailpeer.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace
+{
+
+using mailMethods::messages;
+
+class MessagesTabTest : public MainWndTest
+{
+  protected:
+    void SetUp() override
+    {
+        MainWndTest::SetUp();
+        add("1",
+            "+OK\rFrom: Vud Odu <vud@example.org>\rSubject: Printer jam:PC1\r"
+            "Date: Mon, 2 Apr 2007 10:20:30 +0200",
+            "Paper stuck.\r<b>Now</b>", true);
+        add("2", "+OK\rFrom: ops@example.org\rSubject: Screen:PC10", "It flickers.", false);
+        done = add("3", "+OK\rFrom: Ann <ann@example.org>\rSubject: Mouse:PC2", "Gone.", true);
+        done->completedDate = QStringLiteral("01/05/2010");
+        done->completedBy = QStringLiteral("Lee");
+        w = mainWnd::instance();
+        list = w->messagesLst();
+        w->infoTabs()->setValue(4);
+        globalCode::gDocumentChanged = false;
+    }
+
+    MessageRef add(const QString &id, const QString &headers, const QString &contents, bool fresh)
+    {
+        auto message = std::make_shared<messageTemplate>();
+        message->id = id;
+        message->headers = headers;
+        message->contents = contents;
+        message->newMessage = fresh;
+        messages << message;
+        return message;
+    }
+
+    // The ids of the rows as they show, top to bottom.
+    QString listed() const
+    {
+        QString ids;
+        for (int r = 0; r < list->topLevelItemCount(); ++r)
+            ids += list->topLevelItem(r)->text(2);
+        return ids;
+    }
+    void select(int row) { list->setCurrentItem(list->topLevelItem(row)); }
+    QString selectedId() const
+    {
+        const QList<QTreeWidgetItem *> chosen = list->selectedItems();
+        return chosen.isEmpty() ? QStringLiteral("-") : chosen.first()->text(2);
+    }
+    static QImage pictureOf(const QIcon &icon) { return icon.pixmap(16, 16).toImage(); }
+    static QImage pictureOf(const PictureRef &picture)
+    {
+        return pictureOf(QIcon(QPixmap::fromImage(*picture)));
+    }
+
+    mainWnd *w = nullptr;
+    ListBox *list = nullptr;
+    MessageRef done;
+};
+
+TEST_F(MessagesTabTest, TheListShowsEveryRequestWithItsCellsAndPicture)
+{
+    const QStringList headings = {" ",
+                                  "Requested On:",
+                                  "",
+                                  "Requested By:",
+                                  "Requested For:",
+                                  "Subject:",
+                                  "Completed On:",
+                                  "Completed By:"};
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(list->headerItem()->text(c), headings[c]);
+    EXPECT_EQ(list->columnWidth(0), 20);
+    EXPECT_EQ(list->columnWidth(1), 95);
+    EXPECT_EQ(list->columnWidth(2), 0);
+
+    ASSERT_EQ(listed(), "123");
+    const QStringList first = {"", "  04/02/2007", "1", "  Vud Odu ", "  PC1", "  Printer jam", "", ""};
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(list->topLevelItem(0)->text(c), first[c]);
+    EXPECT_EQ(list->topLevelItem(1)->text(3), "  ops@example.org");
+    EXPECT_EQ(list->topLevelItem(2)->text(6), "  01/05/2010");
+    EXPECT_EQ(list->topLevelItem(2)->text(7), "  Lee");
+
+    EXPECT_EQ(pictureOf(list->topLevelItem(0)->icon(0)), pictureOf(projectPictures::listNew()));
+    EXPECT_TRUE(list->topLevelItem(1)->icon(0).isNull());
+    EXPECT_EQ(pictureOf(list->topLevelItem(2)->icon(0)), pictureOf(projectPictures::listChk()));
+    EXPECT_FALSE(w->completeMessageBtn()->isEnabled() || w->deleteMessageBtn()->isEnabled());
+}
+
+TEST_F(MessagesTabTest, SelectingANewRequestShowsItsTextAndClearsItsMarkWithoutChangingTheMap)
+{
+    select(0);
+    EXPECT_FALSE(messages[0]->newMessage);
+    EXPECT_TRUE(list->topLevelItem(0)->icon(0).isNull());
+    EXPECT_TRUE(w->completeMessageBtn()->isEnabled());
+    EXPECT_TRUE(w->deleteMessageBtn()->isEnabled());
+    // The request's own text, line by line, markup as it was written.
+    EXPECT_EQ(w->messageContentsEF()->toPlainText(), "Paper stuck.\n<b>Now</b>");
+    EXPECT_FALSE(globalCode::gDocumentChanged);
+
+    // A completed request cannot be completed again, and keeps its picture.
+    select(2);
+    EXPECT_FALSE(w->completeMessageBtn()->isEnabled());
+    EXPECT_TRUE(w->deleteMessageBtn()->isEnabled());
+    EXPECT_FALSE(list->topLevelItem(2)->icon(0).isNull());
+    EXPECT_EQ(w->messageContentsEF()->toPlainText(), "Gone.");
+
+    // While a fetch holds the socket no reply can start.
+    mailMethods::gDialogueRunning = true;
+    select(1);
+    EXPECT_FALSE(w->completeMessageBtn()->isEnabled());
+    mailMethods::gDialogueRunning = false;
+
+    list->clearSelection();
+    EXPECT_FALSE(w->completeMessageBtn()->isEnabled() || w->deleteMessageBtn()->isEnabled());
+    EXPECT_TRUE(w->messageContentsEF()->toPlainText().isEmpty());
+    EXPECT_FALSE(globalCode::gDocumentChanged);
+}
+
+TEST_F(MessagesTabTest, TypingAFilterNarrowsTheListInOneBatchAndKeepsTheSelectionWhileItShows)
+{
+    select(1);
+    QSignalSpy batches(list->model(), &QAbstractItemModel::rowsInserted);
+    const struct {
+        const char *key;
+        const char *listed;
+        const char *selected;
+    } steps[] = {{"p", "123", "2"}, {"C", "123", "2"}, {"1", "12", "2"}, {"0", "2", "2"}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.key);
+        batches.clear();
+        QTest::keyClicks(w->filterEF(), QString::fromUtf8(step.key));
+        EXPECT_EQ(listed(), QString::fromUtf8(step.listed));
+        EXPECT_EQ(batches.size(), 1);
+        EXPECT_EQ(selectedId(), QString::fromUtf8(step.selected));
+        EXPECT_EQ(w->messageContentsEF()->toPlainText(), "It flickers.");
+        EXPECT_TRUE(w->completeMessageBtn()->isEnabled());
+    }
+
+    // A filter that hides the selected request ends the selection.
+    w->filterEF()->setText(QStringLiteral("printer"));
+    EXPECT_EQ(listed(), "1");
+    EXPECT_EQ(selectedId(), "-");
+    EXPECT_FALSE(w->completeMessageBtn()->isEnabled() || w->deleteMessageBtn()->isEnabled());
+    EXPECT_TRUE(w->messageContentsEF()->toPlainText().isEmpty());
+
+    w->filterEF()->clear();
+    EXPECT_EQ(listed(), "123");
+    w->filterEF()->setText(QStringLiteral("nothing like it"));
+    EXPECT_EQ(listed(), "");
+
+    // Showing the tab anew lists every request; the field keeps its text.
+    w->infoTabs()->setValue(0);
+    w->infoTabs()->setValue(4);
+    EXPECT_EQ(listed(), "123");
+    EXPECT_EQ(w->filterEF()->text(), "nothing like it");
+}
+
+TEST_F(MessagesTabTest, DeletingRemovesTheFirstRequestOfTheRowsIdAndListsEveryOneLeft)
+{
+    add("2", "+OK\rSubject: Twin:PC10", "twin", false);
+    w->filterEF()->setText(QStringLiteral("pc10"));
+    ASSERT_EQ(listed(), "22");
+    select(1); // the twin's row: the first request with its id goes, and the twin stays selected
+    w->deleteMessageBtn()->click();
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages[2]->contents, "twin");
+    EXPECT_EQ(listed(), "132");
+    EXPECT_EQ(w->filterEF()->text(), "pc10");
+    EXPECT_TRUE(globalCode::gDocumentChanged);
+    EXPECT_EQ(selectedId(), "2");
+    EXPECT_EQ(w->messageContentsEF()->toPlainText(), "twin");
+
+    w->deleteMessageBtn()->click();
+    EXPECT_EQ(listed(), "13");
+    EXPECT_EQ(selectedId(), "-");
+    EXPECT_FALSE(w->deleteMessageBtn()->isEnabled());
+    EXPECT_TRUE(w->messageContentsEF()->toPlainText().isEmpty());
+
+    // With no row selected the button does nothing.
+    globalCode::gDocumentChanged = false;
+    w->deleteMessageBtn_Action();
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_FALSE(globalCode::gDocumentChanged);
+}
+
+TEST_F(MessagesTabTest, CompletingActsOnTheRequestSelectedAtThePressAndStartsItsReply)
+{
+    ScriptedMailPeer peer;
+    w->mailDialogue()->smtpPort = peer.port();
+    w->mailDialogue()->now = [] { return QDateTime(QDate(2010, 12, 31), QTime(12, 0)); };
+    mailMethods::gSMTP = QStringLiteral("127.0.0.1");
+    mailMethods::gReplyAddress = QStringLiteral("help@example.org");
+    w->filterEF()->setText(QStringLiteral("vud"));
+    select(0);
+    ui.singleInputAnswers = {"Ann"};
+    // While the dialog is open the list is shown anew and another request selected.
+    ui.whileSingleInputOpen = [&] {
+        w->displayMessages(QString());
+        select(1);
+    };
+    w->completeMessageBtn()->click();
+    EXPECT_EQ(ui.calls.last(), "askSingleInput:Completed By::");
+    EXPECT_EQ(globalCode::ggSingleWndType, "Comp");
+
+    EXPECT_EQ(messages[0]->completedDate, "12/31/2010");
+    EXPECT_EQ(messages[0]->completedBy, "Ann");
+    EXPECT_TRUE(messages[1]->completedDate.isEmpty());
+    EXPECT_EQ(mailMethods::toUser, "vud@example.org");
+    EXPECT_EQ(mailMethods::smtpSubject, "RE: Printer jam");
+    EXPECT_TRUE(globalCode::gDocumentChanged);
+    EXPECT_EQ(listed(), "123");
+    EXPECT_EQ(w->filterEF()->text(), "vud");
+    EXPECT_EQ(list->topLevelItem(0)->text(7), "  Ann");
+    EXPECT_FALSE(w->completeMessageBtn()->isEnabled());
+    EXPECT_EQ(w->messageStatusFld()->text(), "Contacting server...");
+    EXPECT_TRUE(peer.waitConnected());
+
+    // With no row selected the button asks nothing.
+    list->clearSelection();
+    const qsizetype asked = ui.calls.size();
+    w->completeMessageBtn_Action();
+    EXPECT_EQ(ui.calls.size(), asked);
+}
+
+TEST_F(MessagesTabTest, TheOneFieldDialogOpensUntitledEmptyAndAnswersReturnAndEscape)
+{
+    for (const bool ok : {true, false}) {
+        std::unique_ptr<singleInputWnd> dialog(singleInputWnd::make(nullptr));
+        EXPECT_EQ(dialog->windowTitle(), "Untitled");
+        EXPECT_EQ(dialog->size(), QSize(227, 87));
+        EXPECT_EQ(dialog->minimumSize(), QSize(64, 64));
+        EXPECT_EQ(dialog->singleEF()->geometry(), QRect(13, 13, 201, 18));
+        EXPECT_EQ(dialog->okBtn()->geometry(), QRect(154, 54, 60, 20));
+        EXPECT_EQ(dialog->cancelBtn()->geometry(), QRect(85, 54, 60, 20));
+        EXPECT_EQ(dialog->okBtn()->text(), "OK");
+        EXPECT_EQ(dialog->cancelBtn()->text(), "Cancel");
+        EXPECT_TRUE(dialog->singleEF()->text().isEmpty());
+        EXPECT_EQ(dialog->singleEF()->nextInFocusChain(), dialog->okBtn());
+        EXPECT_EQ(dialog->okBtn()->nextInFocusChain(), dialog->cancelBtn());
+        dialog->resize(300, 200);
+        EXPECT_EQ(dialog->okBtn()->geometry(), QRect(154, 54, 60, 20));
+
+        dialog->show();
+        QTest::keyClicks(dialog->singleEF(), QStringLiteral("Ann"));
+        QTest::keyClick(dialog->singleEF(), ok ? Qt::Key_Return : Qt::Key_Escape);
+        EXPECT_EQ(dialog->result(), ok ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_TRUE(dialog->isHidden());
+    }
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+// The leak checker's settings for every test program, built in so that a test run straight from ctest or
+// from the test binary checks the same way as the test command.
+//
+// The leak checker misreads the thread-local blocks of libraries that Qt loads at run time (image format
+// and print plugins and what they pull in, such as libjpeg, libcups and GnuTLS) on this C library, and
+// crashes at exit in a way that depends on memory layout. It is told not to read thread-local storage;
+// the few blocks that only thread-local storage holds then look unreferenced, and the libraries' own are
+// listed here. The program's own allocations are checked as before.
+
+extern "C" {
+
+const char *__lsan_default_options()
+{
+    return "use_tls=0";
+}
+
+const char *__lsan_default_suppressions()
+{
+    return "leak:__tls_get_addr\n"   // the thread-local blocks themselves
+           "leak:_cupsGlobals\n"     // libcups' per-thread state
+           "leak:g_malloc0\n";       // GLib's per-thread slice caches
+}
+}

@@ -256,19 +256,6 @@ void drawItem(QPainter &g, const itemTemplate &item, IconCache &icons, const Dra
     }
 }
 
-void drawAllItems(QPainter &g, const DrawOptions &options)
-{
-    TextCache &texts = mapTexts();
-    g.setFont(texts.font());
-    g.setPen(Qt::black);
-    const qreal ascent = QFontMetricsF(texts.font()).ascent();
-    const QRect area = drawnArea(g, options);
-    IconCache icons;
-    for (const int i : mapIndex().itemsMeeting(pageArea(area, options)))
-        if (const ItemRef &item = items.at(i))
-            drawItem(g, *item, icons, options, area, texts, ascent);
-}
-
 // A badge's disc with its ring as thick as its line, inside the outline of a square d points wide.
 QImage badgePicture(int d, int ring)
 {
@@ -289,67 +276,44 @@ QImage badgePicture(int d, int ring)
     return picture;
 }
 
-PictureRef newPagePicture(QSize size)
-{
-    if (size.isEmpty() || size.width() > kMaxPageSide || size.height() > kMaxPageSide ||
-        double(size.width()) * size.height() > kMaxPageArea)
-        return nullptr;
-    auto picture = std::make_shared<QImage>(size, QImage::Format_ARGB32_Premultiplied);
-    if (picture->isNull())
-        return nullptr;
-    picture->fill(kPageFill);
-    return picture;
-}
+// What one drawing of the map looks up once, however many parts of the surface it draws.
+struct MapPainting {
+    explicit MapPainting(const DrawOptions &options)
+        : hovered(options.hoveredLine), selected(options.selectedLine), texts(mapTexts()),
+          ascent(QFontMetricsF(texts.font()).ascent())
+    {
+        // The first entry of a name.
+        for (const QString &entry : std::as_const(gNetworkTypes)) {
+            const QString name = vantor::typeEntryField(entry, vantor::typeName).toCaseFolded();
+            if (!styles.contains(name))
+                styles.insert(name, styleOfEntry(entry));
+        }
+    }
+    QHash<QString, LineStyle> styles;
+    LineKey hovered, selected;
+    TextCache &texts;
+    qreal ascent;
+    int disc = 0;              // a badge's side, once a badge is drawn
+    QHash<int, QImage> badges; // by the ring's thickness
+    IconCache icons;
+};
 
-} // namespace
-
-DrawOptions screenDrawOptions(QSize windowSize)
-{
-    DrawOptions options;
-    options.offset = QPoint(gPageXModifier, gPageYModifier);
-    options.gridExtent = windowSize;
-    options.grid = gDrawGrid;
-    options.links = gViewLinks;
-    options.dropNumbers = gViewDrops;
-    options.background = gViewBackgroundImage && !gBackgroundImage.isEmpty();
-    options.messagesOn = gMessagesOn;
-    options.hoveredLine = gInLine;
-    options.selectedLine = gSelLine;
-    return options;
-}
-
-DrawOptions paperDrawOptions(QSize pageSize)
-{
-    DrawOptions options;
-    options.gridExtent = pageSize;
-    options.grid = gDrawGrid;
-    options.links = gViewLinks;
-    options.dropNumbers = gViewDrops;
-    return options;
-}
-
-void drawLinks(QPainter &g, const DrawOptions &options)
+// The grid, then the lines that reach into the options' area with their badges.
+void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &painting)
 {
     if (options.grid)
         drawGrid(g, options);
     if (!options.links)
         return;
 
-    // Each redraw looks the types up once: the first entry of a name.
-    QHash<QString, LineStyle> styles;
-    for (const QString &entry : gNetworkTypes) {
-        const QString name = vantor::typeEntryField(entry, vantor::typeName).toCaseFolded();
-        if (!styles.contains(name))
-            styles.insert(name, styleOfEntry(entry));
-    }
-    const LineKey hovered(options.hoveredLine), selected(options.selectedLine);
-
     const QRect area = drawnArea(g, options);
-    TextCache &texts = mapTexts();
+    TextCache &texts = painting.texts;
     g.setFont(texts.font());
-    const qreal ascent = QFontMetricsF(texts.font()).ascent();
-    int disc = 0;
-    QHash<int, QImage> badges; // by the ring's thickness
+    const qreal ascent = painting.ascent;
+    const auto &styles = painting.styles;
+    const LineKey &hovered = painting.hovered, &selected = painting.selected;
+    int &disc = painting.disc;
+    QHash<int, QImage> &badges = painting.badges;
 
     const qint64 dx = options.offset.x(), dy = options.offset.y();
     MapIndex &index = mapIndex();
@@ -411,6 +375,61 @@ void drawLinks(QPainter &g, const DrawOptions &options)
     }
 }
 
+void drawAllItemsWith(QPainter &g, const DrawOptions &options, MapPainting &painting)
+{
+    g.setFont(painting.texts.font());
+    g.setPen(Qt::black);
+    const QRect area = drawnArea(g, options);
+    for (const int i : mapIndex().itemsMeeting(pageArea(area, options)))
+        if (const ItemRef &item = items.at(i))
+            drawItem(g, *item, painting.icons, options, area, painting.texts, painting.ascent);
+}
+
+PictureRef newPagePicture(QSize size)
+{
+    if (size.isEmpty() || size.width() > kMaxPageSide || size.height() > kMaxPageSide ||
+        double(size.width()) * size.height() > kMaxPageArea)
+        return nullptr;
+    auto picture = std::make_shared<QImage>(size, QImage::Format_ARGB32_Premultiplied);
+    if (picture->isNull())
+        return nullptr;
+    picture->fill(kPageFill);
+    return picture;
+}
+
+} // namespace
+
+DrawOptions screenDrawOptions(QSize windowSize)
+{
+    DrawOptions options;
+    options.offset = QPoint(gPageXModifier, gPageYModifier);
+    options.gridExtent = windowSize;
+    options.grid = gDrawGrid;
+    options.links = gViewLinks;
+    options.dropNumbers = gViewDrops;
+    options.background = gViewBackgroundImage && !gBackgroundImage.isEmpty();
+    options.messagesOn = gMessagesOn;
+    options.hoveredLine = gInLine;
+    options.selectedLine = gSelLine;
+    return options;
+}
+
+DrawOptions paperDrawOptions(QSize pageSize)
+{
+    DrawOptions options;
+    options.gridExtent = pageSize;
+    options.grid = gDrawGrid;
+    options.links = gViewLinks;
+    options.dropNumbers = gViewDrops;
+    return options;
+}
+
+void drawLinks(QPainter &g, const DrawOptions &options)
+{
+    MapPainting painting(options);
+    drawLinksWith(g, options, painting);
+}
+
 void drawItems(QPainter &g, int index, const DrawOptions &options)
 {
     if (index < 0 || index >= items.size() || !items.at(index))
@@ -461,14 +480,14 @@ namespace
 // grid, the lines with their badges, the snap guides and the selection frame, the items and the selected
 // item's buttons. The whole canvas and any part of it are drawn by this one routine, so a part drawn
 // alone is exactly that part of the whole.
-void drawScreenArea(QPainter &g, const DrawOptions &options, QSize canvas)
+void drawScreenArea(QPainter &g, const DrawOptions &options, QSize canvas, MapPainting &painting)
 {
     g.setClipRect(drawnArea(g, options));
     const ItemRef selected = selectedItem();
     const qint64 x = selected ? qint64(selected->itemXLoc) + options.offset.x() : 0;
     const qint64 y = selected ? qint64(selected->itemYLoc) + options.offset.y() : 0;
     drawGround(g, options);
-    drawLinks(g, options);
+    drawLinksWith(g, options, painting);
     if (selected) {
         if (gSnapActive) {
             // The guides run over the canvas, not the page, from 0 to 2 points short of its far edge.
@@ -485,10 +504,59 @@ void drawScreenArea(QPainter &g, const DrawOptions &options, QSize canvas)
         }
         frameRect(g, x - 3, y - 3, 36, 36, 2, kSelectionFrame);
     }
-    drawAllItems(g, options);
+    drawAllItemsWith(g, options, painting);
     if (selected)
         drawItemButtons(g, coord(x), coord(y));
     g.setClipping(false);
+}
+
+// The parts within shown as few rectangles: a thin part (a guide) as it is, the others by the tiles of the
+// canvas they meet, a row of tiles at a time and each run of tiles carried down while the rows below repeat
+// it. Many small overlapping parts along lines become a few rectangles that cover each point once.
+QList<QRect> mergedParts(const QList<QRect> &parts, const QRect &shown)
+{
+    constexpr int kTile = 32;
+    QList<QRect> merged;
+    if (shown.isEmpty())
+        return merged;
+    const int columns = (shown.width() + kTile - 1) / kTile, rows = (shown.height() + kTile - 1) / kTile;
+    std::vector<char> marked(size_t(columns) * rows, 0);
+    for (const QRect &part : parts) {
+        const QRect r = part.intersected(shown);
+        if (r.isEmpty())
+            continue;
+        if (r.width() <= 3 || r.height() <= 3) {
+            merged << r;
+            continue;
+        }
+        for (int row = r.top() / kTile; row <= r.bottom() / kTile; ++row)
+            std::fill_n(marked.begin() + qsizetype(row) * columns + r.left() / kTile,
+                        r.right() / kTile - r.left() / kTile + 1, 1);
+    }
+    QHash<quint64, qsizetype> open, next; // runs of the row above, by their first and last column
+    for (int row = 0; row < rows; ++row) {
+        next.clear();
+        for (int c = 0; c < columns;) {
+            if (!marked[size_t(row) * columns + c]) {
+                ++c;
+                continue;
+            }
+            const int first = c;
+            while (c < columns && marked[size_t(row) * columns + c])
+                ++c;
+            const quint64 key = (quint64(first) << 32) | quint64(c);
+            const auto above = open.constFind(key);
+            if (above != open.cend()) {
+                merged[*above].setBottom(std::min((row + 1) * kTile - 1, shown.bottom()));
+                next.insert(key, *above);
+            } else {
+                next.insert(key, merged.size());
+                merged << QRect(first * kTile, row * kTile, (c - first) * kTile, kTile).intersected(shown);
+            }
+        }
+        open.swap(next);
+    }
+    return merged;
 }
 
 } // namespace
@@ -505,7 +573,8 @@ void offScreenDraw()
     options.area = QRect(QPoint(0, 0), canvas.canvas);
 
     QPainter g(picture.get());
-    drawScreenArea(g, options, canvas.canvas);
+    MapPainting painting(options);
+    drawScreenArea(g, options, canvas.canvas, painting);
     g.end();
 
     if (view && canvas.canvasVisible)
@@ -520,32 +589,29 @@ void redrawMapParts(const QList<QRect> &parts)
     DocumentView *view = openMainWnd();
     const DocumentView::CanvasState canvas = view ? view->canvasState() : DocumentView::CanvasState();
     const QRect shown = QRect(QPoint(0, 0), canvas.canvas).intersected(picture->rect());
-    QRegion region;
-    for (const QRect &part : parts)
-        region += part.intersected(shown);
-    if (region.isEmpty())
+    const QList<QRect> drawn = mergedParts(parts, shown);
+    if (drawn.isEmpty())
         return;
-    qint64 drawn = 0;
-    for (const QRect &part : region)
-        drawn += qint64(part.width()) * part.height();
+    qint64 area = 0;
+    for (const QRect &part : drawn)
+        area += qint64(part.width()) * part.height();
     // Parts that cover most of the canvas cost more one by one than the canvas at once.
-    if (2 * drawn > qint64(shown.width()) * shown.height()) {
+    if (2 * area > qint64(shown.width()) * shown.height()) {
         offScreenDraw();
         return;
     }
 
     DrawOptions options = screenDrawOptions(canvas.window);
+    MapPainting painting(options);
     QPainter g(picture.get());
-    QList<QRect> drawnParts;
-    for (const QRect &part : region) {
+    for (const QRect &part : drawn) {
         options.area = part;
-        drawScreenArea(g, options, canvas.canvas);
-        drawnParts << part;
+        drawScreenArea(g, options, canvas.canvas, painting);
     }
     g.end();
 
     if (view && canvas.canvasVisible)
-        view->showPageParts(drawnParts);
+        view->showPageParts(drawn);
 }
 
 void lineOffscreenDraw(int x, int y)
@@ -563,9 +629,10 @@ void lineOffscreenDraw(int x, int y)
 
     QPainter g(picture.get());
     g.setClipRect(drawnArea(g, options));
+    MapPainting painting(options);
     drawGround(g, options);
-    drawLinks(g, options);
-    drawAllItems(g, options);
+    drawLinksWith(g, options, painting);
+    drawAllItemsWith(g, options, painting);
     if (selected) {
         drawItemButtons(g, coord(sx), coord(sy));
         // The target: the first other item whose icon square, edges included, holds the point.

@@ -38,6 +38,24 @@ bool clipSegment(QPointF &a, QPointF &b, const QRectF &box)
     return true;
 }
 
+// The part of the segment a-b, as fractions t0 to t1 of the way from a, that lies within the box.
+bool fractionsWithin(QPointF a, QPointF b, const QRectF &box, double &t0, double &t1)
+{
+    QPointF from = a, to = b;
+    if (!clipSegment(from, to, box))
+        return false;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const bool alongX = std::abs(dx) >= std::abs(dy);
+    const auto fraction = [&](QPointF p) {
+        if (dx == 0 && dy == 0)
+            return 0.0;
+        return alongX ? (p.x() - a.x()) / dx : (p.y() - a.y()) / dy;
+    };
+    t0 = std::min(fraction(from), fraction(to));
+    t1 = std::max(fraction(from), fraction(to));
+    return true;
+}
+
 // A rectangular clip is honoured by the runs; the painter is asked for its bounds.
 bool writableDirectly(const QPainter &g, QImage *&image)
 {
@@ -108,23 +126,48 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
     const int before = (pen - 1) / 2;
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    // Only the steps whose point on the line lies within the pen's reach of the clip can write into it.
+    double t0 = 0, t1 = 1;
+    const QRectF reach = QRectF(clip).adjusted(-pen - 1, -pen - 1, pen + 1, pen + 1);
+    if (!fractionsWithin(QPointF(a), QPointF(b), reach, t0, t1))
+        return;
+    const qint64 lowest = std::max<qint64>(0, qint64(std::floor(t0 * steps)) - 1);
+    const qint64 highest = std::min<qint64>(steps, qint64(std::ceil(t1 * steps)) + 1);
     qint64 first = 0, last = 0;
     if (shallow) {
         const int step = dx < 0 ? -1 : 1;
         if (!stepsWithin(a.x(), step, steps, clip.left(), clip.right(), first, last))
             return;
+        first = std::max(first, lowest);
+        last = std::min(last, highest);
+        if (first > last)
+            return;
+        // Steps on one row make a run, written across the pen's rows at once.
         MinorStep minor(a.y(), dy, std::max(steps, 1), first);
-        int x = int(a.x() + first * step);
-        for (qint64 i = first; i <= last; ++i, x += step, minor.next()) {
-            const int y = minor.whole();
+        const auto writeRun = [&](int from, int to, int y) {
+            const int left = std::min(from, to), length = std::abs(to - from) + 1;
             const int top = std::max(y - before, clip.top());
             const int bottom = std::min(y - before + pen, clip.bottom() + 1);
             for (int row = top; row < bottom; ++row)
-                reinterpret_cast<QRgb *>(bits + row * stride)[x] = pixel;
+                std::fill_n(reinterpret_cast<QRgb *>(bits + row * stride) + left, length, pixel);
+        };
+        int x = int(a.x() + first * step);
+        int runStart = x, runRow = minor.whole();
+        for (qint64 i = first; i <= last; ++i, x += step, minor.next()) {
+            if (minor.whole() != runRow) {
+                writeRun(runStart, x - step, runRow);
+                runStart = x;
+                runRow = minor.whole();
+            }
         }
+        writeRun(runStart, x - step, runRow);
     } else {
         const int step = dy < 0 ? -1 : 1;
         if (!stepsWithin(a.y(), step, steps, clip.top(), clip.bottom(), first, last))
+            return;
+        first = std::max(first, lowest);
+        last = std::min(last, highest);
+        if (first > last)
             return;
         MinorStep minor(a.x(), dx, steps, first);
         int y = int(a.y() + first * step);

@@ -595,8 +595,9 @@ void redrawMapParts(const QList<QRect> &parts)
     qint64 area = 0;
     for (const QRect &part : drawn)
         area += qint64(part.width()) * part.height();
-    // Parts that cover most of the canvas cost more one by one than the canvas at once.
-    if (2 * area > qint64(shown.width()) * shown.height()) {
+    // Parts that cover much of the canvas cost more one by one than the canvas at once: each part visits
+    // every line that crosses it.
+    if (4 * area > qint64(shown.width()) * shown.height()) {
         offScreenDraw();
         return;
     }

@@ -30,7 +30,7 @@ DrawOptions paperDrawOptions(QSize pageSize);
 void offScreenDraw();
 
 // Redraws the parts of the canvas given (canvas points) as offScreenDraw draws them, and shows those parts
-// while the canvas is visible. Parts that together cover more than half of the canvas redraw it whole.
+// while the canvas is visible. Parts that together cover more than a quarter of the canvas redraw it whole.
 // Whoever changed the map gives every part where the picture changes.
 void redrawMapParts(const QList<QRect> &parts);
 

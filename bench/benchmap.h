@@ -45,6 +45,7 @@ class BenchView final : public DocumentView
     void updateProperties() override {}
     void saveProperties() override {}
     void offScreenDraw() override { globalCode::offScreenDraw(); }
+    void redrawMapParts(const QList<QRect> &parts) override { globalCode::redrawMapParts(parts); }
     int canvasWidth() override { return canvas.width(); }
     CanvasState canvasState() override
     {
@@ -55,6 +56,17 @@ class BenchView final : public DocumentView
         if (shown.size() != canvas)
             shown = QImage(canvas, QImage::Format_ARGB32_Premultiplied);
         QPainter(&shown).drawImage(0, 0, *globalCode::gOffscreenGraphics);
+    }
+    // Only the parts are copied, as the canvas repaints only them.
+    void showPageParts(const QList<QRect> &parts) override
+    {
+        if (shown.size() != canvas) {
+            showPagePicture();
+            return;
+        }
+        QPainter painter(&shown);
+        for (const QRect &part : parts)
+            painter.drawImage(part.topLeft(), *globalCode::gOffscreenGraphics, part);
     }
     void fitToPage(QSize, QSize, QSize) override {}
     void closeWithoutActions() override {}

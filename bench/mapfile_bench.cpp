@@ -3,6 +3,7 @@
 // (three connections and 300 characters of notes each), 300 software entries and 2,000 help requests
 // of 4 KB each; 10 is ten times all of it, so the pair shows whether the cost grows in proportion.
 
+#include "document/documentview.h"
 #include "document/globalcode.h"
 #include "document/mapfile.h"
 #include "document/mapreader.h"
@@ -10,9 +11,11 @@
 #include "document/protectedline.h"
 #include "document/typeentry.h"
 #include "mailbox/mailmethods.h"
+#include "render/mapdrawing.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -23,7 +26,8 @@
 #endif
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int kItems = 5000;
 constexpr int kSoftware = 300;
@@ -277,6 +281,45 @@ void BM_ReadFloor(benchmark::State &state)
     report(state, map);
 }
 
+// The main window as opening a map uses it: the page picture made, the window a 1920 by 1080 screen gives
+// (a canvas of 1623 by 1013 points), the map drawn into it.
+class OpenView final : public DocumentView
+{
+  public:
+    void setTitle(const QString &) override {}
+    void setLeft(int) override {}
+    void fillTypePopup(TypePopup, const QStringList &, bool) override {}
+    void showViewFlags() override {}
+    bool makePagePicture(QSize size) override { return globalCode::makePagePicture(size); }
+    void setItemSize() override {}
+    void updateProperties() override {}
+    void saveProperties() override {}
+    void offScreenDraw() override { globalCode::offScreenDraw(); }
+    int canvasWidth() override { return 1623; }
+    CanvasState canvasState() override { return {QSize(1900, 1060), QSize(1623, 1013), true}; }
+    void closeWithoutActions() override {}
+};
+
+// Opening the map file as File > Open does, up to the window's first drawing of the map: the file read,
+// the document taken in and the map drawn for the window. Set against BM_Read, which only reads.
+void BM_OpenAndDraw(benchmark::State &state)
+{
+    const BenchMap &map = benchMap(int(state.range(0)));
+    static OpenView view;
+    globalCode::setMainWindowProvider([](bool) -> DocumentView * { return &view; });
+    for (auto _ : state) {
+        if (!globalCode::openRoutine(map.path))
+            state.SkipWithError("the map did not open");
+        state.PauseTiming(); // closing the map is no part of opening it
+        globalCode::resetDocument();
+        mailMethods::resetMailbox();
+        state.ResumeTiming();
+    }
+    globalCode::setMainWindowProvider(nullptr);
+    globalCode::gOffscreenGraphics.reset();
+    report(state, map);
+}
+
 void BM_UpdateMessageFlags(benchmark::State &state)
 {
     const BenchMap &map = benchMap(int(state.range(0)));
@@ -308,6 +351,7 @@ BENCHMARK(BM_WriteFloor)->Apply(configure);
 BENCHMARK(BM_Read)->Apply(configure);
 BENCHMARK(BM_ReadFloor)->Apply(configure);
 BENCHMARK(BM_UpdateMessageFlags)->Apply(configure);
+BENCHMARK(BM_OpenAndDraw)->Apply(configure);
 
 int main(int argc, char **argv)
 {
@@ -319,7 +363,11 @@ int main(int argc, char **argv)
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
 #endif
-    QCoreApplication app(argc, argv); // the background picture's reference is relative to the program
+    // The background picture's reference is relative to the program; the opened map is drawn, which needs
+    // fonts, so the application is a GUI one on the offscreen platform unless another is set.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

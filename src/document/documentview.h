@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -38,6 +40,9 @@ class DocumentView
     virtual void saveProperties() = 0;
     // Redraws the whole map into the page picture and shows it.
     virtual void offScreenDraw() = 0;
+    // Redraws the parts of the map canvas given (canvas points) into the page picture and shows them: all
+    // that changed since the last drawing lies within them. A view that cannot draws the whole map.
+    virtual void redrawMapParts(const QList<QRect> & /*parts*/) { offScreenDraw(); }
     // The width of the map canvas, in points.
     virtual int canvasWidth() = 0;
     // What the map drawing asks of the window. A view without a map canvas keeps these defaults: it has
@@ -45,6 +50,8 @@ class DocumentView
     virtual CanvasState canvasState() { return {}; }
     // Copies the page picture, unscaled, onto the map canvas at its top-left corner, at once.
     virtual void showPagePicture() {}
+    // Copies those parts of the page picture onto the map canvas, at once; the rest of the canvas stays.
+    virtual void showPageParts(const QList<QRect> & /*parts*/) { showPagePicture(); }
     // Sizes the window and the map canvas and caps the window's size; the window keeps its position.
     virtual void fitToPage(QSize /*window*/, QSize /*maximum*/, QSize /*canvas*/) {}
     // Enables or disables the button that fetches help requests.

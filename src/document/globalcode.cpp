@@ -1,6 +1,7 @@
 #include "document/globalcode.h"
 
 #include "document/textrules.h"
+#include "document/mapindex.h"
 
 namespace globalCode {
 
@@ -80,6 +81,7 @@ QString gPageSetupParams;
 void resetDocument()
 {
     items.clear();
+    mapIndex().invalidate();
     softwareList.clear();
     for (auto *icons : {&itemIconsWorkstation, &itemIconsNetwork, &itemIconsPrinter, &itemIconsOther,
                         &itemIconsLink})

@@ -5,6 +5,7 @@
 #include "document/loadedflags.h"
 #include "document/randomsource.h"
 #include "document/uiservices.h"
+#include "document/mapindex.h"
 #include "strings/localization.h"
 
 #include <QSet>
@@ -57,6 +58,7 @@ void newItem()
     item->itemXLoc = beside->itemXLoc + 40;
     item->itemYLoc = beside->itemYLoc + 40;
     items.append(item);
+    mapIndex().invalidate();
     selectAddedItem(int(items.size()) - 1);
 }
 
@@ -76,6 +78,7 @@ void initializeItem()
 {
     ItemRef root = freshItem(0, gAppDefaults.value(0));
     items = {root};
+    mapIndex().invalidate();
     root->itemID = newItemID(1'000'000'000);
     root->itemXLoc = mainWnd().canvasWidth() / 2 - 25;
     root->itemYLoc = 16;
@@ -91,6 +94,7 @@ void deleteItem(int index)
     for (const ItemRef &item : items)
         item->itemParent.removeAll(id);
     items.removeAt(index);
+    mapIndex().invalidate();
 }
 
 void deleteSelectedItem(bool fromMenu)

@@ -10,6 +10,7 @@
 #include "document/typeentry.h"
 #include "document/typelists.h"
 #include "document/uiservices.h"
+#include "document/mapindex.h"
 #include "editor/gridvalues.h"
 #include "strings/localization.h"
 
@@ -88,6 +89,7 @@ void applyDocument(const MapDocument &document, DocumentView &view)
     gDefaultItem = document.defaultItem;
     softwareList = document.software;
     items = document.items;
+    mapIndex().invalidate();
     mailMethods::messages = document.messages;
 }
 

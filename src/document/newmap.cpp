@@ -9,6 +9,7 @@
 #include "document/textrules.h"
 #include "document/typelists.h"
 #include "document/uiservices.h"
+#include "document/mapindex.h"
 #include "editor/gridvalues.h"
 #include "strings/localization.h"
 
@@ -68,6 +69,7 @@ bool makeNewMap(const QString &widthText, const QString &heightText, NewMapOrigi
     }
     gCurPageWidth = gDesiredPageWidth;
     gCurPageHeight = gDesiredPageHeight;
+    mapIndex().invalidate();
 
     // A fresh window, which takes the application-wide type entries only.
     DocumentView &view = mainWnd();

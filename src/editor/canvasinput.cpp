@@ -5,12 +5,14 @@
 #include "document/globalcode.h"
 #include "document/itemlifecycle.h"
 #include "document/loadedflags.h"
+#include "document/mapindex.h"
 #include "document/textrules.h"
 #include "document/typelists.h"
 #include "document/uiservices.h"
 #include "editor/canvaseditstate.h"
 #include "editor/dragstep.h"
 #include "editor/handscroll.h"
+#include "editor/mapdamage.h"
 #include "editor/mapeditview.h"
 #include "editor/maphittest.h"
 
@@ -70,6 +72,7 @@ void connectTo(int target)
     if (other.itemParent.contains(holder->itemID) || holder->itemParent.contains(other.itemID))
         return;
     holder->itemParent.append(other.itemID);
+    mapIndex().invalidate();
     gDocumentChanged = true;
 }
 
@@ -83,8 +86,19 @@ void handScrollStep(const CanvasEditState &state, MapEditView &view, int x, int 
         view.setScrollBarValue(MapEditView::ScrollBar::vertical, values.vertical);
 }
 
+// The canvas the map is drawn on.
+QSize canvasSize()
+{
+    return mainWnd().canvasState().canvas;
+}
+
 void itemDragStep(CanvasEditState &state, MapEditView &view, int x, int y)
 {
+    // The moved items, their lines and the guides as drawn before the step, and as drawn after it.
+    QList<int> moving{gHilitedItem};
+    if (gNodeGrouping)
+        moving << mapDrag::childrenOf(items, gHilitedItem);
+    QList<QRect> changed = mapDamage::itemParts(moving, scrollOffset(), canvasSize());
     gSnapToX = gSnapToY = false;
     mapDrag::Settings settings;
     settings.snapToItems = gSnapActive;
@@ -102,11 +116,15 @@ void itemDragStep(CanvasEditState &state, MapEditView &view, int x, int y)
                     (!move.children.isEmpty() && !move.childShift.isNull())))
         gDocumentChanged = true;
     mapDrag::applyMove(items, gHilitedItem, move);
+    QList<int> moved{gHilitedItem};
+    moved << move.children;
+    mapIndex().itemsChanged(moved);
     gSnapToX = move.snapToX;
     gSnapToY = move.snapToY;
     state.gPrevXLoc = move.position.x();
     state.gPrevYLoc = move.position.y();
-    mainWnd().offScreenDraw();
+    changed << mapDamage::itemParts(moved, scrollOffset(), canvasSize());
+    mainWnd().redrawMapParts(changed);
 }
 
 } // namespace
@@ -247,8 +265,16 @@ void mouseMove(MapEditView &view, int x, int y)
     view.setCursor(over == mapHitTest::ItemButton::none ? MapEditView::Cursor::arrow
                                                         : MapEditView::Cursor::pointingFinger);
     view.showItemButtons(over);
-    gInLine = mapHitTest::lineAt(items, scrollOffset(), x, y);
-    mainWnd().offScreenDraw();
+    const QString before = gInLine;
+    gInLine = mapHitTest::lineAt(mapIndex(), items, scrollOffset(), x, y);
+    // The buttons, whose highlight may have changed, and the lines that were and are hovered.
+    const QSize canvas = canvasSize();
+    QList<QRect> changed = mapDamage::buttonParts(scrollOffset(), canvas);
+    if (gInLine != before)
+        changed << mapDamage::lineParts(before, scrollOffset(), canvas)
+                << mapDamage::lineParts(gInLine, scrollOffset(), canvas);
+    if (!changed.isEmpty())
+        mainWnd().redrawMapParts(changed);
 }
 
 } // namespace mapEditing

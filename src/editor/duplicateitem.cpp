@@ -3,6 +3,7 @@
 #include "document/documentview.h"
 #include "document/globalcode.h"
 #include "document/itemlifecycle.h"
+#include "document/mapindex.h"
 
 #include <limits>
 
@@ -48,6 +49,7 @@ void duplicateSelItem()
         return;
     const int index = int(items.size());
     items.append(std::make_shared<itemTemplate>(duplicateOf(*items.at(gHilitedItem), newItemID(1'000'000))));
+    mapIndex().invalidate();
     selectAddedItem(index);
     // Shown at once, whatever page the panel shows.
     mainWnd().offScreenDraw();

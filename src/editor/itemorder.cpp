@@ -5,6 +5,7 @@
 #include "document/itemlifecycle.h"
 #include "document/loadedflags.h"
 #include "document/textrules.h"
+#include "document/mapindex.h"
 
 namespace globalCode
 {
@@ -30,6 +31,7 @@ QList<ItemRef> itemsInTitleOrder(const QList<ItemRef> &items, const QStringList 
 void applyItemOrder(const QStringList &titles)
 {
     items = itemsInTitleOrder(items, titles);
+    mapIndex().invalidate();
     clearLoadedFlags();
     DocumentView &window = mainWnd();
     gSelectingItem = true;

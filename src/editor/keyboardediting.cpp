@@ -2,6 +2,7 @@
 
 #include "document/documentview.h"
 #include "document/globalcode.h"
+#include "document/mapindex.h"
 #include "editor/mapeditview.h"
 
 #include <limits>
@@ -42,6 +43,7 @@ bool removeConnection(const QString &holder, const QString &connected)
 
 bool edited()
 {
+    mapIndex().invalidate();
     gDocumentChanged = true;
     mainWnd().offScreenDraw();
     return true;
@@ -72,7 +74,10 @@ bool keyDown(MapEditView &view, const QString &key)
             nudge(item.itemYLoc, 1);
             break;
         }
-        return edited();
+        mapIndex().itemsChanged({gHilitedItem});
+        gDocumentChanged = true;
+        mainWnd().offScreenDraw();
+        return true;
     }
     // The forward-delete key does what Backspace does, as on the desktop around it.
     if (code == 8 || code == 127) {

@@ -1,6 +1,7 @@
 #include "editor/maphittest.h"
 
 #include "document/itemtemplate.h"
+#include "document/mapindex.h"
 #include "document/typeentry.h"
 
 #include <QHash>
@@ -112,6 +113,29 @@ QString lineAt(const QList<ItemRef> &items, QPoint offset, int x, int y)
         }
     }
     return QString();
+}
+
+QString lineAt(MapIndex &index, const QList<ItemRef> &items, QPoint offset, int x, int y)
+{
+    const qint64 px = qint64(x) - offset.x(), py = qint64(y) - offset.y();
+    if (std::abs(px) >= (1 << 26) || std::abs(py) >= (1 << 26))
+        return QString();
+    // The first in the order the list gives: holders from index 0 up, connections in list order.
+    const MapIndex::Line *first = nullptr;
+    for (const int n : index.linesAt(QPoint(int(px), int(py)))) {
+        const MapIndex::Line &line = index.line(n);
+        if (first && (first->holder < line.holder ||
+                      (first->holder == line.holder && first->connection < line.connection)))
+            continue;
+        const Corner h = cornerOf(*items.at(line.holder), offset);
+        const Corner t = cornerOf(*items.at(line.parent), offset);
+        if (onLine(Corner{h.x + 16, h.y + 16}, Corner{t.x + 16, t.y + 16}, x, y))
+            first = &line;
+    }
+    if (!first)
+        return QString();
+    const itemTemplate &holder = *items.at(first->holder);
+    return vantor::connectionKey(holder.itemID, holder.itemParent.at(first->connection));
 }
 
 } // namespace mapHitTest

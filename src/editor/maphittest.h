@@ -7,6 +7,7 @@
 #include <memory>
 
 struct itemTemplate;
+class MapIndex;
 using ItemRef = std::shared_ptr<itemTemplate>;
 
 // What lies under a point of the map canvas. Canvas points are page points plus the scroll offset
@@ -38,5 +39,7 @@ int titleAt(const QList<ItemRef> &items, QPoint offset, int x, int y,
 // centre to the point differs from the line's by less than a quarter. A connection to an identifier no
 // item has is no line.
 QString lineAt(const QList<ItemRef> &items, QPoint offset, int x, int y);
+// The same line, found through the index of the items: only the lines that pass near the point are tried.
+QString lineAt(MapIndex &index, const QList<ItemRef> &items, QPoint offset, int x, int y);
 
 } // namespace mapHitTest

@@ -3,6 +3,7 @@
 #include "document/documentview.h"
 #include "document/textrules.h"
 #include "document/loadedflags.h"
+#include "document/mapindex.h"
 
 namespace hardwareEdit
 {
@@ -28,6 +29,7 @@ Outcome store(const QList<ItemRef> &items, const QString &rowKey, const hardware
         return Outcome::noItem;
 
     (*item).*column.field = oneLine(editorText);
+    globalCode::mapIndex().invalidate();
     globalCode::gDocumentChanged = true;
     globalCode::clearLoadedFlags();
     view.updateProperties();

@@ -453,9 +453,11 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     void updateProperties() override;
     void saveProperties() override;
     void offScreenDraw() override;
+    void redrawMapParts(const QList<QRect> &parts) override;
     int canvasWidth() override;
     CanvasState canvasState() override;
     void showPagePicture() override;
+    void showPageParts(const QList<QRect> &parts) override;
     void fitToPage(QSize window, QSize maximum, QSize canvas) override;
     void closeWithoutActions() override;
     void setMessagesButtonEnabled(bool enabled) override;

@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 
 bool mainWnd::makePagePicture(QSize size)
@@ -30,6 +31,11 @@ void mainWnd::offScreenDraw()
     globalCode::offScreenDraw();
 }
 
+void mainWnd::redrawMapParts(const QList<QRect> &parts)
+{
+    globalCode::redrawMapParts(parts);
+}
+
 DocumentView::CanvasState mainWnd::canvasState()
 {
     return {contentSize(), drawingCanvas_->size(), drawingCanvas_->isVisible()};
@@ -38,6 +44,14 @@ DocumentView::CanvasState mainWnd::canvasState()
 void mainWnd::showPagePicture()
 {
     drawingCanvas_->repaint();
+}
+
+void mainWnd::showPageParts(const QList<QRect> &parts)
+{
+    QRegion region;
+    for (const QRect &part : parts)
+        region += part;
+    drawingCanvas_->repaint(region);
 }
 
 void mainWnd::fitToPage(QSize window, QSize maximum, QSize canvas)

@@ -5,6 +5,7 @@
 
 #include "document/filetypes.h"
 #include "document/globalcode.h"
+#include "document/mapindex.h"
 #include "properties/panelrules.h"
 
 #include <QCheckBox>
@@ -33,6 +34,7 @@ void mainWnd::itemNameEF_TextChange()
 {
     if (const ItemRef item = panelRules::selectedItem())
         storeTyped(item->itemTitle, itemNameEF_->text());
+    globalCode::mapIndex().itemsChanged({globalCode::gHilitedItem});
     offScreenDraw();
 }
 
@@ -48,6 +50,7 @@ void mainWnd::dropNumberEF_TextChange()
 {
     if (const ItemRef item = panelRules::selectedItem())
         storeTyped(item->dropNumber, dropNumberEF_->text());
+    globalCode::mapIndex().itemsChanged({globalCode::gHilitedItem});
     offScreenDraw();
 }
 

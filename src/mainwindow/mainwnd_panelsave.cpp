@@ -3,6 +3,7 @@
 #include "mainwindow/mainwnd.h"
 
 #include "document/globalcode.h"
+#include "document/mapindex.h"
 #include "document/savedreference.h"
 #include "mainwindow/listbox.h"
 #include "properties/panelrules.h"
@@ -73,6 +74,10 @@ void mainWnd::saveProperties()
         item->password = passwordEF_->text();
         item->aliases = aliasesEF_->text();
     }
+
+    // The title and the drop number set how far the item and its lines reach on the map.
+    if (item)
+        globalCode::mapIndex().itemsChanged({globalCode::gHilitedItem});
 
     if (pingBtn_->text() == localization::kMainActions01())
         pingBtn_Action();

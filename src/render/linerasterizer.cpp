@@ -38,6 +38,25 @@ bool clipSegment(QPointF &a, QPointF &b, const QRectF &box)
     return true;
 }
 
+// The part of the segment a-b, as fractions t0 to t1 of the way from a, that lies within the box.
+bool fractionsWithin(QPointF a, QPointF b, const QRectF &box, double &t0, double &t1)
+{
+    QPointF from = a, to = b;
+    if (!clipSegment(from, to, box))
+        return false;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const bool alongX = std::abs(dx) >= std::abs(dy);
+    const auto fraction = [&](QPointF p) {
+        if (dx == 0 && dy == 0)
+            return 0.0;
+        return alongX ? (p.x() - a.x()) / dx : (p.y() - a.y()) / dy;
+    };
+    t0 = std::min(fraction(from), fraction(to));
+    t1 = std::max(fraction(from), fraction(to));
+    return true;
+}
+
+// A rectangular clip is honoured by the runs; the painter is asked for its bounds.
 bool writableDirectly(const QPainter &g, QImage *&image)
 {
     if (g.device()->devType() != QInternal::Image)
@@ -46,8 +65,8 @@ bool writableDirectly(const QPainter &g, QImage *&image)
     const QImage::Format format = image->format();
     return (format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ||
             format == QImage::Format_ARGB32) &&
-           g.worldTransform().isIdentity() && g.deviceTransform().isIdentity() && !g.hasClipping() &&
-           g.opacity() == 1.0 && g.compositionMode() == QPainter::CompositionMode_SourceOver;
+           g.worldTransform().isIdentity() && g.deviceTransform().isIdentity() && g.opacity() == 1.0 &&
+           g.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 // The minor coordinate of each step, a + i * d / steps rounded half away from zero, kept as a whole part
@@ -55,7 +74,14 @@ bool writableDirectly(const QPainter &g, QImage *&image)
 class MinorStep
 {
   public:
-    MinorStep(int a, int d, int steps) : d_(d), den_(steps), value_(qint64(a) * steps), whole_(a) {}
+    // The state after first steps from the start.
+    MinorStep(int a, int d, int steps, qint64 first) : d_(d), den_(steps)
+    {
+        value_ = qint64(a) * steps + first * d;
+        // value_ / den_ rounded half away from zero, with the remainder that next() keeps.
+        whole_ = int(value_ >= 0 ? (2 * value_ + den_) / (2 * den_) : -((-2 * value_ + den_) / (2 * den_)));
+        rem_ = value_ - qint64(whole_) * den_;
+    }
     int whole() const { return whole_; }
     void next()
     {
@@ -76,38 +102,79 @@ class MinorStep
     }
 
   private:
-    qint64 d_, den_, value_, rem_ = 0;
-    int whole_;
+    qint64 d_, den_, value_ = 0, rem_ = 0;
+    int whole_ = 0;
 };
 
-void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel)
+// The steps i of 0..steps whose major coordinate start + i * step lies in [low, high].
+bool stepsWithin(int start, int step, int steps, int low, int high, qint64 &first, qint64 &last)
 {
-    const int width = image.width(), height = image.height();
+    qint64 a = step > 0 ? qint64(low) - start : qint64(start) - high;
+    qint64 b = step > 0 ? qint64(high) - start : qint64(start) - low;
+    first = std::max<qint64>(a, 0);
+    last = std::min<qint64>(b, steps);
+    return first <= last;
+}
+
+// The runs of the line from a to b that fall within clip, which lies within the image. Which pixels a
+// step sets depends on a and b alone, so any clip draws exactly its part of the whole line.
+void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRect &clip)
+{
     const int dx = b.x() - a.x(), dy = b.y() - a.y();
     const bool shallow = std::abs(dx) >= std::abs(dy);
     const int steps = std::max(std::abs(dx), std::abs(dy));
     const int before = (pen - 1) / 2;
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    // Only the steps whose point on the line lies within the pen's reach of the clip can write into it.
+    double t0 = 0, t1 = 1;
+    const QRectF reach = QRectF(clip).adjusted(-pen - 1, -pen - 1, pen + 1, pen + 1);
+    if (!fractionsWithin(QPointF(a), QPointF(b), reach, t0, t1))
+        return;
+    const qint64 lowest = std::max<qint64>(0, qint64(std::floor(t0 * steps)) - 1);
+    const qint64 highest = std::min<qint64>(steps, qint64(std::ceil(t1 * steps)) + 1);
+    qint64 first = 0, last = 0;
     if (shallow) {
         const int step = dx < 0 ? -1 : 1;
-        MinorStep minor(a.y(), dy, std::max(steps, 1));
-        for (int i = 0, x = a.x(); i <= steps; ++i, x += step, minor.next()) {
-            if (x < 0 || x >= width)
-                continue;
-            const int y = minor.whole();
-            const int top = std::max(y - before, 0), bottom = std::min(y - before + pen, height);
+        if (!stepsWithin(a.x(), step, steps, clip.left(), clip.right(), first, last))
+            return;
+        first = std::max(first, lowest);
+        last = std::min(last, highest);
+        if (first > last)
+            return;
+        // Steps on one row make a run, written across the pen's rows at once.
+        MinorStep minor(a.y(), dy, std::max(steps, 1), first);
+        const auto writeRun = [&](int from, int to, int y) {
+            const int left = std::min(from, to), length = std::abs(to - from) + 1;
+            const int top = std::max(y - before, clip.top());
+            const int bottom = std::min(y - before + pen, clip.bottom() + 1);
             for (int row = top; row < bottom; ++row)
-                reinterpret_cast<QRgb *>(bits + row * stride)[x] = pixel;
+                std::fill_n(reinterpret_cast<QRgb *>(bits + row * stride) + left, length, pixel);
+        };
+        int x = int(a.x() + first * step);
+        int runStart = x, runRow = minor.whole();
+        for (qint64 i = first; i <= last; ++i, x += step, minor.next()) {
+            if (minor.whole() != runRow) {
+                writeRun(runStart, x - step, runRow);
+                runStart = x;
+                runRow = minor.whole();
+            }
         }
+        writeRun(runStart, x - step, runRow);
     } else {
         const int step = dy < 0 ? -1 : 1;
-        MinorStep minor(a.x(), dx, steps);
-        for (int i = 0, y = a.y(); i <= steps; ++i, y += step, minor.next()) {
-            if (y < 0 || y >= height)
-                continue;
+        if (!stepsWithin(a.y(), step, steps, clip.top(), clip.bottom(), first, last))
+            return;
+        first = std::max(first, lowest);
+        last = std::min(last, highest);
+        if (first > last)
+            return;
+        MinorStep minor(a.x(), dx, steps, first);
+        int y = int(a.y() + first * step);
+        for (qint64 i = first; i <= last; ++i, y += step, minor.next()) {
             const int x = minor.whole();
-            const int left = std::max(x - before, 0), right = std::min(x - before + pen, width);
+            const int left = std::max(x - before, clip.left());
+            const int right = std::min(x - before + pen, clip.right() + 1);
             if (left < right)
                 std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + left, right - left, pixel);
         }
@@ -118,15 +185,23 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel)
 
 void drawLine(QPainter &g, QPointF a, QPointF b, int pen, const QColor &colour, const QRectF &box)
 {
-    const QRectF reach = box.intersected(QRectF(0, 0, g.device()->width(), g.device()->height()))
-                             .adjusted(-pen, -pen, pen, pen);
-    if (pen < 1 || !clipSegment(a, b, reach))
+    const QRect surface(0, 0, g.device()->width(), g.device()->height());
+    // The line is first cut to the surface with the pen's reach, whatever part is asked for, so that its
+    // pixels do not depend on the part.
+    if (pen < 1 || !clipSegment(a, b, QRectF(surface).adjusted(-pen, -pen, pen, pen)))
         return;
     QImage *image = nullptr;
     if (writableDirectly(g, image) && colour.alpha() == 255) {
-        writeLine(*image, a.toPoint(), b.toPoint(), pen, colour.rgba());
+        QRect clip = surface.intersected(box.toAlignedRect());
+        if (g.hasClipping())
+            clip = clip.intersected(g.clipBoundingRect().toAlignedRect());
+        if (!clip.isEmpty())
+            writeLine(*image, a.toPoint(), b.toPoint(), pen, colour.rgba(), clip);
         return;
     }
+    const QRectF reach = box.intersected(surface).adjusted(-pen, -pen, pen, pen);
+    if (!clipSegment(a, b, reach))
+        return;
     g.setPen(QPen(colour, pen, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     g.drawLine(a, b);
 }

@@ -4,6 +4,7 @@
 #include "document/documentview.h"
 #include "document/globalcode.h"
 #include "document/mapfile.h"
+#include "document/mapindex.h"
 #include "document/textrules.h"
 #include "document/typeentry.h"
 #include "document/uiservices.h"
@@ -19,6 +20,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -188,12 +190,20 @@ void paintIcon(QPainter &g, const QImage &picture, qint64 x, qint64 y, int side)
         g.drawImage(QRect(coord(x), coord(y), side, side), picture, source);
 }
 
-// The laid-out titles and drop numbers, in the map's font, kept across redraws.
+// The laid-out titles and drop numbers, in the map's font, kept across redraws. It holds every title and
+// drop number of the map, so no drawing lays a text out twice.
 TextCache &mapTexts()
 {
     static TextCache texts;
     texts.setFont(mapFont());
+    texts.setCapacity(std::max<qsizetype>(50'000, 2 * items.size() + 1));
     return texts;
+}
+
+// The page rectangle that the surface's area shows.
+QRect pageArea(const QRect &area, const DrawOptions &options)
+{
+    return area.translated(-options.offset);
 }
 
 // A text with its left end at x and its baseline at y.
@@ -203,7 +213,7 @@ void drawText(QPainter &g, const TextCache::Text &text, int x, int y, qreal asce
 }
 
 // The whole item; the surface's font and colour are the title's already. Only an item that reaches into
-// the area is drawn.
+// the area is drawn, and nothing of one that does not is laid out or looked up.
 void drawItem(QPainter &g, const itemTemplate &item, IconCache &icons, const DrawOptions &options,
               const QRect &area, TextCache &texts, qreal ascent)
 {
@@ -211,15 +221,18 @@ void drawItem(QPainter &g, const itemTemplate &item, IconCache &icons, const Dra
     const qint64 y = qint64(item.itemYLoc) + options.offset.y();
     if (std::abs(x) >= kFarAway || std::abs(y) >= kFarAway)
         return;
+    if (!MapIndex::itemReach(item).intersects(pageArea(area, options)))
+        return;
     const TextCache::Text *title = item.itemTitle.isEmpty() ? nullptr : &texts.text(item.itemTitle);
     const int left = title ? whole(double(x + kIconCentre) - title->width / 2) : 0;
     const int baseline = int(y) - kTitleRise;
     const bool wrapped = title && title->width > kTitleWrapWidth;
-    // The icon with its marks, which are smaller than it, and the title's line.
+    // The icon with its marks, which are smaller than it, and the title's line with room for the glyphs
+    // that overhang it.
     const bool iconShows = QRect(int(x), int(y), 2 * kIconSide, 2 * kIconSide).intersects(area);
-    const bool titleShows =
-        title && (wrapped ||
-                  QRectF(left, baseline - 2 * kTitlePixels, title->width, 3 * kTitlePixels).intersects(area));
+    const bool titleShows = title && (wrapped || QRectF(left - kTitlePixels, baseline - 3 * kTitlePixels,
+                                                        title->width + 2 * kTitlePixels, 5 * kTitlePixels)
+                                                     .intersects(area));
     if (!iconShows && !titleShows)
         return;
 
@@ -243,19 +256,6 @@ void drawItem(QPainter &g, const itemTemplate &item, IconCache &icons, const Dra
     }
 }
 
-void drawAllItems(QPainter &g, const DrawOptions &options)
-{
-    TextCache &texts = mapTexts();
-    g.setFont(texts.font());
-    g.setPen(Qt::black);
-    const qreal ascent = QFontMetricsF(texts.font()).ascent();
-    const QRect area = drawnArea(g, options);
-    IconCache icons;
-    for (const ItemRef &item : std::as_const(items))
-        if (item)
-            drawItem(g, *item, icons, options, area, texts, ascent);
-}
-
 // A badge's disc with its ring as thick as its line, inside the outline of a square d points wide.
 QImage badgePicture(int d, int ring)
 {
@@ -274,6 +274,115 @@ QImage badgePicture(int d, int ring)
         g.drawEllipse(QRectF(ring / 2.0, ring / 2.0, d - ring, d - ring));
     }
     return picture;
+}
+
+// What one drawing of the map looks up once, however many parts of the surface it draws.
+struct MapPainting {
+    explicit MapPainting(const DrawOptions &options)
+        : hovered(options.hoveredLine), selected(options.selectedLine), texts(mapTexts()),
+          ascent(QFontMetricsF(texts.font()).ascent())
+    {
+        // The first entry of a name.
+        for (const QString &entry : std::as_const(gNetworkTypes)) {
+            const QString name = vantor::typeEntryField(entry, vantor::typeName).toCaseFolded();
+            if (!styles.contains(name))
+                styles.insert(name, styleOfEntry(entry));
+        }
+    }
+    QHash<QString, LineStyle> styles;
+    LineKey hovered, selected;
+    TextCache &texts;
+    qreal ascent;
+    int disc = 0;              // a badge's side, once a badge is drawn
+    QHash<int, QImage> badges; // by the ring's thickness
+    IconCache icons;
+};
+
+// The grid, then the lines that reach into the options' area with their badges.
+void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &painting)
+{
+    if (options.grid)
+        drawGrid(g, options);
+    if (!options.links)
+        return;
+
+    const QRect area = drawnArea(g, options);
+    TextCache &texts = painting.texts;
+    g.setFont(texts.font());
+    const qreal ascent = painting.ascent;
+    const auto &styles = painting.styles;
+    const LineKey &hovered = painting.hovered, &selected = painting.selected;
+    int &disc = painting.disc;
+    QHash<int, QImage> &badges = painting.badges;
+
+    const qint64 dx = options.offset.x(), dy = options.offset.y();
+    MapIndex &index = mapIndex();
+    const itemTemplate *styled = nullptr;
+    LineStyle style;
+    // Only the lines that may reach into the area, in the order the map draws them.
+    for (const int n : index.linesMeeting(pageArea(area, options))) {
+        const MapIndex::Line &line = index.line(n);
+        const itemTemplate &holder = *items.at(line.holder);
+        const itemTemplate &parent = *items.at(line.parent);
+        const int parentID = holder.itemParent.at(line.connection);
+        if (styled != &holder) {
+            styled = &holder;
+            style = styles.value(holder.itemInterface.toCaseFolded());
+        }
+        const QPointF h(holder.itemXLoc + dx + kIconCentre, holder.itemYLoc + dy + kIconCentre);
+
+        int pen = style.width;
+        QColor colour = style.colour;
+        if (selected.is(holder.itemID, parentID)) {
+            colour = kSelectedLine;
+            pen = style.typed ? whole(double(style.width) + 1) : 3;
+        } else if (hovered.is(holder.itemID, parentID)) {
+            pen = style.typed ? whole(double(style.width) + 1) : 3;
+        }
+        pen = std::clamp(pen, 1, kMaxLineWidth);
+        const QPointF p(parent.itemXLoc + dx + kIconCentre, parent.itemYLoc + dy + kIconCentre);
+        mapLines::drawLine(g, h, p, pen, colour, area);
+
+        if (!options.dropNumbers || holder.dropNumber.isEmpty())
+            continue;
+        // The badge stands 3/7 of the way from the holder to the parent.
+        const int bx = whole(p.x() + (h.x() - p.x()) / 1.75);
+        const int by = whole(p.y() + (h.y() - p.y()) / 1.75);
+        // Nothing of a badge that cannot reach the area is laid out.
+        const qint64 reach = line.reach;
+        if (bx + reach < area.left() || bx - reach > area.right() || by + reach < area.top() ||
+            by - reach > area.bottom())
+            continue;
+        if (disc == 0)
+            disc = whole(texts.text(QStringLiteral("888")).width + 6);
+        const TextCache::Text &number = texts.text(holder.dropNumber);
+        const double cornerX = whole(bx + 1 - disc / 2.0), cornerY = whole(by + 1 - disc / 2.0);
+        const int left = whole(bx - number.width / 2);
+        const int baseline = whole(by + kTitlePixels / 2.0);
+        // Tested in real numbers: a badge far off the surface has coordinates no whole point holds.
+        const QRectF drawn = QRectF(cornerX, cornerY, disc, disc)
+                                 .united(QRectF(left - kTitlePixels, baseline - 3.0 * kTitlePixels,
+                                                number.width + 2.0 * kTitlePixels, 5.0 * kTitlePixels));
+        if (!drawn.intersects(area))
+            continue;
+        const QPoint corner{int(cornerX), int(cornerY)};
+        auto made = badges.find(pen);
+        if (made == badges.end())
+            made = badges.insert(pen, badgePicture(disc, pen));
+        g.drawImage(corner, *made);
+        g.setPen(Qt::black);
+        drawText(g, number, left, baseline, ascent);
+    }
+}
+
+void drawAllItemsWith(QPainter &g, const DrawOptions &options, MapPainting &painting)
+{
+    g.setFont(painting.texts.font());
+    g.setPen(Qt::black);
+    const QRect area = drawnArea(g, options);
+    for (const int i : mapIndex().itemsMeeting(pageArea(area, options)))
+        if (const ItemRef &item = items.at(i))
+            drawItem(g, *item, painting.icons, options, area, painting.texts, painting.ascent);
 }
 
 PictureRef newPagePicture(QSize size)
@@ -317,83 +426,8 @@ DrawOptions paperDrawOptions(QSize pageSize)
 
 void drawLinks(QPainter &g, const DrawOptions &options)
 {
-    if (options.grid)
-        drawGrid(g, options);
-    if (!options.links)
-        return;
-
-    // Each redraw looks the parents and types up once: the first item of an id, the first entry of a name.
-    QHash<int, int> indexOfID;
-    indexOfID.reserve(items.size());
-    for (int i = items.size() - 1; i >= 0; --i)
-        if (items.at(i))
-            indexOfID.insert(items.at(i)->itemID, i);
-    QHash<QString, LineStyle> styles;
-    for (const QString &entry : gNetworkTypes) {
-        const QString name = vantor::typeEntryField(entry, vantor::typeName).toCaseFolded();
-        if (!styles.contains(name))
-            styles.insert(name, styleOfEntry(entry));
-    }
-    const LineKey hovered(options.hoveredLine), selected(options.selectedLine);
-
-    const QRect area = drawnArea(g, options);
-    TextCache &texts = mapTexts();
-    g.setFont(texts.font());
-    const qreal ascent = QFontMetricsF(texts.font()).ascent();
-    const int disc = whole(texts.text(QStringLiteral("888")).width + 6);
-    QHash<int, QImage> badges; // by the ring's thickness
-
-    const qint64 dx = options.offset.x(), dy = options.offset.y();
-    for (const ItemRef &holder : std::as_const(items)) {
-        if (!holder || holder->itemParent.isEmpty())
-            continue;
-        const LineStyle style = styles.value(holder->itemInterface.toCaseFolded());
-        const QPointF h(holder->itemXLoc + dx + kIconCentre, holder->itemYLoc + dy + kIconCentre);
-        const bool badge = options.dropNumbers && !holder->dropNumber.isEmpty();
-        const TextCache::Text *number = badge ? &texts.text(holder->dropNumber) : nullptr;
-
-        for (qsizetype e = holder->itemParent.size() - 1; e >= 0; --e) {
-            const int parentID = holder->itemParent.at(e);
-            const int parentIndex = indexOfID.value(parentID, -1);
-            if (parentIndex < 0)
-                continue;
-            const itemTemplate &parent = *items.at(parentIndex);
-
-            int pen = style.width;
-            QColor colour = style.colour;
-            if (selected.is(holder->itemID, parentID)) {
-                colour = kSelectedLine;
-                pen = style.typed ? whole(double(style.width) + 1) : 3;
-            } else if (hovered.is(holder->itemID, parentID)) {
-                pen = style.typed ? whole(double(style.width) + 1) : 3;
-            }
-            pen = std::clamp(pen, 1, kMaxLineWidth);
-            const QPointF p(parent.itemXLoc + dx + kIconCentre, parent.itemYLoc + dy + kIconCentre);
-            mapLines::drawLine(g, h, p, pen, colour, area);
-
-            if (!badge)
-                continue;
-            // The badge stands 3/7 of the way from the holder to the parent.
-            const int bx = whole(p.x() + (h.x() - p.x()) / 1.75);
-            const int by = whole(p.y() + (h.y() - p.y()) / 1.75);
-            const double cornerX = whole(bx + 1 - disc / 2.0), cornerY = whole(by + 1 - disc / 2.0);
-            const int left = whole(bx - number->width / 2);
-            const int baseline = whole(by + kTitlePixels / 2.0);
-            // Tested in real numbers: a badge far off the surface has coordinates no whole point holds.
-            const QRectF drawn =
-                QRectF(cornerX, cornerY, disc, disc)
-                    .united(QRectF(left, baseline - 2.0 * kTitlePixels, number->width, 3.0 * kTitlePixels));
-            if (!drawn.intersects(area))
-                continue;
-            const QPoint corner{int(cornerX), int(cornerY)};
-            auto made = badges.find(pen);
-            if (made == badges.end())
-                made = badges.insert(pen, badgePicture(disc, pen));
-            g.drawImage(corner, *made);
-            g.setPen(Qt::black);
-            drawText(g, *number, left, baseline, ascent);
-        }
-    }
+    MapPainting painting(options);
+    drawLinksWith(g, options, painting);
 }
 
 void drawItems(QPainter &g, int index, const DrawOptions &options)
@@ -439,28 +473,26 @@ void drawItemButtons(int x, int y)
     drawItemButtons(g, x, y);
 }
 
-void offScreenDraw()
+namespace
 {
-    const PictureRef picture = gOffscreenGraphics;
-    if (!picture || picture->isNull())
-        return;
-    DocumentView *view = openMainWnd();
-    const DocumentView::CanvasState canvas = view ? view->canvasState() : DocumentView::CanvasState();
-    DrawOptions options = screenDrawOptions(canvas.window);
-    // Only what the canvas shows is drawn anew; an unknown canvas gets the whole picture.
-    options.area = QRect(QPoint(0, 0), canvas.canvas);
+
+// What the screen shows of the map within the options' area, and nothing outside it: the ground, the
+// grid, the lines with their badges, the snap guides and the selection frame, the items and the selected
+// item's buttons. The whole canvas and any part of it are drawn by this one routine, so a part drawn
+// alone is exactly that part of the whole.
+void drawScreenArea(QPainter &g, const DrawOptions &options, QSize canvas, MapPainting &painting)
+{
+    g.setClipRect(drawnArea(g, options));
     const ItemRef selected = selectedItem();
     const qint64 x = selected ? qint64(selected->itemXLoc) + options.offset.x() : 0;
     const qint64 y = selected ? qint64(selected->itemYLoc) + options.offset.y() : 0;
-
-    QPainter g(picture.get());
     drawGround(g, options);
-    drawLinks(g, options);
+    drawLinksWith(g, options, painting);
     if (selected) {
         if (gSnapActive) {
             // The guides run over the canvas, not the page, from 0 to 2 points short of its far edge.
-            const int guideWidth = std::max(canvas.canvas.width() - 1, 0);
-            const int guideHeight = std::max(canvas.canvas.height() - 1, 0);
+            const int guideWidth = std::max(canvas.width() - 1, 0);
+            const int guideHeight = std::max(canvas.height() - 1, 0);
             if (gSnapToX) {
                 g.fillRect(coord(x - 3), 0, 1, guideHeight, kSnapGuide);
                 g.fillRect(coord(x + 34), 0, 1, guideHeight, kSnapGuide);
@@ -472,13 +504,115 @@ void offScreenDraw()
         }
         frameRect(g, x - 3, y - 3, 36, 36, 2, kSelectionFrame);
     }
-    drawAllItems(g, options);
+    drawAllItemsWith(g, options, painting);
     if (selected)
         drawItemButtons(g, coord(x), coord(y));
+    g.setClipping(false);
+}
+
+// The parts within shown as few rectangles: a thin part (a guide) as it is, the others by the tiles of the
+// canvas they meet, a row of tiles at a time and each run of tiles carried down while the rows below repeat
+// it. Many small overlapping parts along lines become a few rectangles that cover each point once.
+QList<QRect> mergedParts(const QList<QRect> &parts, const QRect &shown)
+{
+    constexpr int kTile = 32;
+    QList<QRect> merged;
+    if (shown.isEmpty())
+        return merged;
+    const int columns = (shown.width() + kTile - 1) / kTile, rows = (shown.height() + kTile - 1) / kTile;
+    std::vector<char> marked(size_t(columns) * rows, 0);
+    for (const QRect &part : parts) {
+        const QRect r = part.intersected(shown);
+        if (r.isEmpty())
+            continue;
+        if (r.width() <= 3 || r.height() <= 3) {
+            merged << r;
+            continue;
+        }
+        for (int row = r.top() / kTile; row <= r.bottom() / kTile; ++row)
+            std::fill_n(marked.begin() + qsizetype(row) * columns + r.left() / kTile,
+                        r.right() / kTile - r.left() / kTile + 1, 1);
+    }
+    QHash<quint64, qsizetype> open, next; // runs of the row above, by their first and last column
+    for (int row = 0; row < rows; ++row) {
+        next.clear();
+        for (int c = 0; c < columns;) {
+            if (!marked[size_t(row) * columns + c]) {
+                ++c;
+                continue;
+            }
+            const int first = c;
+            while (c < columns && marked[size_t(row) * columns + c])
+                ++c;
+            const quint64 key = (quint64(first) << 32) | quint64(c);
+            const auto above = open.constFind(key);
+            if (above != open.cend()) {
+                merged[*above].setBottom(std::min((row + 1) * kTile - 1, shown.bottom()));
+                next.insert(key, *above);
+            } else {
+                next.insert(key, merged.size());
+                merged << QRect(first * kTile, row * kTile, (c - first) * kTile, kTile).intersected(shown);
+            }
+        }
+        open.swap(next);
+    }
+    return merged;
+}
+
+} // namespace
+
+void offScreenDraw()
+{
+    const PictureRef picture = gOffscreenGraphics;
+    if (!picture || picture->isNull())
+        return;
+    DocumentView *view = openMainWnd();
+    const DocumentView::CanvasState canvas = view ? view->canvasState() : DocumentView::CanvasState();
+    DrawOptions options = screenDrawOptions(canvas.window);
+    // Only what the canvas shows is drawn anew; an unknown canvas gets the whole picture.
+    options.area = QRect(QPoint(0, 0), canvas.canvas);
+
+    QPainter g(picture.get());
+    MapPainting painting(options);
+    drawScreenArea(g, options, canvas.canvas, painting);
     g.end();
 
     if (view && canvas.canvasVisible)
         view->showPagePicture();
+}
+
+void redrawMapParts(const QList<QRect> &parts)
+{
+    const PictureRef picture = gOffscreenGraphics;
+    if (!picture || picture->isNull())
+        return;
+    DocumentView *view = openMainWnd();
+    const DocumentView::CanvasState canvas = view ? view->canvasState() : DocumentView::CanvasState();
+    const QRect shown = QRect(QPoint(0, 0), canvas.canvas).intersected(picture->rect());
+    const QList<QRect> drawn = mergedParts(parts, shown);
+    if (drawn.isEmpty())
+        return;
+    qint64 area = 0;
+    for (const QRect &part : drawn)
+        area += qint64(part.width()) * part.height();
+    // Parts that cover much of the canvas cost more one by one than the canvas at once: each part visits
+    // every line that crosses it.
+    if (4 * area > qint64(shown.width()) * shown.height()) {
+        offScreenDraw();
+        return;
+    }
+
+    DrawOptions options = screenDrawOptions(canvas.window);
+    MapPainting painting(options);
+    QPainter g(picture.get());
+    for (const QRect &part : drawn) {
+        options.area = part;
+        drawScreenArea(g, options, canvas.canvas, painting);
+    }
+    g.end();
+
+    if (view && canvas.canvasVisible)
+        view->showPageParts(drawn);
 }
 
 void lineOffscreenDraw(int x, int y)
@@ -495,13 +629,18 @@ void lineOffscreenDraw(int x, int y)
     const qint64 sy = selected ? qint64(selected->itemYLoc) + options.offset.y() : 0;
 
     QPainter g(picture.get());
+    g.setClipRect(drawnArea(g, options));
+    MapPainting painting(options);
     drawGround(g, options);
-    drawLinks(g, options);
-    drawAllItems(g, options);
+    drawLinksWith(g, options, painting);
+    drawAllItemsWith(g, options, painting);
     if (selected) {
         drawItemButtons(g, coord(sx), coord(sy));
         // The target: the first other item whose icon square, edges included, holds the point.
-        for (int i = 0; i < items.size(); ++i) {
+        const qint64 px = qint64(x) - options.offset.x(), py = qint64(y) - options.offset.y();
+        const bool onSomePage = std::abs(px) < kFarAway && std::abs(py) < kFarAway;
+        const QRect page = onSomePage ? QRect(int(px), int(py), 1, 1) : QRect();
+        for (const int i : mapIndex().itemsMeeting(page)) {
             if (i == gHilitedItem || !items.at(i))
                 continue;
             const qint64 tx = qint64(items.at(i)->itemXLoc) + options.offset.x();

@@ -2,6 +2,8 @@
 
 #include "render/drawoptions.h"
 
+#include <QList>
+#include <QRect>
 #include <QSize>
 
 class QPainter;
@@ -26,6 +28,11 @@ DrawOptions paperDrawOptions(QSize pageSize);
 // snap guides, selection frame, items, item buttons) and, while the map canvas is visible, shows it.
 // Without a page picture it does nothing: whoever failed to make one has said so.
 void offScreenDraw();
+
+// Redraws the parts of the canvas given (canvas points) as offScreenDraw draws them, and shows those parts
+// while the canvas is visible. Parts that together cover more than a quarter of the canvas redraw it whole.
+// Whoever changed the map gives every part where the picture changes.
+void redrawMapParts(const QList<QRect> &parts);
 
 // The map while a connection is drawn from the selected item to the canvas point (x, y): the map with
 // the item buttons, the item under the point framed, and the line. Shown whether or not the canvas is

@@ -2,12 +2,6 @@
 
 #include <QFontMetricsF>
 
-namespace
-{
-// More texts than any map shows at once: past it the cache starts again rather than grow without end.
-constexpr qsizetype kMaxTexts = 50'000;
-} // namespace
-
 void TextCache::setFont(const QFont &font)
 {
     if (font == font_)
@@ -21,7 +15,7 @@ const TextCache::Text &TextCache::text(const QString &text)
     const auto found = texts_.constFind(text);
     if (found != texts_.cend())
         return *found;
-    if (texts_.size() >= kMaxTexts)
+    if (texts_.size() >= capacity_)
         texts_.clear();
     Text made;
     made.layout.setText(text);

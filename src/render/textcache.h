@@ -22,7 +22,12 @@ class TextCache
     // The text laid out in the font. The reference holds until the next call.
     const Text &text(const QString &text);
 
+    // How many texts are kept before the cache starts again. A drawing that asks for no more different
+    // texts than this never lays one out twice.
+    void setCapacity(qsizetype capacity) { capacity_ = capacity; }
+
   private:
     QFont font_;
+    qsizetype capacity_ = 50'000;
     QHash<QString, Text> texts_;
 };

@@ -7,6 +7,7 @@
 #include "document/mapfile.h"
 #include "document/typeentry.h"
 #include "document/uiservices.h"
+#include "document/mapindex.h"
 #include "editor/gridvalues.h"
 #include "mailbox/mailmethods.h"
 #include "settings/maplayoutfields.h"
@@ -164,6 +165,7 @@ bool applyMapSettings(const MapSettingsEntries &entries, TypeListsEditor &types)
     gBackgroundImage = entries.imageText.isEmpty() ? QString() : entries.chosenFile;
     gCurPageWidth = gDesiredPageWidth;
     gCurPageHeight = gDesiredPageHeight;
+    mapIndex().invalidate();
     setGridValues();
     view.setItemSize();
     ui().closeNewDocumentWnd();

@@ -3,6 +3,7 @@
 #include "document/documentview.h"
 #include "document/globalcode.h"
 #include "document/itemlifecycle.h"
+#include "document/mapindex.h"
 
 #include <cmath>
 #include <limits>
@@ -47,6 +48,7 @@ void resizeMoveItem()
         if (double(item->itemYLoc) + 50 > gDesiredPageHeight)
             item->itemYLoc = insideEdge(gDesiredPageHeight);
     }
+    mapIndex().invalidate();
     selectRoot();
 }
 

@@ -1,6 +1,7 @@
 // Dragging, hovering and scrolling on the real window's map canvas.
 
 #include "app/projectpictures.h"
+#include "document/mapindex.h"
 #include "editingwndfixture.h"
 #include "editor/gridvalues.h"
 #include "render/pagegeometry.h"
@@ -77,6 +78,7 @@ TEST_F(EditingDragTest, LockedItemsCannotBeDraggedButTheButtonsStillWork)
 TEST_F(EditingDragTest, HoveringShowsTheButtonsFingerAndTheLineUnderTheMouse)
 {
     a->itemParent = {22};
+    mapIndex().invalidate(); // the map is changed behind the editing's back
     QTest::mouseMove(canvas, QPoint(85, 120)); // A's create button
     EXPECT_EQ(canvas->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(gFirstItemIcon, projectPictures::itemCreateIconHilite());

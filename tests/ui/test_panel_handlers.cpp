@@ -4,6 +4,7 @@
 #include "panelfixture.h"
 
 #include "app/projectpictures.h"
+#include "document/mapindex.h"
 #include "document/savedreference.h"
 #include "mainwindow/canvas.h"
 
@@ -32,7 +33,8 @@ TEST_F(PanelTest, TheTitleAndDropNumberReachTheRecordAsTypedAndTheMapShowsThem)
 
     item(ws)->itemParent = {102};
     item(ws)->dropNumber = "D1";
-    gViewDrops = true;
+    globalCode::mapIndex().invalidate(); // changed behind the panel's back
+    gViewLinks = gViewDrops = true;
     w->networkBBtn()->click();
     const QImage withBadge = drawnMap();
     gDocumentChanged = false;
@@ -113,6 +115,9 @@ TEST_F(PanelTest, ChangingTheKindGivesTheItemTheKindsDefaultIconButtonsAndFields
                  {3, "other", true, true, true, 1, false},
                  {0, "workstation", true, true, true, 9, false}};
     item(ws)->itemIcon = "ws4";
+    // Each kind's default picture of its own colour, so that the map shows the change of kind.
+    for (const auto &k : kinds)
+        panelRules::iconsOf(panelRules::kindOf(k.key))->at(0)->iconImage->fill(QColor(k.row * 40, 90, 0));
     select(ws);
     for (const auto &k : kinds) {
         SCOPED_TRACE(k.key);

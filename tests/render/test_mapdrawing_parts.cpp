@@ -1,0 +1,156 @@
+#include "document/mapindex.h"
+#include "editor/canvaseditstate.h"
+#include "editor/canvasinput.h"
+#include "editor/gridvalues.h"
+#include "mapdrawingfixture.h"
+#include "recordingeditview.h"
+
+#include <QRandomGenerator>
+
+namespace
+{
+
+using namespace globalCode;
+
+// A window whose canvas keeps what it was shown: the whole page picture when the map is drawn whole, and
+// only the parts named when parts are redrawn, as a real canvas repaints only what it is asked to.
+class PartsView final : public DocumentView
+{
+  public:
+    CanvasState canvas{QSize(877, 497), QSize(600, 450), true};
+    QImage screen;
+    int wholeDrawings = 0, partDrawings = 0;
+
+    void setTitle(const QString &) override {}
+    void setLeft(int) override {}
+    void fillTypePopup(TypePopup, const QStringList &, bool) override {}
+    void showViewFlags() override {}
+    bool makePagePicture(QSize) override { return true; }
+    void setItemSize() override {}
+    void updateProperties() override {}
+    void saveProperties() override {}
+    void offScreenDraw() override { globalCode::offScreenDraw(); }
+    void redrawMapParts(const QList<QRect> &parts) override { globalCode::redrawMapParts(parts); }
+    int canvasWidth() override { return canvas.canvas.width(); }
+    CanvasState canvasState() override { return canvas; }
+    void showPagePicture() override
+    {
+        ++wholeDrawings;
+        screen = gOffscreenGraphics->copy(QRect(QPoint(0, 0), canvas.canvas));
+    }
+    void showPageParts(const QList<QRect> &parts) override
+    {
+        ++partDrawings;
+        QPainter g(&screen);
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect &part : parts)
+            g.drawImage(part.topLeft(), *gOffscreenGraphics, part);
+    }
+    void closeWithoutActions() override {}
+};
+
+// A map of 60 items on a page larger than the canvas, scrolled, with the grid, typed lines of several
+// widths, drop-number badges, titles, marks and a background picture.
+class MapPartsTest : public MapDrawingTest
+{
+  protected:
+    void SetUp() override
+    {
+        MapDrawingTest::SetUp();
+        partsView_ = &parts;
+        setMainWindowProvider([](bool) -> DocumentView * { return partsView_; });
+        gCurPageWidth = 900;
+        gCurPageHeight = 700;
+        ASSERT_TRUE(makePagePicture(QSize(900, 700)));
+        addNetworkType("Fibre", 255, 128, 0, "4");
+        addNetworkType("Thin", 0, 0, 255, "1");
+        addNetworkType("Serial", 200, 0, 0, "3");
+        const char *const kinds[] = {"workstation", "printer", "network device", "other"};
+        const char *const types[] = {"Fibre", "Thin", "Serial", "Other"};
+        QRandomGenerator random(3);
+        for (int i = 0; i < 60; ++i) {
+            const ItemRef item = addItem(kinds[i % 4], 20 + random.bounded(840), 30 + random.bounded(640), i,
+                                         i % 7 ? QStringLiteral("Desk %1").arg(i) : QString());
+            item->itemInterface = types[i % 4];
+            item->dropNumber = i % 3 ? QString::number(100 + i) : QString();
+            item->nonPrinting = i % 5 == 0;
+            item->messages = i % 6 == 0;
+            if (i > 0)
+                item->itemParent = {int(random.bounded(i)), int(random.bounded(60))};
+        }
+        QImage floorPlan(300, 200, QImage::Format_RGB32);
+        floorPlan.fill(QColor(250, 240, 200));
+        QPainter(&floorPlan).fillRect(40, 40, 120, 60, QColor(120, 160, 90));
+        ASSERT_TRUE(floorPlan.save(pictures.filePath("floor.png")));
+        gBackgroundImage = pictures.filePath("floor.png");
+        gDrawGrid = gViewLinks = gViewDrops = gViewBackgroundImage = gMessagesOn = true;
+        gPageXModifier = -120;
+        gPageYModifier = -90;
+        setGridValues();
+        edit.window = parts.canvas.window;
+        gHilitedItem = 0;
+        offScreenDraw();
+    }
+
+    // The canvas shows exactly what the map drawn whole shows.
+    ::testing::AssertionResult showsTheWholeMap()
+    {
+        const QImage screen = parts.screen;
+        offScreenDraw();
+        const QImage whole = gOffscreenGraphics->copy(QRect(QPoint(0, 0), parts.canvas.canvas));
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                if (screen.pixel(x, y) != whole.pixel(x, y))
+                    return ::testing::AssertionFailure()
+                           << "the canvas differs from the whole map first at " << x << "," << y;
+        return ::testing::AssertionSuccess();
+    }
+
+    PartsView parts;
+    RecordingEditView edit;
+    CanvasEditState state;
+
+  private:
+    static inline PartsView *partsView_ = nullptr;
+};
+
+TEST_F(MapPartsTest, AfterHoversAndDragsTheCanvasShowsTheWholeMapPixelForPixel)
+{
+    const auto hoverAcross = [&](QPoint from, QPoint to) {
+        for (int k = 0; k <= 40; ++k) {
+            const QPoint at = from + (to - from) * k / 40;
+            mapEditing::mouseMove(edit, at.x(), at.y());
+            ASSERT_TRUE(showsTheWholeMap()) << "hovering at " << at.x() << "," << at.y();
+        }
+    };
+    const auto dragItem = [&](int index, QPoint by) {
+        const ItemRef item = items.at(index);
+        const QPoint grab(item->itemXLoc + gPageXModifier + 12, item->itemYLoc + gPageYModifier + 12);
+        state = CanvasEditState(); // a press of its own, not the second of a double click
+        ASSERT_TRUE(mapEditing::mouseDown(state, edit, grab.x(), grab.y(), false, false));
+        ASSERT_TRUE(state.gItemCanDrag); // the item at the point, or one under it, is dragged
+        for (int k = 1; k <= 25; ++k) {
+            const QPoint at = grab + by * k / 25;
+            mapEditing::mouseDrag(state, edit, at.x(), at.y());
+            ASSERT_TRUE(showsTheWholeMap()) << "dragged to " << at.x() << "," << at.y();
+        }
+        // The release shows the last step's guides still; the next move or press clears them.
+        mapEditing::mouseUp(state, edit, grab.x() + by.x(), grab.y() + by.y());
+    };
+
+    hoverAcross(QPoint(0, 10), QPoint(599, 440));
+    hoverAcross(QPoint(599, 0), QPoint(0, 449));
+    // Dragging items with lines, snapping to items and to the grid and carrying their children.
+    gSnapActive = gGridSnapActive = gNodeGrouping = true;
+    const std::vector<int> shown = mapIndex().itemsMeeting(QRect(130, 100, 500, 350));
+    ASSERT_GE(shown.size(), 3u);
+    dragItem(shown.at(0), QPoint(150, 90));
+    dragItem(shown.at(1), QPoint(-120, 60));
+    gNodeGrouping = false;
+    dragItem(shown.at(2), QPoint(40, -70));
+    hoverAcross(QPoint(300, 0), QPoint(300, 449));
+    // The hovers and drags drew parts: the test is not passing on whole redraws.
+    EXPECT_GT(parts.partDrawings, 100);
+}
+
+} // namespace

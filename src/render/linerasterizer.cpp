@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <vector>
 
 namespace mapLines
 {
@@ -101,6 +103,22 @@ class MinorStep
         }
     }
 
+    // next() for a line whose minor coordinate stays at or above zero and moves by at most one a step
+    // (|d| <= steps), in the direction Up gives: one comparison and no branch a step.
+    template <bool Up> void nextWithin()
+    {
+        rem_ += d_;
+        if constexpr (Up) {
+            const bool carry = 2 * rem_ >= den_;
+            whole_ += carry;
+            rem_ -= carry ? den_ : 0;
+        } else {
+            const bool carry = 2 * rem_ < -den_;
+            whole_ -= carry;
+            rem_ += carry ? den_ : 0;
+        }
+    }
+
   private:
     qint64 d_, den_, value_ = 0, rem_ = 0;
     int whole_ = 0;
@@ -152,6 +170,32 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
                 std::fill_n(reinterpret_cast<QRgb *>(bits + row * stride) + left, length, pixel);
         };
         int x = int(a.x() + first * step);
+        if (std::min(a.y(), b.y()) >= 0) {
+            // The row moves by at most one a step: each step notes itself as the last of its row, and the
+            // rows are written after, one run each.
+            const int firstRow = minor.whole();
+            const int rows = std::abs(MinorStep(a.y(), dy, std::max(steps, 1), last).whole() - firstRow) + 1;
+            thread_local std::vector<int> rowEnd;
+            rowEnd.resize(size_t(rows));
+            int *const ends = rowEnd.data();
+            const auto walk = [&](auto up) {
+                for (qint64 i = first; i <= last; ++i, x += step) {
+                    ends[std::abs(minor.whole() - firstRow)] = x;
+                    minor.template nextWithin<decltype(up)::value>();
+                }
+            };
+            if (dy >= 0)
+                walk(std::true_type());
+            else
+                walk(std::false_type());
+            const int rowStep = dy < 0 ? -1 : 1;
+            int runStart = int(a.x() + first * step);
+            for (int k = 0; k < rows; ++k) {
+                writeRun(runStart, ends[k], firstRow + k * rowStep);
+                runStart = ends[k] + step;
+            }
+            return;
+        }
         int runStart = x, runRow = minor.whole();
         for (qint64 i = first; i <= last; ++i, x += step, minor.next()) {
             if (minor.whole() != runRow) {
@@ -171,13 +215,22 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
             return;
         MinorStep minor(a.x(), dx, steps, first);
         int y = int(a.y() + first * step);
-        for (qint64 i = first; i <= last; ++i, y += step, minor.next()) {
-            const int x = minor.whole();
-            const int left = std::max(x - before, clip.left());
-            const int right = std::min(x - before + pen, clip.right() + 1);
-            if (left < right)
-                std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + left, right - left, pixel);
-        }
+        const auto walk = [&](auto advance) {
+            for (qint64 i = first; i <= last; ++i, y += step, advance()) {
+                const int x = minor.whole();
+                const int left = std::max(x - before, clip.left());
+                const int right = std::min(x - before + pen, clip.right() + 1);
+                if (left < right)
+                    std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + left, right - left, pixel);
+            }
+        };
+        // A column at or right of zero throughout moves by at most one a row, without a branch.
+        if (std::min(a.x(), b.x()) < 0)
+            walk([&] { minor.next(); });
+        else if (dx >= 0)
+            walk([&] { minor.nextWithin<true>(); });
+        else
+            walk([&] { minor.nextWithin<false>(); });
     }
 }
 

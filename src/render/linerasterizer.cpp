@@ -188,11 +188,22 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
                 walk(std::true_type());
             else
                 walk(std::false_type());
+            // Row k of the line (firstRow + k * rowStep) runs from ends[k - 1] + step to ends[k]; the pen
+            // puts it on the picture's rows row - before to row - before + pen - 1. Each picture row so gets
+            // one span, from the first step of the first line row reaching it to the last of the last one.
             const int rowStep = dy < 0 ? -1 : 1;
-            int runStart = int(a.x() + first * step);
-            for (int k = 0; k < rows; ++k) {
-                writeRun(runStart, ends[k], firstRow + k * rowStep);
-                runStart = ends[k] + step;
+            const int xFirst = int(a.x() + first * step);
+            const int lastRow = firstRow + (rows - 1) * rowStep;
+            const int top = std::max(std::min(firstRow, lastRow) - before, clip.top());
+            const int bottom = std::min(std::max(firstRow, lastRow) - before + pen - 1, clip.bottom());
+            for (int y = top; y <= bottom; ++y) {
+                // The line rows y + before - pen + 1 to y + before, as k.
+                const int kA = (y + before - pen + 1 - firstRow) * rowStep;
+                const int kB = (y + before - firstRow) * rowStep;
+                const int kLo = std::max(std::min(kA, kB), 0), kHi = std::min(std::max(kA, kB), rows - 1);
+                const int from = kLo == 0 ? xFirst : ends[kLo - 1] + step, to = ends[kHi];
+                std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + std::min(from, to),
+                            std::abs(to - from) + 1, pixel);
             }
             return;
         }

@@ -107,15 +107,20 @@ ItemRef selectedItem()
 void drawGround(QPainter &g, const DrawOptions &options)
 {
     const QRect area = drawnArea(g, options);
-    g.fillRect(area, kPageFill);
-    if (!options.background)
-        return;
-    const QSize size(g.device()->width(), g.device()->height());
-    if (const QImage *picture = background().fitted(gBackgroundImage, size)) {
-        const QRect shown = area.intersected(QRect(options.offset, picture->size()));
-        if (!shown.isEmpty())
-            g.drawImage(shown.topLeft(), *picture, shown.translated(-options.offset));
+    const QImage *picture = nullptr;
+    if (options.background)
+        picture = background().fitted(gBackgroundImage, QSize(g.device()->width(), g.device()->height()));
+    const QRect shown = picture ? area.intersected(QRect(options.offset, picture->size())) : QRect();
+    // An opaque picture replaces whatever lies under it, so the fill goes only around it.
+    if (shown.isEmpty() || picture->hasAlphaChannel() ||
+        g.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        g.fillRect(area, kPageFill);
+    } else {
+        for (const QRect &rest : QRegion(area).subtracted(shown))
+            g.fillRect(rest, kPageFill);
     }
+    if (!shown.isEmpty())
+        g.drawImage(shown.topLeft(), *picture, shown.translated(-options.offset));
 }
 
 // ---- lines and badges ----

@@ -247,27 +247,39 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
 
 } // namespace
 
-void drawLine(QPainter &g, QPointF a, QPointF b, int pen, const QColor &colour, const QRectF &box)
+LineSurface::LineSurface(QPainter &g, const QRectF &box)
+    : g_(g), box_(box), surface_(0, 0, g.device()->width(), g.device()->height())
 {
-    const QRect surface(0, 0, g.device()->width(), g.device()->height());
-    // The line is first cut to the surface with the pen's reach, whatever part is asked for, so that its
-    // pixels do not depend on the part.
-    if (pen < 1 || !clipSegment(a, b, QRectF(surface).adjusted(-pen, -pen, pen, pen)))
-        return;
-    QImage *image = nullptr;
-    if (writableDirectly(g, image) && colour.alpha() == 255) {
-        QRect clip = surface.intersected(box.toAlignedRect());
-        if (g.hasClipping())
-            clip = clip.intersected(g.clipBoundingRect().toAlignedRect());
-        if (!clip.isEmpty())
-            writeLine(*image, a.toPoint(), b.toPoint(), pen, colour.rgba(), clip);
+    if (!writableDirectly(g, image_)) {
+        image_ = nullptr;
         return;
     }
-    const QRectF reach = box.intersected(surface).adjusted(-pen, -pen, pen, pen);
+    clip_ = surface_.intersected(box.toAlignedRect());
+    if (g.hasClipping())
+        clip_ = clip_.intersected(g.clipBoundingRect().toAlignedRect());
+}
+
+void LineSurface::draw(QPointF a, QPointF b, int pen, const QColor &colour) const
+{
+    // The line is first cut to the surface with the pen's reach, whatever part is asked for, so that its
+    // pixels do not depend on the part.
+    if (pen < 1 || !clipSegment(a, b, QRectF(surface_).adjusted(-pen, -pen, pen, pen)))
+        return;
+    if (image_ && colour.alpha() == 255) {
+        if (!clip_.isEmpty())
+            writeLine(*image_, a.toPoint(), b.toPoint(), pen, colour.rgba(), clip_);
+        return;
+    }
+    const QRectF reach = box_.intersected(surface_).adjusted(-pen, -pen, pen, pen);
     if (!clipSegment(a, b, reach))
         return;
-    g.setPen(QPen(colour, pen, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    g.drawLine(a, b);
+    g_.setPen(QPen(colour, pen, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    g_.drawLine(a, b);
+}
+
+void drawLine(QPainter &g, QPointF a, QPointF b, int pen, const QColor &colour, const QRectF &box)
+{
+    LineSurface(g, box).draw(a, b, pen, colour);
 }
 
 } // namespace mapLines

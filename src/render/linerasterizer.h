@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 
 class QColor;
+class QImage;
 class QPainter;
 
 namespace mapLines
@@ -16,5 +18,22 @@ namespace mapLines
 // surface the painter draws the line with a pen that wide. Only the part within box (on a picture written
 // directly, exactly that part of the whole line) is drawn, so any coordinates are safe.
 void drawLine(QPainter &g, QPointF a, QPointF b, int pen, const QColor &colour, const QRectF &box);
+
+// drawLine for many lines on one painter within one box: what it asks of the painter (its surface, transform,
+// clip, opacity and composition) is asked once, when made. Draw through it only while the painter keeps the
+// state it had then.
+class LineSurface
+{
+  public:
+    LineSurface(QPainter &g, const QRectF &box);
+    void draw(QPointF a, QPointF b, int pen, const QColor &colour) const;
+
+  private:
+    QPainter &g_;
+    QRectF box_;
+    QRect surface_;
+    QImage *image_ = nullptr; // the picture written directly, if it may be
+    QRect clip_;              // the part of it that may be written
+};
 
 } // namespace mapLines

@@ -324,6 +324,7 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
     MapIndex &index = mapIndex();
     const itemTemplate *styled = nullptr;
     LineStyle style;
+    const mapLines::LineSurface surface(g, area);
     // Only the lines that may reach into the area, in the order the map draws them.
     for (const int n : index.linesMeeting(pageArea(area, options))) {
         const MapIndex::Line &line = index.line(n);
@@ -346,7 +347,7 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
         }
         pen = std::clamp(pen, 1, kMaxLineWidth);
         const QPointF p(parent.itemXLoc + dx + kIconCentre, parent.itemYLoc + dy + kIconCentre);
-        mapLines::drawLine(g, h, p, pen, colour, area);
+        surface.draw(h, p, pen, colour);
 
         if (!options.dropNumbers || holder.dropNumber.isEmpty())
             continue;

@@ -287,6 +287,20 @@ TEST_F(BackgroundTest, APictureWiderThanHighTakesThePageWidthAndScrollsWithTheMa
     EXPECT_EQ(at(550, 10), kPageFill);
 }
 
+TEST_F(BackgroundTest, ThePageFillShowsThroughWhereThePictureIsSeeThrough)
+{
+    QImage picture(QSize(300, 100), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter(&picture).fillRect(0, 0, 150, 100, Qt::red);
+    ASSERT_TRUE(picture.save(gBackgroundImage, "PNG"));
+    // Whatever the page picture held before is drawn over, under the clear half too.
+    gOffscreenGraphics->fill(Qt::green);
+    offScreenDraw();
+    EXPECT_EQ(at(10, 10), QColor(Qt::red));
+    EXPECT_EQ(at(590, 10), kPageFill);
+    EXPECT_EQ(at(10, 300), kPageFill);
+}
+
 TEST_F(BackgroundTest, ASquarePictureTakesThePageHeightAndIsCutAtThePageEdge)
 {
     gCurPageWidth = 300;

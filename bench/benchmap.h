@@ -8,6 +8,7 @@
 #include "document/documentview.h"
 #include "document/globalcode.h"
 #include "document/typeentry.h"
+#include "editor/mapeditview.h"
 #include "render/mapdrawing.h"
 
 #include <QApplication>
@@ -98,16 +99,9 @@ inline QString backgroundFile()
     return path;
 }
 
-// The map, made once: items spread over the page, each joined to three others.
-inline BenchView &view();
-
-inline void makeMap()
+// One drawn icon for each kind and the four network types the benchmark maps use.
+inline void installIconsAndTypes()
 {
-    static bool made = false;
-    if (made)
-        return;
-    made = true;
-    QRandomGenerator random(9);
     for (int k = 0; k < 5; ++k) {
         auto icon = std::make_shared<itemIconTemplate>();
         icon->iconName = "default";
@@ -120,6 +114,19 @@ inline void makeMap()
                      vantor::makeTypeEntry({"Fiber", "global", "255,140,0", "4"}),
                      vantor::makeTypeEntry({"Wireless", "global", "0,170,0", "1"}),
                      vantor::makeTypeEntry({"Serial", "global", "200,0,0", "3"})};
+}
+
+// The map, made once: items spread over the page, each joined to three others.
+inline BenchView &view();
+
+inline void makeMap()
+{
+    static bool made = false;
+    if (made)
+        return;
+    made = true;
+    QRandomGenerator random(9);
+    installIconsAndTypes();
     for (int i = 0; i < kItems; ++i) {
         auto item = std::make_shared<itemTemplate>();
         item->itemID = i;
@@ -152,6 +159,23 @@ inline BenchView &view()
 
 // The canvas and scroll of one run: the whole page (argument 0), or a screen's window in the middle of
 // the page (1).
+// The window's part of an edit, which costs nothing next to the redraw: no cursor, no bars.
+class QuietEditView final : public MapEditView
+{
+  public:
+    void setCursor(Cursor) override {}
+    void showItemButtons(mapHitTest::ItemButton) override {}
+    int scrollBarValue(ScrollBar) override { return 0; }
+    bool scrollBarEnabled(ScrollBar) override { return false; }
+    void setScrollBarValue(ScrollBar, int) override {}
+    QSize windowSize() override { return view().canvasState().window; }
+    void lineOffscreenDraw(int, int) override {}
+    void showMessagesFiltered(const QString &) override {}
+    void takeKeyboardFocus() override {}
+    void startDoubleClickTimer() override {}
+    bool layoutTabShown() override { return true; }
+};
+
 inline const QSize kWindowCanvas(1623, 1013);
 inline const QPoint kWindowScroll(-1000, -1000);
 inline void showArea(const benchmark::State &state)

@@ -22,23 +22,6 @@ namespace
 using namespace globalCode;
 using namespace benchMap;
 
-// The window's part of an edit, which costs nothing next to the redraw: no cursor, no bars.
-class BenchEditView final : public MapEditView
-{
-  public:
-    void setCursor(Cursor) override {}
-    void showItemButtons(mapHitTest::ItemButton) override {}
-    int scrollBarValue(ScrollBar) override { return 0; }
-    bool scrollBarEnabled(ScrollBar) override { return false; }
-    void setScrollBarValue(ScrollBar, int) override {}
-    QSize windowSize() override { return view().canvasState().window; }
-    void lineOffscreenDraw(int, int) override {}
-    void showMessagesFiltered(const QString &) override {}
-    void takeKeyboardFocus() override {}
-    void startDoubleClickTimer() override {}
-    bool layoutTabShown() override { return true; }
-};
-
 // The item dragged: the one with the most children, so that node grouping has the most to carry.
 int busiestItem()
 {
@@ -85,7 +68,7 @@ void BM_DragStep(benchmark::State &state)
     const Positions restore;
     gHilitedItem = busiestItem();
     gSnapActive = gGridSnapActive = gNodeGrouping = true;
-    BenchEditView edit;
+    QuietEditView edit;
     CanvasEditState press;
     // Pressed 10 points right of and below the item's corner, in the middle of the canvas.
     const QPoint canvasMiddle(view().canvas.width() / 2, view().canvas.height() / 2);
@@ -110,7 +93,7 @@ void BM_HoverStep(benchmark::State &state)
 {
     prepare(state);
     gHilitedItem = busiestItem();
-    BenchEditView edit;
+    QuietEditView edit;
     int step = 0, hovered = 0;
     for (auto _ : state) {
         // Across the canvas, where many lines pass.

@@ -27,23 +27,6 @@ using namespace benchMap;
 
 constexpr int kSpacing = 35;
 
-// The window's part of an edit, which costs nothing next to the redraw: no cursor, no bars.
-class ScaleEditView final : public MapEditView
-{
-  public:
-    void setCursor(Cursor) override {}
-    void showItemButtons(mapHitTest::ItemButton) override {}
-    int scrollBarValue(ScrollBar) override { return 0; }
-    bool scrollBarEnabled(ScrollBar) override { return false; }
-    void setScrollBarValue(ScrollBar, int) override {}
-    QSize windowSize() override { return view().canvasState().window; }
-    void lineOffscreenDraw(int, int) override {}
-    void showMessagesFiltered(const QString &) override {}
-    void takeKeyboardFocus() override {}
-    void startDoubleClickTimer() override {}
-    bool layoutTabShown() override { return true; }
-};
-
 // The map of count items, made when another size was in place; the window in the middle of its page.
 void makeGrownMap(int count)
 {
@@ -56,18 +39,7 @@ void makeGrownMap(int count)
     QRandomGenerator random(count);
     const int columns = int(std::ceil(std::sqrt(double(count))));
     const int side = columns * kSpacing + 100;
-    for (int k = 0; k < 5; ++k) {
-        auto icon = std::make_shared<itemIconTemplate>();
-        icon->iconName = "default";
-        icon->iconImage = drawnIcon(k);
-        QList<IconRef> *lists[] = {&itemIconsWorkstation, &itemIconsNetwork, &itemIconsPrinter,
-                                   &itemIconsOther, &itemIconsLink};
-        *lists[k] = {icon};
-    }
-    gNetworkTypes = {vantor::makeTypeEntry({"Ethernet", "global", "0,0,255", "2"}),
-                     vantor::makeTypeEntry({"Fiber", "global", "255,140,0", "4"}),
-                     vantor::makeTypeEntry({"Wireless", "global", "0,170,0", "1"}),
-                     vantor::makeTypeEntry({"Serial", "global", "200,0,0", "3"})};
+    installIconsAndTypes();
     for (int i = 0; i < count; ++i) {
         auto item = std::make_shared<itemTemplate>();
         const int row = i / columns, column = i % columns;
@@ -137,7 +109,7 @@ void BM_DragStep(benchmark::State &state)
     const QPoint home(items.at(dragged)->itemXLoc, items.at(dragged)->itemYLoc);
     gHilitedItem = dragged;
     gSnapActive = gGridSnapActive = gNodeGrouping = true;
-    ScaleEditView edit;
+    QuietEditView edit;
     CanvasEditState press;
     const QPoint grab = home + QPoint(gPageXModifier, gPageYModifier) + QPoint(10, 10);
     press.gPrevXLoc = home.x();
@@ -164,7 +136,7 @@ BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->ArgName("items")->Arg(500
 void BM_HoverStep(benchmark::State &state)
 {
     makeGrownMap(int(state.range(0)));
-    ScaleEditView edit;
+    QuietEditView edit;
     int step = 0, hovered = 0;
     for (auto _ : state) {
         // Across the canvas, where lines pass everywhere.

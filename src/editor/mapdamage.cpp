@@ -2,6 +2,7 @@
 
 #include "document/globalcode.h"
 #include "document/mapindex.h"
+#include "document/segmentclip.h"
 #include "document/textrules.h"
 #include "document/typeentry.h"
 
@@ -28,33 +29,6 @@ int widestPen()
     return std::min(widest, 101);
 }
 
-// Cuts the segment a-b to the box; false when none of it lies in it.
-bool clip(double &ax, double &ay, double &bx, double &by, const QRectF &box)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = bx - ax, dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - box.left(), box.right() - ax, ay - box.top(), box.bottom() - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1)
-            return false;
-    }
-    const double sx = ax, sy = ay;
-    ax = sx + t0 * dx, ay = sy + t0 * dy;
-    bx = sx + t1 * dx, by = sy + t1 * dy;
-    return true;
-}
-
 // The rectangle grown by grow on every side, held where int arithmetic on it stays safe: far beyond any
 // canvas, which is all a part there needs to be.
 QRect around(double left, double top, double right, double bottom, int grow)
@@ -68,10 +42,10 @@ void addLine(QList<QRect> &parts, const MapIndex::Line &line, QPoint offset, QSi
 {
     const QRectF shown(QPointF(0, 0), QSizeF(canvas));
     const int grow = pen / 2 + 3;
-    double ax = double(line.from.x()) + offset.x(), ay = double(line.from.y()) + offset.y();
-    double bx = double(line.to.x()) + offset.x(), by = double(line.to.y()) + offset.y();
+    QPointF a = QPointF(line.from) + QPointF(offset), b = QPointF(line.to) + QPointF(offset);
     // The badge stands 3/7 of the way from the holder to the parent.
-    const double badgeX = bx + (ax - bx) / 1.75, badgeY = by + (ay - by) / 1.75;
+    const QPointF badgeAt = b + (a - b) / 1.75;
+    const double badgeX = badgeAt.x(), badgeY = badgeAt.y();
     const itemTemplate &holder = *items.at(line.holder);
     if (!holder.dropNumber.isEmpty()) {
         const int reach = MapIndex::badgeReach(holder.dropNumber);
@@ -79,8 +53,9 @@ void addLine(QList<QRect> &parts, const MapIndex::Line &line, QPoint offset, QSi
         if (badge.intersects(shown.toAlignedRect()))
             parts << badge;
     }
-    if (!clip(ax, ay, bx, by, shown.adjusted(-grow, -grow, grow, grow)))
+    if (!vantor::clipSegment(a, b, shown.adjusted(-grow, -grow, grow, grow)))
         return;
+    const double ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
     const int pieces = std::max(1, int(std::ceil(std::max(std::abs(bx - ax), std::abs(by - ay)) / kPiece)));
     for (int k = 0; k < pieces; ++k) {
         const double x0 = ax + (bx - ax) * k / pieces, y0 = ay + (by - ay) * k / pieces;

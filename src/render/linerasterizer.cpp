@@ -1,5 +1,7 @@
 #include "render/linerasterizer.h"
 
+#include "document/segmentclip.h"
+
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -13,38 +15,11 @@ namespace mapLines
 namespace
 {
 
-// Cuts the segment a-b to the box; false when none of it lies in the box.
-bool clipSegment(QPointF &a, QPointF &b, const QRectF &box)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1)
-            return false;
-    }
-    const QPointF start = a;
-    a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
-    b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
-    return true;
-}
-
 // The part of the segment a-b, as fractions t0 to t1 of the way from a, that lies within the box.
 bool fractionsWithin(QPointF a, QPointF b, const QRectF &box, double &t0, double &t1)
 {
     QPointF from = a, to = b;
-    if (!clipSegment(from, to, box))
+    if (!vantor::clipSegment(from, to, box))
         return false;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const bool alongX = std::abs(dx) >= std::abs(dy);
@@ -263,7 +238,7 @@ void LineSurface::draw(QPointF a, QPointF b, int pen, const QColor &colour) cons
 {
     // The line is first cut to the surface with the pen's reach, whatever part is asked for, so that its
     // pixels do not depend on the part.
-    if (pen < 1 || !clipSegment(a, b, QRectF(surface_).adjusted(-pen, -pen, pen, pen)))
+    if (pen < 1 || !vantor::clipSegment(a, b, QRectF(surface_).adjusted(-pen, -pen, pen, pen)))
         return;
     if (image_ && colour.alpha() == 255) {
         if (!clip_.isEmpty())
@@ -271,7 +246,7 @@ void LineSurface::draw(QPointF a, QPointF b, int pen, const QColor &colour) cons
         return;
     }
     const QRectF reach = box_.intersected(surface_).adjusted(-pen, -pen, pen, pen);
-    if (!clipSegment(a, b, reach))
+    if (!vantor::clipSegment(a, b, reach))
         return;
     g_.setPen(QPen(colour, pen, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     g_.drawLine(a, b);

@@ -47,6 +47,7 @@ QString gInLine;
 QString gSelLine;
 bool gSnapToX = false;
 bool gSnapToY = false;
+QList<int> gDraggedItems;
 QList<int> gGridPosH;
 QList<int> gGridPosV;
 PictureRef gOffscreenGraphics;
@@ -108,6 +109,7 @@ void resetDocument()
     gInLine.clear();
     gSelLine.clear();
     gSnapToX = gSnapToY = false;
+    gDraggedItems.clear();
     gGridPosH.clear();
     gGridPosV.clear();
     gOffscreenGraphics.reset();

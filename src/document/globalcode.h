@@ -70,6 +70,9 @@ extern QString gInLine;
 extern QString gSelLine;
 extern bool gSnapToX;
 extern bool gSnapToY;
+// The items a drag is carrying, while it lasts (ascending indices): the map draws them and their lines above
+// the rest until the release.
+extern QList<int> gDraggedItems;
 extern QList<int> gGridPosH;
 extern QList<int> gGridPosV;
 extern PictureRef gOffscreenGraphics;

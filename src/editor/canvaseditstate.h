@@ -3,6 +3,7 @@
 #include "editor/doubleclickwindow.h"
 #include "editor/handscroll.h"
 
+#include <QList>
 #include <QString>
 
 // What the map canvas remembers between a press, the drag events and the release: the main window's
@@ -24,6 +25,11 @@ struct CanvasEditState {
     QString gScrollBarPos;
     // Turns of the mouse wheel too small to scroll yet, per bar.
     mapScroll::BarValues pendingWheel;
+    // The children of the item the press armed for dragging, worked out at its first drag step for a list of
+    // that many items (a drag changes no connection); every press forgets them.
+    QList<int> dragChildren;
+    int dragChildrenOf = -1;
+    qsizetype dragChildrenAmong = -1;
     // Opened by every release; a press on an item inside it is a double click.
     DoubleClickWindow doubleClickWindow;
 };

@@ -95,10 +95,18 @@ QSize canvasSize()
 void itemDragStep(CanvasEditState &state, MapEditView &view, int x, int y)
 {
     // The moved items, their lines and the guides as drawn before the step, and as drawn after it.
+    if (state.dragChildrenOf != gHilitedItem || state.dragChildrenAmong != items.size()) {
+        state.dragChildren = mapDrag::childrenOf(items, gHilitedItem);
+        state.dragChildrenOf = gHilitedItem;
+        state.dragChildrenAmong = items.size();
+    }
     QList<int> moving{gHilitedItem};
     if (gNodeGrouping)
-        moving << mapDrag::childrenOf(items, gHilitedItem);
+        moving << state.dragChildren;
     QList<QRect> changed = mapDamage::itemParts(moving, scrollOffset(), canvasSize());
+    // What the drag carries is drawn above the rest until the release.
+    std::sort(moving.begin(), moving.end());
+    gDraggedItems = moving;
     gSnapToX = gSnapToY = false;
     mapDrag::Settings settings;
     settings.snapToItems = gSnapActive;
@@ -108,6 +116,7 @@ void itemDragStep(CanvasEditState &state, MapEditView &view, int x, int y)
     settings.gridV = gGridPosV;
     settings.scroll = scrollOffset();
     settings.window = view.windowSize();
+    settings.children = &state.dragChildren;
     const mapDrag::Input input{QPoint(x, y), QPoint(state.gXOffset, state.gYOffset),
                                QPoint(state.gPrevXLoc, state.gPrevYLoc)};
     const mapDrag::Move move = mapDrag::dragStep(items, gHilitedItem, input, settings);
@@ -149,6 +158,8 @@ bool mouseDown(CanvasEditState &state, MapEditView &view, int x, int y, bool com
     state.gItemCanDrag = false;
     state.gUsingLinkLine = false;
     state.gMouseScroll.clear();
+    state.dragChildrenOf = -1;
+    gDraggedItems.clear();
     // A contextual press never starts a mode: its release goes to the context menu, not to the canvas.
     if (command && !contextual) {
         state.gMouseScroll = QString::number(x) + u'/' + QString::number(y);
@@ -231,6 +242,8 @@ void mouseUp(CanvasEditState &state, MapEditView &view, int x, int y)
     if (state.gUsingLinkLine)
         connectTo(target);
     state.gUsingLinkLine = false;
+    // The items a drag carried go back to their places among the others.
+    gDraggedItems.clear();
     mainWnd().offScreenDraw();
     view.setCursor(MapEditView::Cursor::arrow);
     // After the redraw, which still shows the last drag step's snap guides.

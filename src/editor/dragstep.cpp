@@ -67,7 +67,7 @@ Move dragStep(const QList<ItemRef> &items, int selected, const Input &input, con
     qint64 ny = qint64(input.mouse.y()) - input.grabOffset.y();
 
     if (settings.nodeGrouping)
-        move.children = childrenOf(items, selected);
+        move.children = settings.children ? *settings.children : childrenOf(items, selected);
 
     if (settings.snapToItems) {
         QList<bool> dragged(items.size(), false);

@@ -23,6 +23,8 @@ struct Settings {
     QList<int> gridV;
     QPoint scroll; // the scroll offsets, zero or negative
     QSize window;  // the main window's content size, which the bounds follow
+    // The selected item's children as childrenOf gives them, when the caller knows them already.
+    const QList<int> *children = nullptr;
 };
 
 // The mouse and what the press left behind.

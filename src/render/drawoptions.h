@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -23,4 +24,9 @@ struct DrawOptions {
     bool messagesOn = false;  // the blink phase: open-request marks show while it is true
     QString hoveredLine;      // connection key of the line under the mouse, empty for none
     QString selectedLine;     // connection key of the selected line, empty for none
+    // Items drawn above all others, and their lines above all other lines (ascending indices): those a
+    // drag carries on the screen, none on paper.
+    QList<int> lifted;
+
+    bool operator==(const DrawOptions &) const = default;
 };

@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace globalCode
@@ -293,6 +294,25 @@ struct MapPainting {
             if (!styles.contains(name))
                 styles.insert(name, styleOfEntry(entry));
         }
+        for (const int i : options.lifted) {
+            if (i < 0 || i >= items.size() || !items.at(i))
+                continue;
+            liftedItems.push_back(i);
+            const std::vector<int> lines = mapIndex().linesOf(i);
+            liftedLines.insert(liftedLines.end(), lines.begin(), lines.end());
+        }
+        std::sort(liftedItems.begin(), liftedItems.end());
+        liftedItems.erase(std::unique(liftedItems.begin(), liftedItems.end()), liftedItems.end());
+        std::sort(liftedLines.begin(), liftedLines.end());
+        liftedLines.erase(std::unique(liftedLines.begin(), liftedLines.end()), liftedLines.end());
+    }
+    bool isLiftedLine(int line) const
+    {
+        return !liftedLines.empty() && std::binary_search(liftedLines.begin(), liftedLines.end(), line);
+    }
+    bool isLiftedItem(int item) const
+    {
+        return !liftedItems.empty() && std::binary_search(liftedItems.begin(), liftedItems.end(), item);
     }
     QHash<QString, LineStyle> styles;
     LineKey hovered, selected;
@@ -301,14 +321,21 @@ struct MapPainting {
     int disc = 0;              // a badge's side, once a badge is drawn
     QHash<int, QImage> badges; // by the ring's thickness
     IconCache icons;
+    // The lifted items and every line that joins one, ascending: drawn after the others.
+    std::vector<int> liftedItems, liftedLines;
 };
 
+// Which lines a drawing of the links takes: those that stay under the lifted ones (with the grid under
+// them), or the lifted ones.
+enum class LineLayer { still, lifted };
+
 // The grid, then the lines that reach into the options' area with their badges.
-void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &painting)
+void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &painting,
+                   LineLayer layer = LineLayer::still)
 {
-    if (options.grid)
+    if (layer == LineLayer::still && options.grid)
         drawGrid(g, options);
-    if (!options.links)
+    if (!options.links || (layer == LineLayer::lifted && painting.liftedLines.empty()))
         return;
 
     const QRect area = drawnArea(g, options);
@@ -325,8 +352,8 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
     const itemTemplate *styled = nullptr;
     LineStyle style;
     const mapLines::LineSurface surface(g, area);
-    // Only the lines that may reach into the area, in the order the map draws them.
-    for (const int n : index.linesMeeting(pageArea(area, options))) {
+    const QRect page = pageArea(area, options);
+    const auto drawLine = [&](int n) {
         const MapIndex::Line &line = index.line(n);
         const itemTemplate &holder = *items.at(line.holder);
         const itemTemplate &parent = *items.at(line.parent);
@@ -350,7 +377,7 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
         surface.draw(h, p, pen, colour);
 
         if (!options.dropNumbers || holder.dropNumber.isEmpty())
-            continue;
+            return;
         // The badge stands 3/7 of the way from the holder to the parent.
         const int bx = whole(p.x() + (h.x() - p.x()) / 1.75);
         const int by = whole(p.y() + (h.y() - p.y()) / 1.75);
@@ -358,7 +385,7 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
         const qint64 reach = line.reach;
         if (bx + reach < area.left() || bx - reach > area.right() || by + reach < area.top() ||
             by - reach > area.bottom())
-            continue;
+            return;
         if (disc == 0)
             disc = whole(texts.text(QStringLiteral("888")).width + 6);
         const TextCache::Text &number = texts.text(holder.dropNumber);
@@ -370,7 +397,7 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
                                  .united(QRectF(left - kTitlePixels, baseline - 3.0 * kTitlePixels,
                                                 number.width + 2.0 * kTitlePixels, 5.0 * kTitlePixels));
         if (!drawn.intersects(area))
-            continue;
+            return;
         const QPoint corner{int(cornerX), int(cornerY)};
         auto made = badges.find(pen);
         if (made == badges.end())
@@ -378,7 +405,17 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
         g.drawImage(corner, *made);
         g.setPen(Qt::black);
         drawText(g, number, left, baseline, ascent);
+    };
+    // Only the lines that may reach into the area, in the order the map draws them.
+    if (layer == LineLayer::lifted) {
+        for (const int n : painting.liftedLines)
+            if (index.line(n).box.intersects(page))
+                drawLine(n);
+        return;
     }
+    for (const int n : index.linesMeeting(page))
+        if (!painting.isLiftedLine(n))
+            drawLine(n);
 }
 
 void drawAllItemsWith(QPainter &g, const DrawOptions &options, MapPainting &painting)
@@ -387,8 +424,10 @@ void drawAllItemsWith(QPainter &g, const DrawOptions &options, MapPainting &pain
     g.setPen(Qt::black);
     const QRect area = drawnArea(g, options);
     for (const int i : mapIndex().itemsMeeting(pageArea(area, options)))
-        if (const ItemRef &item = items.at(i))
+        if (const ItemRef &item = items.at(i); item && !painting.isLiftedItem(i))
             drawItem(g, *item, painting.icons, options, area, painting.texts, painting.ascent);
+    for (const int i : painting.liftedItems)
+        drawItem(g, *items.at(i), painting.icons, options, area, painting.texts, painting.ascent);
 }
 
 PictureRef newPagePicture(QSize size)
@@ -417,6 +456,11 @@ DrawOptions screenDrawOptions(QSize windowSize)
     options.messagesOn = gMessagesOn;
     options.hoveredLine = gInLine;
     options.selectedLine = gSelLine;
+    for (const int i : gDraggedItems)
+        if (i >= 0 && i < items.size() && items.at(i))
+            options.lifted << i;
+    std::sort(options.lifted.begin(), options.lifted.end());
+    options.lifted.erase(std::unique(options.lifted.begin(), options.lifted.end()), options.lifted.end());
     return options;
 }
 
@@ -486,14 +530,87 @@ namespace
 // grid, the lines with their badges, the snap guides and the selection frame, the items and the selected
 // item's buttons. The whole canvas and any part of it are drawn by this one routine, so a part drawn
 // alone is exactly that part of the whole.
-void drawScreenArea(QPainter &g, const DrawOptions &options, QSize canvas, MapPainting &painting)
+//
+// While a drag lifts items, what lies under them and their lines (ground, grid, the other lines and their
+// badges) stays as it is from step to step. The still layer keeps that picture of the canvas from the last
+// whole redraw, for the options it was drawn with, so a step copies it back in place of drawing it.
+class StillLayer
 {
-    g.setClipRect(drawnArea(g, options));
+  public:
+    // The kept picture, when it was drawn for these options on this page picture and canvas.
+    const QImage *matching(const DrawOptions &options, const QImage &page, QSize canvas) const
+    {
+        return !picture_.isNull() && page_ == &page && pageSize_ == page.size() && canvas_ == canvas &&
+                       withoutArea(options) == options_ && items_ == items.constData() &&
+                       itemCount_ == items.size()
+                   ? &picture_
+                   : nullptr;
+    }
+    // Keeps the canvas's part of the page picture as the still layer of these options.
+    void keep(const DrawOptions &options, const QImage &page, QSize canvas)
+    {
+        const QRect kept = QRect(QPoint(0, 0), canvas).intersected(page.rect());
+        if (picture_.size() != kept.size() || picture_.format() != page.format())
+            picture_ = QImage(kept.size(), page.format());
+        if (picture_.isNull() || kept.isEmpty()) {
+            clear();
+            return;
+        }
+        const qsizetype bytes = qsizetype(kept.width()) * 4;
+        for (int row = 0; row < kept.height(); ++row)
+            std::memcpy(picture_.scanLine(row), page.constScanLine(row), size_t(bytes));
+        page_ = &page;
+        pageSize_ = page.size();
+        canvas_ = canvas;
+        options_ = withoutArea(options);
+        items_ = items.constData();
+        itemCount_ = items.size();
+    }
+    void clear() { picture_ = QImage(); }
+
+  private:
+    static DrawOptions withoutArea(DrawOptions options)
+    {
+        options.area = QRect();
+        return options;
+    }
+    QImage picture_;
+    const QImage *page_ = nullptr;
+    QSize pageSize_, canvas_;
+    DrawOptions options_;
+    const ItemRef *items_ = nullptr;
+    qsizetype itemCount_ = 0;
+};
+
+StillLayer &stillLayer()
+{
+    static StillLayer layer;
+    return layer;
+}
+
+// still, when given, is the still layer of these options: it is copied in place of drawing what it holds.
+// Otherwise, with items lifted and the whole canvas drawn, what was drawn under them is kept as the still
+// layer.
+void drawScreenArea(QPainter &g, const DrawOptions &options, QSize canvas, MapPainting &painting,
+                    const QImage *still = nullptr)
+{
+    const QRect area = drawnArea(g, options);
+    g.setClipRect(area);
     const ItemRef selected = selectedItem();
     const qint64 x = selected ? qint64(selected->itemXLoc) + options.offset.x() : 0;
     const qint64 y = selected ? qint64(selected->itemYLoc) + options.offset.y() : 0;
-    drawGround(g, options);
-    drawLinksWith(g, options, painting);
+    if (still) {
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        g.drawImage(area.topLeft(), *still, area);
+        g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        drawGround(g, options);
+        drawLinksWith(g, options, painting, LineLayer::still);
+        if (!painting.liftedItems.empty() &&
+            area == QRect(QPoint(0, 0), canvas).intersected(QRect(0, 0, g.device()->width(), g.device()->height())))
+            stillLayer().keep(options, *static_cast<QImage *>(g.device()), canvas);
+    }
+    drawLinksWith(g, options, painting, LineLayer::lifted);
     if (selected) {
         if (gSnapActive) {
             // The guides run over the canvas, not the page, from 0 to 2 points short of its far edge.
@@ -578,6 +695,8 @@ void offScreenDraw()
     // Only what the canvas shows is drawn anew; an unknown canvas gets the whole picture.
     options.area = QRect(QPoint(0, 0), canvas.canvas);
 
+    // A whole redraw draws everything anew, and keeps a new still layer while items are lifted.
+    stillLayer().clear();
     QPainter g(picture.get());
     MapPainting painting(options);
     drawScreenArea(g, options, canvas.canvas, painting);
@@ -598,26 +717,37 @@ void redrawMapParts(const QList<QRect> &parts)
     const QList<QRect> drawn = mergedParts(parts, shown);
     if (drawn.isEmpty())
         return;
+    DrawOptions options = screenDrawOptions(canvas.window);
+    // Lifted items are drawn over their still layer; until there is one, a whole redraw makes it.
+    const QImage *still = stillLayer().matching(options, *picture, canvas.canvas);
+    if (!options.lifted.isEmpty() && !still) {
+        offScreenDraw();
+        return;
+    }
     qint64 area = 0;
     for (const QRect &part : drawn)
         area += qint64(part.width()) * part.height();
     // Parts that cover much of the canvas cost more one by one than the canvas at once: each part visits
     // every line that crosses it.
-    if (4 * area > qint64(shown.width()) * shown.height()) {
+    const bool whole = 4 * area > qint64(shown.width()) * shown.height();
+    if (whole && !still) {
         offScreenDraw();
         return;
     }
 
-    DrawOptions options = screenDrawOptions(canvas.window);
     MapPainting painting(options);
     QPainter g(picture.get());
-    for (const QRect &part : drawn) {
+    for (const QRect &part : whole ? QList<QRect>{shown} : drawn) {
         options.area = part;
-        drawScreenArea(g, options, canvas.canvas, painting);
+        drawScreenArea(g, options, canvas.canvas, painting, still);
     }
     g.end();
 
-    if (view && canvas.canvasVisible)
+    if (!view || !canvas.canvasVisible)
+        return;
+    if (whole)
+        view->showPagePicture();
+    else
         view->showPageParts(drawn);
 }
 

@@ -269,6 +269,26 @@ TEST_F(EditingDragEventsTest, AnItemDragStepMovesTheGroupSetsTheGuidesAndRedraws
     EXPECT_FALSE(gSnapToX);
 }
 
+TEST_F(EditingDragEventsTest, EachPressCarriesTheChildrenTheItemHasThen)
+{
+    ASSERT_TRUE(mapEditing::mouseDown(state, edit, 110, 105, false, false));
+    mapEditing::mouseDrag(state, edit, 120, 105);
+    mapEditing::mouseDrag(state, edit, 130, 105);
+    EXPECT_EQ(b->itemXLoc, 320);
+    EXPECT_EQ(gDraggedItems, (QList<int>{0, 1}));
+    mapEditing::mouseUp(state, edit, 130, 105);
+    EXPECT_TRUE(gDraggedItems.isEmpty());
+
+    // B is no longer A's child: the next press leaves it where it is.
+    b->itemParent.clear();
+    now += 1000;
+    ASSERT_TRUE(mapEditing::mouseDown(state, edit, 130, 105, false, false));
+    mapEditing::mouseDrag(state, edit, 140, 105);
+    EXPECT_EQ(a->itemXLoc, 130);
+    EXPECT_EQ(b->itemXLoc, 320);
+    EXPECT_EQ(gDraggedItems, QList<int>{0});
+}
+
 TEST_F(EditingDragEventsTest, LockedItemsStayPutWhileTheRubberBandAndHandScrollingStillWork)
 {
     gItemsLocked = true;

@@ -129,10 +129,12 @@ TEST_F(MapPartsTest, AfterHoversAndDragsTheCanvasShowsTheWholeMapPixelForPixel)
         state = CanvasEditState(); // a press of its own, not the second of a double click
         ASSERT_TRUE(mapEditing::mouseDown(state, edit, grab.x(), grab.y(), false, false));
         ASSERT_TRUE(state.gItemCanDrag); // the item at the point, or one under it, is dragged
+        // Checked every few steps, so that the steps between draw over what the last one left.
         for (int k = 1; k <= 25; ++k) {
             const QPoint at = grab + by * k / 25;
             mapEditing::mouseDrag(state, edit, at.x(), at.y());
-            ASSERT_TRUE(showsTheWholeMap()) << "dragged to " << at.x() << "," << at.y();
+            if (k % 4 == 0 || k == 25)
+                ASSERT_TRUE(showsTheWholeMap()) << "dragged to " << at.x() << "," << at.y();
         }
         // The release shows the last step's guides still; the next move or press clears them.
         mapEditing::mouseUp(state, edit, grab.x() + by.x(), grab.y() + by.y());
@@ -151,6 +153,46 @@ TEST_F(MapPartsTest, AfterHoversAndDragsTheCanvasShowsTheWholeMapPixelForPixel)
     hoverAcross(QPoint(300, 0), QPoint(300, 449));
     // The hovers and drags drew parts: the test is not passing on whole redraws.
     EXPECT_GT(parts.partDrawings, 100);
+}
+
+TEST_F(MapPartsTest, WhatADragCarriesLiesAboveTheRestUntilTheRelease)
+{
+    using namespace testPictures;
+    items.clear();
+    gDrawGrid = gViewDrops = gViewBackgroundImage = gMessagesOn = false;
+    gPageXModifier = gPageYModifier = 0;
+    setGridValues();
+    // A's line to C is drawn before D's line to B, and A's icon before E's: in the map's own order the
+    // later ones lie on top where they cross.
+    const ItemRef a = addItem("workstation", 300, 150, 0);
+    const ItemRef b = addItem("network device", 150, 250, 1);
+    const ItemRef c = addItem("network device", 300, 350, 2);
+    const ItemRef d = addItem("network device", 450, 250, 3);
+    const ItemRef e = addItem("printer", 350, 150, 4);
+    a->itemInterface = "Fibre"; // orange, 4 points
+    a->itemParent = {2};
+    d->itemInterface = "Serial"; // red, 3 points
+    d->itemParent = {1};
+    mapIndex().invalidate();
+    offScreenDraw();
+    const QColor fibre(255, 128, 0), serial(200, 0, 0);
+    // Dragged 30 points right, A's line crosses D's at (331, 266) and A's icon covers E's left edge.
+    const QPoint crossing(331, 266), overlap(355, 166);
+    const auto shows = [&](QPoint at) { return parts.screen.pixelColor(at); };
+
+    ASSERT_TRUE(mapEditing::mouseDown(state, edit, 312, 162, false, false));
+    for (const int x : {322, 332, 342}) {
+        mapEditing::mouseDrag(state, edit, x, 162);
+        ASSERT_TRUE(showsTheWholeMap());
+    }
+    ASSERT_EQ(a->itemXLoc, 330);
+    EXPECT_TRUE(near(shows(crossing), fibre)) << shows(crossing).name().toStdString();
+    EXPECT_TRUE(near(shows(overlap), kWorkstation)) << shows(overlap).name().toStdString();
+
+    mapEditing::mouseUp(state, edit, 342, 162);
+    EXPECT_TRUE(near(shows(crossing), serial)) << shows(crossing).name().toStdString();
+    EXPECT_TRUE(near(shows(overlap), kPrinter)) << shows(overlap).name().toStdString();
+    EXPECT_TRUE(showsTheWholeMap());
 }
 
 } // namespace

@@ -86,6 +86,7 @@ void BM_DragStep(benchmark::State &state)
     state.counters["children"] = double(mapDrag::childrenOf(items, gHilitedItem).size());
     gSnapActive = gGridSnapActive = gNodeGrouping = false;
     gSnapToX = gSnapToY = false;
+    gDraggedItems.clear(); // as the release would
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ArgName("window")->Arg(0)->Arg(1);
 

@@ -127,6 +127,7 @@ void BM_DragStep(benchmark::State &state)
     mapEditing::mouseDrag(press, edit, grab.x(), grab.y());
     gSnapActive = gGridSnapActive = gNodeGrouping = false;
     gSnapToX = gSnapToY = false;
+    gDraggedItems.clear(); // as the release would
     gHilitedItem = -1;
     mapIndex().invalidate();
     offScreenDraw();

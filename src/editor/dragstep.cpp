@@ -70,12 +70,12 @@ Move dragStep(const QList<ItemRef> &items, int selected, const Input &input, con
         move.children = settings.children ? *settings.children : childrenOf(items, selected);
 
     if (settings.snapToItems) {
-        QList<bool> dragged(items.size(), false);
-        dragged[selected] = true;
-        for (const int child : std::as_const(move.children))
-            dragged[child] = true;
+        // The children are in ascending order: one cursor walks them alongside the items.
+        auto child = move.children.cbegin();
         for (int i = 0; i < items.size(); ++i) {
-            if (dragged.at(i) || !items.at(i))
+            while (child != move.children.cend() && *child < i)
+                ++child;
+            if (i == selected || (child != move.children.cend() && *child == i) || !items.at(i))
                 continue;
             const itemTemplate &other = *items.at(i);
             if (near(nx, other.itemXLoc)) {

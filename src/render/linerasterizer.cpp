@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -46,58 +47,35 @@ bool writableDirectly(const QPainter &g, QImage *&image)
            g.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
-// The minor coordinate of each step, a + i * d / steps rounded half away from zero, kept as a whole part
-// and a remainder in steps, so no step divides or rounds a real number.
-class MinorStep
+// value / den (den > 0) rounded half away from zero.
+int roundedQuotient(qint64 value, qint64 den)
 {
-  public:
-    // The state after first steps from the start.
-    MinorStep(int a, int d, int steps, qint64 first) : d_(d), den_(steps)
-    {
-        value_ = qint64(a) * steps + first * d;
-        // value_ / den_ rounded half away from zero, with the remainder that next() keeps.
-        whole_ = int(value_ >= 0 ? (2 * value_ + den_) / (2 * den_) : -((-2 * value_ + den_) / (2 * den_)));
-        rem_ = value_ - qint64(whole_) * den_;
-    }
-    int whole() const { return whole_; }
-    void next()
-    {
-        value_ += d_;
-        rem_ += d_;
-        // From here on 2 * rem_ lies in [-den_, den_) while value_ >= 0, and in (-den_, den_] below 0.
-        if (value_ >= 0) {
-            while (2 * rem_ >= den_)
-                ++whole_, rem_ -= den_;
-            while (2 * rem_ < -den_)
-                --whole_, rem_ += den_;
-        } else {
-            while (2 * rem_ > den_)
-                ++whole_, rem_ -= den_;
-            while (2 * rem_ <= -den_)
-                --whole_, rem_ += den_;
-        }
-    }
+    return int(value >= 0 ? (2 * value + den) / (2 * den) : -((-2 * value + den) / (2 * den)));
+}
 
-    // next() for a line whose minor coordinate stays at or above zero and moves by at most one a step
-    // (|d| <= steps), in the direction Up gives: one comparison and no branch a step.
-    template <bool Up> void nextWithin()
-    {
-        rem_ += d_;
-        if constexpr (Up) {
-            const bool carry = 2 * rem_ >= den_;
-            whole_ += carry;
-            rem_ -= carry ? den_ : 0;
-        } else {
-            const bool carry = 2 * rem_ < -den_;
-            whole_ -= carry;
-            rem_ += carry ? den_ : 0;
-        }
-    }
+// n / d (d > 0) rounded down, with the remainder, 0 to d - 1.
+void floorDivide(qint64 n, qint64 d, qint64 &quotient, qint64 &remainder)
+{
+    quotient = n / d;
+    remainder = n % d;
+    if (remainder < 0)
+        --quotient, remainder += d;
+}
 
-  private:
-    qint64 d_, den_, value_ = 0, rem_ = 0;
-    int whole_ = 0;
-};
+// count pixels from p on. Short runs, the most common, take one or two word stores.
+inline void fillRun(QRgb *p, qsizetype count, QRgb pixel)
+{
+    if (count < 2) {
+        if (count == 1)
+            *p = pixel;
+        return;
+    }
+    const quint64 two = quint64(pixel) << 32 | pixel;
+    QRgb *const end = p + count - 2;
+    for (; p < end; p += 2)
+        std::memcpy(p, &two, sizeof two);
+    std::memcpy(end, &two, sizeof two);
+}
 
 // The steps i of 0..steps whose major coordinate start + i * step lies in [low, high].
 bool stepsWithin(int start, int step, int steps, int low, int high, qint64 &first, qint64 &last)
@@ -107,6 +85,64 @@ bool stepsWithin(int start, int step, int steps, int low, int high, qint64 &firs
     first = std::max<qint64>(a, 0);
     last = std::min<qint64>(b, steps);
     return first <= last;
+}
+
+// What the rows of a steep line share: a row gets the pen's run from x - before, cut to the clip's columns
+// left to end - 1; a run whose x lies in [inLow, inHigh] needs no cut.
+struct SteepRows {
+    qsizetype stride; // from one row of the walk to the next, in bytes
+    qint64 twoD, twoSteps;
+    int before, pen, left, end, inLow, inHigh;
+    QRgb pixel;
+};
+
+// count rows of a steep line from row on, with x its column at the first. The column moves by at most one a
+// row, carried without a branch: error is twice the remainder of the exact column, less the half that
+// rounds it on. Pen is the pen's width where that is known when compiling, 0 otherwise.
+template <int Pen, bool Right>
+void writeSteepRows(const SteepRows &line, uchar *row, qint64 count, int x, qint64 error)
+{
+    for (; count > 0; --count, row += line.stride) {
+        QRgb *const pixels = reinterpret_cast<QRgb *>(row);
+        if (Pen > 0 && x >= line.inLow && x <= line.inHigh) {
+            QRgb *const p = pixels + (x - line.before);
+            for (int k = 0; k < Pen; ++k)
+                p[k] = line.pixel;
+        } else {
+            const int left = std::max(x - line.before, line.left);
+            const int right = std::min(x - line.before + line.pen, line.end);
+            if (left < right)
+                fillRun(pixels + left, right - left, line.pixel);
+        }
+        error += line.twoD;
+        if constexpr (Right) {
+            const bool carry = error >= 0;
+            x += carry;
+            error -= carry ? line.twoSteps : 0;
+        } else {
+            const bool carry = error < 0;
+            x -= carry;
+            error += carry ? line.twoSteps : 0;
+        }
+    }
+}
+
+// The rows first to last of a steep line whose exact column a + i * d / steps keeps one sign (negative
+// when below), so that one rule rounds its halves: a half goes right at or right of zero, left below it.
+template <int Pen>
+void writeSteepPart(const SteepRows &line, uchar *bits, qsizetype rowBytes, QPoint a, int step, qint64 d,
+                    qint64 steps, qint64 first, qint64 last, bool below)
+{
+    if (first > last)
+        return;
+    const qint64 value = qint64(a.x()) * steps + first * d;
+    const int x = roundedQuotient(value, steps);
+    const qint64 twiceRemainder = 2 * (value - qint64(x) * steps);
+    uchar *const row = bits + (a.y() + first * step) * rowBytes;
+    if (d >= 0)
+        writeSteepRows<Pen, true>(line, row, last - first + 1, x, twiceRemainder - steps - below);
+    else
+        writeSteepRows<Pen, false>(line, row, last - first + 1, x, twiceRemainder + steps - below);
 }
 
 // The runs of the line from a to b that fall within clip, which lies within the image. Which pixels a
@@ -135,62 +171,60 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
         last = std::min(last, highest);
         if (first > last)
             return;
-        // Steps on one row make a run, written across the pen's rows at once.
-        MinorStep minor(a.y(), dy, std::max(steps, 1), first);
-        const auto writeRun = [&](int from, int to, int y) {
-            const int left = std::min(from, to), length = std::abs(to - from) + 1;
-            const int top = std::max(y - before, clip.top());
-            const int bottom = std::min(y - before + pen, clip.bottom() + 1);
-            for (int row = top; row < bottom; ++row)
-                std::fill_n(reinterpret_cast<QRgb *>(bits + row * stride) + left, length, pixel);
-        };
-        int x = int(a.x() + first * step);
-        if (std::min(a.y(), b.y()) >= 0) {
-            // The row moves by at most one a step: each step notes itself as the last of its row, and the
-            // rows are written after, one run each.
-            const int firstRow = minor.whole();
-            const int rows = std::abs(MinorStep(a.y(), dy, std::max(steps, 1), last).whole() - firstRow) + 1;
-            thread_local std::vector<int> rowEnd;
-            rowEnd.resize(size_t(rows));
-            int *const ends = rowEnd.data();
-            const auto walk = [&](auto up) {
-                for (qint64 i = first; i <= last; ++i, x += step) {
-                    ends[std::abs(minor.whole() - firstRow)] = x;
-                    minor.template nextWithin<decltype(up)::value>();
-                }
-            };
-            if (dy >= 0)
-                walk(std::true_type());
-            else
-                walk(std::false_type());
-            // Row k of the line (firstRow + k * rowStep) runs from ends[k - 1] + step to ends[k]; the pen
-            // puts it on the picture's rows row - before to row - before + pen - 1. Each picture row so gets
-            // one span, from the first step of the first line row reaching it to the last of the last one.
-            const int rowStep = dy < 0 ? -1 : 1;
-            const int xFirst = int(a.x() + first * step);
-            const int lastRow = firstRow + (rows - 1) * rowStep;
-            const int top = std::max(std::min(firstRow, lastRow) - before, clip.top());
-            const int bottom = std::min(std::max(firstRow, lastRow) - before + pen - 1, clip.bottom());
-            for (int y = top; y <= bottom; ++y) {
-                // The line rows y + before - pen + 1 to y + before, as k.
-                const int kA = (y + before - pen + 1 - firstRow) * rowStep;
-                const int kB = (y + before - firstRow) * rowStep;
-                const int kLo = std::max(std::min(kA, kB), 0), kHi = std::min(std::max(kA, kB), rows - 1);
-                const int from = kLo == 0 ? xFirst : ends[kLo - 1] + step, to = ends[kHi];
-                std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + std::min(from, to),
-                            std::abs(to - from) + 1, pixel);
-            }
-            return;
-        }
-        int runStart = x, runRow = minor.whole();
-        for (qint64 i = first; i <= last; ++i, x += step, minor.next()) {
-            if (minor.whole() != runRow) {
-                writeRun(runStart, x - step, runRow);
-                runStart = x;
-                runRow = minor.whole();
+        // The row of step i is a.y() + i * dy / steps rounded half away from zero, and moves by at most one
+        // a step. ends[k] is the column of the last step of line row k (firstRow + k * rowStep).
+        const qint64 den = std::max(steps, 1);
+        const int firstRow = roundedQuotient(qint64(a.y()) * den + first * dy, den);
+        const int lastRow = roundedQuotient(qint64(a.y()) * den + last * dy, den);
+        const int rowStep = dy < 0 ? -1 : 1;
+        const int rows = std::abs(lastRow - firstRow) + 1;
+        thread_local std::vector<int> rowEnd;
+        rowEnd.resize(size_t(rows));
+        int *const ends = rowEnd.data();
+        ends[rows - 1] = int(a.x() + last * step);
+        if (rows > 1) {
+            // Row r's last step is the greatest i whose exact row lies short of the half towards the next
+            // row: (2 * m - 1) * den / (2 * |dy|) for the count m of halves from a.y() to it, rounded down,
+            // one step more or less where a half there is exact and rounds back to r (below zero). The
+            // quotient goes on by den / |dy| a row, its remainder carried, so each row costs no division.
+            const qint64 twoD = 2 * qint64(std::abs(dy));
+            const qint64 offset = dy > 0 ? -1 : 0;
+            qint64 quotient = 0, remainder = 0;
+            const qint64 halves = dy > 0 ? 2 * qint64(firstRow) + 1 - 2 * qint64(a.y())
+                                         : 2 * qint64(a.y()) - 2 * qint64(firstRow) + 1;
+            floorDivide(halves * den + offset, twoD, quotient, remainder);
+            qint64 wholeStep = 0, remainderStep = 0;
+            floorDivide(2 * den, twoD, wholeStep, remainderStep);
+            int row = firstRow;
+            for (int k = 0; k < rows - 1; ++k, row += rowStep) {
+                qint64 lastStep = quotient;
+                // The exact half rounds away from zero: below zero back into row r.
+                if (dy > 0 && row < 0 && remainder == twoD - 1)
+                    ++lastStep;
+                else if (dy < 0 && row <= 0 && remainder == 0)
+                    --lastStep;
+                ends[k] = int(a.x() + lastStep * step);
+                quotient += wholeStep;
+                remainder += remainderStep;
+                if (remainder >= twoD)
+                    ++quotient, remainder -= twoD;
             }
         }
-        writeRun(runStart, x - step, runRow);
+        // Row k of the line runs from ends[k - 1] + step to ends[k]; the pen puts it on the picture's rows
+        // row - before to row - before + pen - 1. Each picture row so gets one span, from the first step of
+        // the first line row reaching it to the last of the last one.
+        const int xFirst = int(a.x() + first * step);
+        const int top = std::max(std::min(firstRow, lastRow) - before, clip.top());
+        const int bottom = std::min(std::max(firstRow, lastRow) - before + pen - 1, clip.bottom());
+        for (int y = top; y <= bottom; ++y) {
+            // The line rows y + before - pen + 1 to y + before, as k.
+            const int kA = (y + before - pen + 1 - firstRow) * rowStep;
+            const int kB = (y + before - firstRow) * rowStep;
+            const int kLo = std::max(std::min(kA, kB), 0), kHi = std::min(std::max(kA, kB), rows - 1);
+            const int from = kLo == 0 ? xFirst : ends[kLo - 1] + step, to = ends[kHi];
+            fillRun(reinterpret_cast<QRgb *>(bits + y * stride) + std::min(from, to), std::abs(to - from) + 1,
+                    pixel);
+        }
     } else {
         const int step = dy < 0 ? -1 : 1;
         if (!stepsWithin(a.y(), step, steps, clip.top(), clip.bottom(), first, last))
@@ -199,24 +233,47 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
         last = std::min(last, highest);
         if (first > last)
             return;
-        MinorStep minor(a.x(), dx, steps, first);
-        int y = int(a.y() + first * step);
-        const auto walk = [&](auto advance) {
-            for (qint64 i = first; i <= last; ++i, y += step, advance()) {
-                const int x = minor.whole();
-                const int left = std::max(x - before, clip.left());
-                const int right = std::min(x - before + pen, clip.right() + 1);
-                if (left < right)
-                    std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + left, right - left, pixel);
-            }
+        const SteepRows line{stride * step,
+                             2 * qint64(dx),
+                             2 * qint64(steps),
+                             before,
+                             pen,
+                             clip.left(),
+                             clip.right() + 1,
+                             clip.left() + before,
+                             clip.right() + 1 - pen + before,
+                             pixel};
+        // The exact column a.x() + i * dx / steps changes sign at most once, from step split on.
+        const qint64 start = qint64(a.x()) * steps;
+        bool below = start < 0;
+        qint64 split = last + 1;
+        if (dx > 0 && start < 0)
+            split = (-start + dx - 1) / dx;
+        else if (dx < 0 && start >= 0)
+            split = start / -dx + 1;
+        const auto write = [&](auto known) {
+            constexpr int Pen = decltype(known)::value;
+            writeSteepPart<Pen>(line, bits, stride, a, step, dx, steps, first, std::min(last, split - 1),
+                                below);
+            writeSteepPart<Pen>(line, bits, stride, a, step, dx, steps, std::max(first, split), last, !below);
         };
-        // A column at or right of zero throughout moves by at most one a row, without a branch.
-        if (std::min(a.x(), b.x()) < 0)
-            walk([&] { minor.next(); });
-        else if (dx >= 0)
-            walk([&] { minor.nextWithin<true>(); });
-        else
-            walk([&] { minor.nextWithin<false>(); });
+        switch (pen) {
+        case 1:
+            write(std::integral_constant<int, 1>());
+            break;
+        case 2:
+            write(std::integral_constant<int, 2>());
+            break;
+        case 3:
+            write(std::integral_constant<int, 3>());
+            break;
+        case 4:
+            write(std::integral_constant<int, 4>());
+            break;
+        default:
+            write(std::integral_constant<int, 0>());
+            break;
+        }
     }
 }
 

@@ -102,7 +102,9 @@ TEST(LineRasterizer, EveryLineAndClipSetsExactlyThePixelsOfTheRule)
     const QSize size(70, 50);
     const QRgb pixel = qRgb(10, 200, 30);
     std::mt19937 random(29);
-    const auto within = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto within = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
     const auto near = [&] { return QPoint(within(-12, size.width() + 12), within(-12, size.height() + 12)); };
     const auto far = [&] { return QPoint(within(-4000, 4000), within(-4000, 4000)); };
     for (int n = 0; n < 6000; ++n) {
@@ -146,9 +148,9 @@ TEST(LineRasterizer, EveryLineAndClipSetsExactlyThePixelsOfTheRule)
             g.end();
             const QString difference = firstDifference(picture, referenceLine(size, a, b, pen, pixel, clip));
             if (!difference.isEmpty())
-                FAIL() << "line " << a.x() << "," << a.y() << " to " << b.x() << "," << b.y() << " pen " << pen
-                       << " clip " << clip.x() << "," << clip.y() << " " << clip.width() << "x" << clip.height()
-                       << ": " << difference.toStdString();
+                FAIL() << "line " << a.x() << "," << a.y() << " to " << b.x() << "," << b.y() << " pen "
+                       << pen << " clip " << clip.x() << "," << clip.y() << " " << clip.width() << "x"
+                       << clip.height() << ": " << difference.toStdString();
         }
     }
 }

@@ -62,19 +62,22 @@ void floorDivide(qint64 n, qint64 d, qint64 &quotient, qint64 &remainder)
         --quotient, remainder += d;
 }
 
-// count pixels from p on. Short runs, the most common, take one or two word stores.
+// count pixels from p on. A run is written by a few stores that may overlap, as wide as the run allows,
+// so that how many stores a run takes changes seldom from one run to the next.
 inline void fillRun(QRgb *p, qsizetype count, QRgb pixel)
 {
-    if (count < 2) {
-        if (count == 1)
-            *p = pixel;
-        return;
+    const QRgb four[4] = {pixel, pixel, pixel, pixel};
+    if (count >= 4) {
+        QRgb *const end = p + count - 4;
+        for (; p < end; p += 4)
+            std::memcpy(p, four, sizeof four);
+        std::memcpy(end, four, sizeof four);
+    } else if (count >= 2) {
+        std::memcpy(p, four, 2 * sizeof pixel);
+        std::memcpy(p + count - 2, four, 2 * sizeof pixel);
+    } else if (count == 1) {
+        *p = pixel;
     }
-    const quint64 two = quint64(pixel) << 32 | pixel;
-    QRgb *const end = p + count - 2;
-    for (; p < end; p += 2)
-        std::memcpy(p, &two, sizeof two);
-    std::memcpy(end, &two, sizeof two);
 }
 
 // The steps i of 0..steps whose major coordinate start + i * step lies in [low, high].
@@ -102,27 +105,32 @@ struct SteepRows {
 template <int Pen, bool Right>
 void writeSteepRows(const SteepRows &line, uchar *row, qint64 count, int x, qint64 error)
 {
-    for (; count > 0; --count, row += line.stride) {
+    // Held apart from line, so that no store into the picture makes them be read again.
+    const qsizetype stride = line.stride;
+    const qint64 twoD = line.twoD, twoSteps = line.twoSteps;
+    const int before = line.before, pen = line.pen, left = line.left, end = line.end;
+    const int inLow = line.inLow, inHigh = line.inHigh;
+    const QRgb pixel = line.pixel;
+    for (; count > 0; --count, row += stride) {
         QRgb *const pixels = reinterpret_cast<QRgb *>(row);
-        if (Pen > 0 && x >= line.inLow && x <= line.inHigh) {
-            QRgb *const p = pixels + (x - line.before);
+        if (Pen > 0 && x >= inLow && x <= inHigh) {
+            QRgb *const p = pixels + (x - before);
             for (int k = 0; k < Pen; ++k)
-                p[k] = line.pixel;
+                p[k] = pixel;
         } else {
-            const int left = std::max(x - line.before, line.left);
-            const int right = std::min(x - line.before + line.pen, line.end);
-            if (left < right)
-                fillRun(pixels + left, right - left, line.pixel);
+            const int from = std::max(x - before, left), to = std::min(x - before + pen, end);
+            if (from < to)
+                fillRun(pixels + from, to - from, pixel);
         }
-        error += line.twoD;
+        error += twoD;
         if constexpr (Right) {
             const bool carry = error >= 0;
             x += carry;
-            error -= carry ? line.twoSteps : 0;
+            error -= carry ? twoSteps : 0;
         } else {
             const bool carry = error < 0;
             x -= carry;
-            error += carry ? line.twoSteps : 0;
+            error += carry ? twoSteps : 0;
         }
     }
 }
@@ -143,6 +151,51 @@ void writeSteepPart(const SteepRows &line, uchar *bits, qsizetype rowBytes, QPoi
         writeSteepRows<Pen, true>(line, row, last - first + 1, x, twiceRemainder - steps - below);
     else
         writeSteepRows<Pen, false>(line, row, last - first + 1, x, twiceRemainder + steps - below);
+}
+
+// What the picture rows of a shallow line share: ends[k] is the column of the last step of line row k
+// (firstRow + k * rowStep), and the first step's column is xFirst.
+struct ShallowSpans {
+    uchar *bits;
+    qsizetype stride;
+    const int *ends;
+    int rows, firstRow, rowStep, step, xFirst, before, pen;
+    QRgb pixel;
+};
+
+// The picture rows top to bottom of a shallow line. Row k of the line runs from ends[k - 1] + step to
+// ends[k]; the pen puts it on the picture's rows row - before to row - before + pen - 1. Each picture row so
+// gets one span, from the first step of the first line row reaching it to the last of the last one.
+// Where the spans are known to be Wide to Stores * Wide pixels long, each is written by Stores stores of
+// Wide pixels that may overlap, so that no branch depends on the span's length.
+template <int Wide, int Stores> void writeShallowSpans(const ShallowSpans &line, int top, int bottom)
+{
+    const qsizetype stride = line.stride;
+    const int *const ends = line.ends;
+    const int rows = line.rows, firstRow = line.firstRow, rowStep = line.rowStep, step = line.step;
+    const int xFirst = line.xFirst, before = line.before, pen = line.pen;
+    const QRgb pixel = line.pixel;
+    QRgb block[Wide > 0 ? Wide : 1];
+    std::fill_n(block, Wide > 0 ? Wide : 1, pixel);
+    uchar *row = line.bits + top * stride;
+    for (int y = top; y <= bottom; ++y, row += stride) {
+        // The line rows y + before - pen + 1 to y + before, as k.
+        const int kA = (y + before - pen + 1 - firstRow) * rowStep;
+        const int kB = (y + before - firstRow) * rowStep;
+        const int kLo = std::max(std::min(kA, kB), 0), kHi = std::min(std::max(kA, kB), rows - 1);
+        const int from = kLo == 0 ? xFirst : ends[kLo - 1] + step, to = ends[kHi];
+        QRgb *const p = reinterpret_cast<QRgb *>(row) + std::min(from, to);
+        const int count = std::abs(to - from) + 1;
+        if constexpr (Wide > 0) {
+            // Only a span cut at the line's ends is shorter.
+            if (count >= Wide) {
+                for (int j = 0; j < Stores; ++j)
+                    std::memcpy(p + std::min(j * Wide, count - Wide), block, sizeof block);
+                continue;
+            }
+        }
+        fillRun(p, count, pixel);
+    }
 }
 
 // The runs of the line from a to b that fall within clip, which lies within the image. Which pixels a
@@ -204,27 +257,30 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
                 else if (dy < 0 && row <= 0 && remainder == 0)
                     --lastStep;
                 ends[k] = int(a.x() + lastStep * step);
-                quotient += wholeStep;
                 remainder += remainderStep;
-                if (remainder >= twoD)
-                    ++quotient, remainder -= twoD;
+                const bool carry = remainder >= twoD;
+                quotient += wholeStep + carry;
+                remainder -= carry ? twoD : 0;
             }
         }
-        // Row k of the line runs from ends[k - 1] + step to ends[k]; the pen puts it on the picture's rows
-        // row - before to row - before + pen - 1. Each picture row so gets one span, from the first step of
-        // the first line row reaching it to the last of the last one.
-        const int xFirst = int(a.x() + first * step);
+        const ShallowSpans spans{
+            bits, stride, ends, rows, firstRow, rowStep, step, int(a.x() + first * step), before, pen, pixel};
         const int top = std::max(std::min(firstRow, lastRow) - before, clip.top());
         const int bottom = std::min(std::max(firstRow, lastRow) - before + pen - 1, clip.bottom());
-        for (int y = top; y <= bottom; ++y) {
-            // The line rows y + before - pen + 1 to y + before, as k.
-            const int kA = (y + before - pen + 1 - firstRow) * rowStep;
-            const int kB = (y + before - firstRow) * rowStep;
-            const int kLo = std::max(std::min(kA, kB), 0), kHi = std::min(std::max(kA, kB), rows - 1);
-            const int from = kLo == 0 ? xFirst : ends[kLo - 1] + step, to = ends[kHi];
-            fillRun(reinterpret_cast<QRgb *>(bits + y * stride) + std::min(from, to), std::abs(to - from) + 1,
-                    pixel);
-        }
+        // A line row holds steps / |dy| or one more steps, less at the ends; a picture row's span takes pen
+        // of them.
+        const qint64 perRow = dy == 0 ? steps + 1 : den / std::abs(dy);
+        const qint64 shortest = pen * perRow, longest = pen * (perRow + 1);
+        if (shortest >= 4 && longest <= 8)
+            writeShallowSpans<4, 2>(spans, top, bottom);
+        else if (shortest >= 4 && longest <= 16)
+            writeShallowSpans<4, 4>(spans, top, bottom);
+        else if (shortest >= 2 && longest <= 4)
+            writeShallowSpans<2, 2>(spans, top, bottom);
+        else if (shortest >= 1 && longest <= 2)
+            writeShallowSpans<1, 2>(spans, top, bottom);
+        else
+            writeShallowSpans<0, 0>(spans, top, bottom);
     } else {
         const int step = dy < 0 ? -1 : 1;
         if (!stepsWithin(a.y(), step, steps, clip.top(), clip.bottom(), first, last))

@@ -153,49 +153,74 @@ void writeSteepPart(const SteepRows &line, uchar *bits, qsizetype rowBytes, QPoi
         writeSteepRows<Pen, false>(line, row, last - first + 1, x, twiceRemainder + steps - below);
 }
 
-// What the picture rows of a shallow line share: ends[k] is the column of the last step of line row k
-// (firstRow + k * rowStep), and the first step's column is xFirst.
-struct ShallowSpans {
+// A shallow line cut to its steps first to last, which fall on rows firstRow to firstRow + (rows - 1) *
+// rowStep of the line, at columns x0 + i * step. Row r's last step i is found from the one before it
+// without a division: quotient and remainder of a fraction whose numerator grows by a whole number of
+// denominators (wholeStep, remainderStep) a row.
+struct ShallowLine {
     uchar *bits;
     qsizetype stride;
-    const int *ends;
-    int rows, firstRow, rowStep, step, xFirst, before, pen;
+    int *ends; // room for rows columns
+    int rows, firstRow, rowStep, step, x0, xFirst, xLast, before, pen, top, bottom;
     QRgb pixel;
+    qint64 quotient, remainder, wholeStep, remainderStep, twoD;
 };
 
-// The picture rows top to bottom of a shallow line. Row k of the line runs from ends[k - 1] + step to
-// ends[k]; the pen puts it on the picture's rows row - before to row - before + pen - 1. Each picture row so
-// gets one span, from the first step of the first line row reaching it to the last of the last one.
-// Where the spans are known to be Wide to Stores * Wide pixels long, each is written by Stores stores of
-// Wide pixels that may overlap, so that no branch depends on the span's length.
-template <int Wide, int Stores> void writeShallowSpans(const ShallowSpans &line, int top, int bottom)
+// Writes the line: row k of the line runs from the column after the end of row k - 1 to ends[k], the
+// column of its last step, and the pen puts it on pen picture rows. Each picture row so gets one span, from
+// the first step of the first line row reaching it to the last of the last one, written once the last is
+// known. Where the spans are known to be Wide to Stores * Wide pixels long, each is written by Stores
+// stores of Wide pixels that may overlap, so that no branch depends on the span's length.
+template <int Wide, int Stores> void writeShallowLine(const ShallowLine &line)
 {
+    // Held apart from line, so that no store into the picture makes them be read again.
+    uchar *const bits = line.bits;
     const qsizetype stride = line.stride;
-    const int *const ends = line.ends;
-    const int rows = line.rows, firstRow = line.firstRow, rowStep = line.rowStep, step = line.step;
-    const int xFirst = line.xFirst, before = line.before, pen = line.pen;
+    int *const ends = line.ends;
+    const int rows = line.rows, rowStep = line.rowStep, step = line.step, x0 = line.x0;
+    const int xFirst = line.xFirst, pen = line.pen, top = line.top, bottom = line.bottom;
     const QRgb pixel = line.pixel;
+    const qint64 wholeStep = line.wholeStep, remainderStep = line.remainderStep, twoD = line.twoD;
+    qint64 quotient = line.quotient, remainder = line.remainder;
     QRgb block[Wide > 0 ? Wide : 1];
     std::fill_n(block, Wide > 0 ? Wide : 1, pixel);
-    uchar *row = line.bits + top * stride;
-    for (int y = top; y <= bottom; ++y, row += stride) {
-        // The line rows y + before - pen + 1 to y + before, as k.
-        const int kA = (y + before - pen + 1 - firstRow) * rowStep;
-        const int kB = (y + before - firstRow) * rowStep;
-        const int kLo = std::max(std::min(kA, kB), 0), kHi = std::min(std::max(kA, kB), rows - 1);
-        const int from = kLo == 0 ? xFirst : ends[kLo - 1] + step, to = ends[kHi];
-        QRgb *const p = reinterpret_cast<QRgb *>(row) + std::min(from, to);
+    // The picture row whose span ends with line row k (rows - 1 for k past it).
+    const int yBase = line.firstRow - line.before + (rowStep < 0 ? pen - 1 : 0);
+    const auto span = [&](int k, int to) {
+        const int y = yBase + k * rowStep;
+        if (y < top || y > bottom)
+            return;
+        const int from = k - pen < 0 ? xFirst : ends[k - pen] + step;
+        QRgb *const p = reinterpret_cast<QRgb *>(bits + y * stride) + std::min(from, to);
         const int count = std::abs(to - from) + 1;
         if constexpr (Wide > 0) {
             // Only a span cut at the line's ends is shorter.
             if (count >= Wide) {
                 for (int j = 0; j < Stores; ++j)
                     std::memcpy(p + std::min(j * Wide, count - Wide), block, sizeof block);
-                continue;
+                return;
             }
         }
         fillRun(p, count, pixel);
+    };
+    int row = line.firstRow;
+    for (int k = 0; k < rows - 1; ++k, row += rowStep) {
+        qint64 lastStep = quotient;
+        // An exact half rounds away from zero: below zero back into row r.
+        if (rowStep > 0 && row < 0 && remainder == twoD - 1)
+            ++lastStep;
+        else if (rowStep < 0 && row <= 0 && remainder == 0)
+            --lastStep;
+        ends[k] = int(x0 + lastStep * step);
+        span(k, ends[k]);
+        remainder += remainderStep;
+        const bool carry = remainder >= twoD;
+        quotient += wholeStep + carry;
+        remainder -= carry ? twoD : 0;
     }
+    ends[rows - 1] = line.xLast;
+    for (int k = rows - 1; k < rows - 1 + pen; ++k)
+        span(k, line.xLast);
 }
 
 // The runs of the line from a to b that fall within clip, which lies within the image. Which pixels a
@@ -225,62 +250,58 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
         if (first > last)
             return;
         // The row of step i is a.y() + i * dy / steps rounded half away from zero, and moves by at most one
-        // a step. ends[k] is the column of the last step of line row k (firstRow + k * rowStep).
+        // a step.
         const qint64 den = std::max(steps, 1);
         const int firstRow = roundedQuotient(qint64(a.y()) * den + first * dy, den);
         const int lastRow = roundedQuotient(qint64(a.y()) * den + last * dy, den);
-        const int rowStep = dy < 0 ? -1 : 1;
         const int rows = std::abs(lastRow - firstRow) + 1;
         thread_local std::vector<int> rowEnd;
         rowEnd.resize(size_t(rows));
-        int *const ends = rowEnd.data();
-        ends[rows - 1] = int(a.x() + last * step);
+        ShallowLine line{bits,
+                         stride,
+                         rowEnd.data(),
+                         rows,
+                         firstRow,
+                         dy < 0 ? -1 : 1,
+                         step,
+                         a.x(),
+                         int(a.x() + first * step),
+                         int(a.x() + last * step),
+                         before,
+                         pen,
+                         clip.top(),
+                         clip.bottom(),
+                         pixel,
+                         0,
+                         0,
+                         0,
+                         0,
+                         0};
         if (rows > 1) {
             // Row r's last step is the greatest i whose exact row lies short of the half towards the next
             // row: (2 * m - 1) * den / (2 * |dy|) for the count m of halves from a.y() to it, rounded down,
-            // one step more or less where a half there is exact and rounds back to r (below zero). The
-            // quotient goes on by den / |dy| a row, its remainder carried, so each row costs no division.
-            const qint64 twoD = 2 * qint64(std::abs(dy));
-            const qint64 offset = dy > 0 ? -1 : 0;
-            qint64 quotient = 0, remainder = 0;
+            // one step more or less where a half there is exact and rounds back to r (below zero). From one
+            // row to the next the numerator grows by 2 * den.
+            line.twoD = 2 * qint64(std::abs(dy));
             const qint64 halves = dy > 0 ? 2 * qint64(firstRow) + 1 - 2 * qint64(a.y())
                                          : 2 * qint64(a.y()) - 2 * qint64(firstRow) + 1;
-            floorDivide(halves * den + offset, twoD, quotient, remainder);
-            qint64 wholeStep = 0, remainderStep = 0;
-            floorDivide(2 * den, twoD, wholeStep, remainderStep);
-            int row = firstRow;
-            for (int k = 0; k < rows - 1; ++k, row += rowStep) {
-                qint64 lastStep = quotient;
-                // The exact half rounds away from zero: below zero back into row r.
-                if (dy > 0 && row < 0 && remainder == twoD - 1)
-                    ++lastStep;
-                else if (dy < 0 && row <= 0 && remainder == 0)
-                    --lastStep;
-                ends[k] = int(a.x() + lastStep * step);
-                remainder += remainderStep;
-                const bool carry = remainder >= twoD;
-                quotient += wholeStep + carry;
-                remainder -= carry ? twoD : 0;
-            }
+            floorDivide(halves * den - (dy > 0 ? 1 : 0), line.twoD, line.quotient, line.remainder);
+            floorDivide(2 * den, line.twoD, line.wholeStep, line.remainderStep);
         }
-        const ShallowSpans spans{
-            bits, stride, ends, rows, firstRow, rowStep, step, int(a.x() + first * step), before, pen, pixel};
-        const int top = std::max(std::min(firstRow, lastRow) - before, clip.top());
-        const int bottom = std::min(std::max(firstRow, lastRow) - before + pen - 1, clip.bottom());
         // A line row holds steps / |dy| or one more steps, less at the ends; a picture row's span takes pen
         // of them.
         const qint64 perRow = dy == 0 ? steps + 1 : den / std::abs(dy);
         const qint64 shortest = pen * perRow, longest = pen * (perRow + 1);
         if (shortest >= 4 && longest <= 8)
-            writeShallowSpans<4, 2>(spans, top, bottom);
+            writeShallowLine<4, 2>(line);
         else if (shortest >= 4 && longest <= 16)
-            writeShallowSpans<4, 4>(spans, top, bottom);
+            writeShallowLine<4, 4>(line);
         else if (shortest >= 2 && longest <= 4)
-            writeShallowSpans<2, 2>(spans, top, bottom);
+            writeShallowLine<2, 2>(line);
         else if (shortest >= 1 && longest <= 2)
-            writeShallowSpans<1, 2>(spans, top, bottom);
+            writeShallowLine<1, 2>(line);
         else
-            writeShallowSpans<0, 0>(spans, top, bottom);
+            writeShallowLine<0, 0>(line);
     } else {
         const int step = dy < 0 ? -1 : 1;
         if (!stepsWithin(a.y(), step, steps, clip.top(), clip.bottom(), first, last))

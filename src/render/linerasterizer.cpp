@@ -100,8 +100,9 @@ struct SteepRows {
 };
 
 // count rows of a steep line from row on, with x its column at the first. The column moves by at most one a
-// row, carried without a branch: error is twice the remainder of the exact column, less the half that
-// rounds it on. Pen is the pen's width where that is known when compiling, 0 otherwise.
+// row, in the direction Right gives, and is carried without a branch: error is twice the remainder of the
+// exact column over x, in steps, less the threshold at which it rounds to the next column, so the sign of
+// error alone says when to move on. Pen is the pen's width where that is known when compiling, 0 otherwise.
 template <int Pen, bool Right>
 void writeSteepRows(const SteepRows &line, uchar *row, qint64 count, int x, qint64 error)
 {
@@ -136,7 +137,8 @@ void writeSteepRows(const SteepRows &line, uchar *row, qint64 count, int x, qint
 }
 
 // The rows first to last of a steep line whose exact column a + i * d / steps keeps one sign (negative
-// when below), so that one rule rounds its halves: a half goes right at or right of zero, left below it.
+// when below), so that one threshold rounds its halves: away from zero, to the right at or right of zero
+// and to the left below it.
 template <int Pen>
 void writeSteepPart(const SteepRows &line, uchar *bits, qsizetype rowBytes, QPoint a, int step, qint64 d,
                     qint64 steps, qint64 first, qint64 last, bool below)
@@ -163,7 +165,7 @@ struct ShallowLine {
     int *ends; // room for rows columns
     int rows, firstRow, rowStep, step, x0, xFirst, xLast, before, pen, top, bottom;
     QRgb pixel;
-    qint64 quotient, remainder, wholeStep, remainderStep, twoD;
+    qint64 quotient = 0, remainder = 0, wholeStep = 0, remainderStep = 0, twoD = 0;
 };
 
 // Writes the line: row k of the line runs from the column after the end of row k - 1 to ends[k], the
@@ -257,26 +259,21 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
         const int rows = std::abs(lastRow - firstRow) + 1;
         thread_local std::vector<int> rowEnd;
         rowEnd.resize(size_t(rows));
-        ShallowLine line{bits,
-                         stride,
-                         rowEnd.data(),
-                         rows,
-                         firstRow,
-                         dy < 0 ? -1 : 1,
-                         step,
-                         a.x(),
-                         int(a.x() + first * step),
-                         int(a.x() + last * step),
-                         before,
-                         pen,
-                         clip.top(),
-                         clip.bottom(),
-                         pixel,
-                         0,
-                         0,
-                         0,
-                         0,
-                         0};
+        ShallowLine line{.bits = bits,
+                         .stride = stride,
+                         .ends = rowEnd.data(),
+                         .rows = rows,
+                         .firstRow = firstRow,
+                         .rowStep = dy < 0 ? -1 : 1,
+                         .step = step,
+                         .x0 = a.x(),
+                         .xFirst = int(a.x() + first * step),
+                         .xLast = int(a.x() + last * step),
+                         .before = before,
+                         .pen = pen,
+                         .top = clip.top(),
+                         .bottom = clip.bottom(),
+                         .pixel = pixel};
         if (rows > 1) {
             // Row r's last step is the greatest i whose exact row lies short of the half towards the next
             // row: (2 * m - 1) * den / (2 * |dy|) for the count m of halves from a.y() to it, rounded down,
@@ -310,16 +307,16 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
         last = std::min(last, highest);
         if (first > last)
             return;
-        const SteepRows line{stride * step,
-                             2 * qint64(dx),
-                             2 * qint64(steps),
-                             before,
-                             pen,
-                             clip.left(),
-                             clip.right() + 1,
-                             clip.left() + before,
-                             clip.right() + 1 - pen + before,
-                             pixel};
+        const SteepRows line{.stride = stride * step,
+                             .twoD = 2 * qint64(dx),
+                             .twoSteps = 2 * qint64(steps),
+                             .before = before,
+                             .pen = pen,
+                             .left = clip.left(),
+                             .end = clip.right() + 1,
+                             .inLow = clip.left() + before,
+                             .inHigh = clip.right() + 1 - pen + before,
+                             .pixel = pixel};
         // The exact column a.x() + i * dx / steps changes sign at most once, from step split on.
         const qint64 start = qint64(a.x()) * steps;
         bool below = start < 0;

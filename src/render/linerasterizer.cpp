@@ -112,7 +112,8 @@ void writeSteepRows(const SteepRows &line, uchar *row, qint64 count, int x, qint
     const int before = line.before, pen = line.pen, left = line.left, end = line.end;
     const int inLow = line.inLow, inHigh = line.inHigh;
     const QRgb pixel = line.pixel;
-    for (; count > 0; --count, row += stride) {
+    // count is at least one; the row pointer never moves past the last row written.
+    for (;;) {
         QRgb *const pixels = reinterpret_cast<QRgb *>(row);
         if (Pen > 0 && x >= inLow && x <= inHigh) {
             QRgb *const p = pixels + (x - before);
@@ -123,6 +124,9 @@ void writeSteepRows(const SteepRows &line, uchar *row, qint64 count, int x, qint
             if (from < to)
                 fillRun(pixels + from, to - from, pixel);
         }
+        if (--count == 0)
+            return;
+        row += stride;
         error += twoD;
         if constexpr (Right) {
             const bool carry = error >= 0;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -46,58 +47,38 @@ bool writableDirectly(const QPainter &g, QImage *&image)
            g.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
-// The minor coordinate of each step, a + i * d / steps rounded half away from zero, kept as a whole part
-// and a remainder in steps, so no step divides or rounds a real number.
-class MinorStep
+// value / den (den > 0) rounded half away from zero.
+int roundedQuotient(qint64 value, qint64 den)
 {
-  public:
-    // The state after first steps from the start.
-    MinorStep(int a, int d, int steps, qint64 first) : d_(d), den_(steps)
-    {
-        value_ = qint64(a) * steps + first * d;
-        // value_ / den_ rounded half away from zero, with the remainder that next() keeps.
-        whole_ = int(value_ >= 0 ? (2 * value_ + den_) / (2 * den_) : -((-2 * value_ + den_) / (2 * den_)));
-        rem_ = value_ - qint64(whole_) * den_;
-    }
-    int whole() const { return whole_; }
-    void next()
-    {
-        value_ += d_;
-        rem_ += d_;
-        // From here on 2 * rem_ lies in [-den_, den_) while value_ >= 0, and in (-den_, den_] below 0.
-        if (value_ >= 0) {
-            while (2 * rem_ >= den_)
-                ++whole_, rem_ -= den_;
-            while (2 * rem_ < -den_)
-                --whole_, rem_ += den_;
-        } else {
-            while (2 * rem_ > den_)
-                ++whole_, rem_ -= den_;
-            while (2 * rem_ <= -den_)
-                --whole_, rem_ += den_;
-        }
-    }
+    return int(value >= 0 ? (2 * value + den) / (2 * den) : -((-2 * value + den) / (2 * den)));
+}
 
-    // next() for a line whose minor coordinate stays at or above zero and moves by at most one a step
-    // (|d| <= steps), in the direction Up gives: one comparison and no branch a step.
-    template <bool Up> void nextWithin()
-    {
-        rem_ += d_;
-        if constexpr (Up) {
-            const bool carry = 2 * rem_ >= den_;
-            whole_ += carry;
-            rem_ -= carry ? den_ : 0;
-        } else {
-            const bool carry = 2 * rem_ < -den_;
-            whole_ -= carry;
-            rem_ += carry ? den_ : 0;
-        }
-    }
+// n / d (d > 0) rounded down, with the remainder, 0 to d - 1.
+void floorDivide(qint64 n, qint64 d, qint64 &quotient, qint64 &remainder)
+{
+    quotient = n / d;
+    remainder = n % d;
+    if (remainder < 0)
+        --quotient, remainder += d;
+}
 
-  private:
-    qint64 d_, den_, value_ = 0, rem_ = 0;
-    int whole_ = 0;
-};
+// count pixels from p on. A run is written by a few stores that may overlap, as wide as the run allows,
+// so that how many stores a run takes changes seldom from one run to the next.
+inline void fillRun(QRgb *p, qsizetype count, QRgb pixel)
+{
+    const QRgb four[4] = {pixel, pixel, pixel, pixel};
+    if (count >= 4) {
+        QRgb *const end = p + count - 4;
+        for (; p < end; p += 4)
+            std::memcpy(p, four, sizeof four);
+        std::memcpy(end, four, sizeof four);
+    } else if (count >= 2) {
+        std::memcpy(p, four, 2 * sizeof pixel);
+        std::memcpy(p + count - 2, four, 2 * sizeof pixel);
+    } else if (count == 1) {
+        *p = pixel;
+    }
+}
 
 // The steps i of 0..steps whose major coordinate start + i * step lies in [low, high].
 bool stepsWithin(int start, int step, int steps, int low, int high, qint64 &first, qint64 &last)
@@ -107,6 +88,145 @@ bool stepsWithin(int start, int step, int steps, int low, int high, qint64 &firs
     first = std::max<qint64>(a, 0);
     last = std::min<qint64>(b, steps);
     return first <= last;
+}
+
+// What the rows of a steep line share: a row gets the pen's run from x - before, cut to the clip's columns
+// left to end - 1; a run whose x lies in [inLow, inHigh] needs no cut.
+struct SteepRows {
+    qsizetype stride; // from one row of the walk to the next, in bytes
+    qint64 twoD, twoSteps;
+    int before, pen, left, end, inLow, inHigh;
+    QRgb pixel;
+};
+
+// count rows of a steep line from row on, with x its column at the first. The column moves by at most one a
+// row, in the direction Right gives, and is carried without a branch: error is twice the remainder of the
+// exact column over x, in steps, less the threshold at which it rounds to the next column, so the sign of
+// error alone says when to move on. Pen is the pen's width where that is known when compiling, 0 otherwise.
+template <int Pen, bool Right>
+void writeSteepRows(const SteepRows &line, uchar *row, qint64 count, int x, qint64 error)
+{
+    // Held apart from line, so that no store into the picture makes them be read again.
+    const qsizetype stride = line.stride;
+    const qint64 twoD = line.twoD, twoSteps = line.twoSteps;
+    const int before = line.before, pen = line.pen, left = line.left, end = line.end;
+    const int inLow = line.inLow, inHigh = line.inHigh;
+    const QRgb pixel = line.pixel;
+    // count is at least one; the row pointer never moves past the last row written.
+    for (;;) {
+        QRgb *const pixels = reinterpret_cast<QRgb *>(row);
+        if (Pen > 0 && x >= inLow && x <= inHigh) {
+            QRgb *const p = pixels + (x - before);
+            for (int k = 0; k < Pen; ++k)
+                p[k] = pixel;
+        } else {
+            const int from = std::max(x - before, left), to = std::min(x - before + pen, end);
+            if (from < to)
+                fillRun(pixels + from, to - from, pixel);
+        }
+        if (--count == 0)
+            return;
+        row += stride;
+        error += twoD;
+        if constexpr (Right) {
+            const bool carry = error >= 0;
+            x += carry;
+            error -= carry ? twoSteps : 0;
+        } else {
+            const bool carry = error < 0;
+            x -= carry;
+            error += carry ? twoSteps : 0;
+        }
+    }
+}
+
+// The rows first to last of a steep line whose exact column a + i * d / steps keeps one sign (negative
+// when below), so that one threshold rounds its halves: away from zero, to the right at or right of zero
+// and to the left below it.
+template <int Pen>
+void writeSteepPart(const SteepRows &line, uchar *bits, qsizetype rowBytes, QPoint a, int step, qint64 d,
+                    qint64 steps, qint64 first, qint64 last, bool below)
+{
+    if (first > last)
+        return;
+    const qint64 value = qint64(a.x()) * steps + first * d;
+    const int x = roundedQuotient(value, steps);
+    const qint64 twiceRemainder = 2 * (value - qint64(x) * steps);
+    uchar *const row = bits + (a.y() + first * step) * rowBytes;
+    if (d >= 0)
+        writeSteepRows<Pen, true>(line, row, last - first + 1, x, twiceRemainder - steps - below);
+    else
+        writeSteepRows<Pen, false>(line, row, last - first + 1, x, twiceRemainder + steps - below);
+}
+
+// A shallow line cut to its steps first to last, which fall on rows firstRow to firstRow + (rows - 1) *
+// rowStep of the line, at columns x0 + i * step. Row r's last step i is found from the one before it
+// without a division: quotient and remainder of a fraction whose numerator grows by a whole number of
+// denominators (wholeStep, remainderStep) a row.
+struct ShallowLine {
+    uchar *bits;
+    qsizetype stride;
+    int *ends; // room for rows columns
+    int rows, firstRow, rowStep, step, x0, xFirst, xLast, before, pen, top, bottom;
+    QRgb pixel;
+    qint64 quotient = 0, remainder = 0, wholeStep = 0, remainderStep = 0, twoD = 0;
+};
+
+// Writes the line: row k of the line runs from the column after the end of row k - 1 to ends[k], the
+// column of its last step, and the pen puts it on pen picture rows. Each picture row so gets one span, from
+// the first step of the first line row reaching it to the last of the last one, written once the last is
+// known. Where the spans are known to be Wide to Stores * Wide pixels long, each is written by Stores
+// stores of Wide pixels that may overlap, so that no branch depends on the span's length.
+template <int Wide, int Stores> void writeShallowLine(const ShallowLine &line)
+{
+    // Held apart from line, so that no store into the picture makes them be read again.
+    uchar *const bits = line.bits;
+    const qsizetype stride = line.stride;
+    int *const ends = line.ends;
+    const int rows = line.rows, rowStep = line.rowStep, step = line.step, x0 = line.x0;
+    const int xFirst = line.xFirst, pen = line.pen, top = line.top, bottom = line.bottom;
+    const QRgb pixel = line.pixel;
+    const qint64 wholeStep = line.wholeStep, remainderStep = line.remainderStep, twoD = line.twoD;
+    qint64 quotient = line.quotient, remainder = line.remainder;
+    QRgb block[Wide > 0 ? Wide : 1];
+    std::fill_n(block, Wide > 0 ? Wide : 1, pixel);
+    // The picture row whose span ends with line row k (rows - 1 for k past it).
+    const int yBase = line.firstRow - line.before + (rowStep < 0 ? pen - 1 : 0);
+    const auto span = [&](int k, int to) {
+        const int y = yBase + k * rowStep;
+        if (y < top || y > bottom)
+            return;
+        const int from = k - pen < 0 ? xFirst : ends[k - pen] + step;
+        QRgb *const p = reinterpret_cast<QRgb *>(bits + y * stride) + std::min(from, to);
+        const int count = std::abs(to - from) + 1;
+        if constexpr (Wide > 0) {
+            // Only a span cut at the line's ends is shorter.
+            if (count >= Wide) {
+                for (int j = 0; j < Stores; ++j)
+                    std::memcpy(p + std::min(j * Wide, count - Wide), block, sizeof block);
+                return;
+            }
+        }
+        fillRun(p, count, pixel);
+    };
+    int row = line.firstRow;
+    for (int k = 0; k < rows - 1; ++k, row += rowStep) {
+        qint64 lastStep = quotient;
+        // An exact half rounds away from zero: below zero back into row r.
+        if (rowStep > 0 && row < 0 && remainder == twoD - 1)
+            ++lastStep;
+        else if (rowStep < 0 && row <= 0 && remainder == 0)
+            --lastStep;
+        ends[k] = int(x0 + lastStep * step);
+        span(k, ends[k]);
+        remainder += remainderStep;
+        const bool carry = remainder >= twoD;
+        quotient += wholeStep + carry;
+        remainder -= carry ? twoD : 0;
+    }
+    ends[rows - 1] = line.xLast;
+    for (int k = rows - 1; k < rows - 1 + pen; ++k)
+        span(k, line.xLast);
 }
 
 // The runs of the line from a to b that fall within clip, which lies within the image. Which pixels a
@@ -135,62 +255,54 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
         last = std::min(last, highest);
         if (first > last)
             return;
-        // Steps on one row make a run, written across the pen's rows at once.
-        MinorStep minor(a.y(), dy, std::max(steps, 1), first);
-        const auto writeRun = [&](int from, int to, int y) {
-            const int left = std::min(from, to), length = std::abs(to - from) + 1;
-            const int top = std::max(y - before, clip.top());
-            const int bottom = std::min(y - before + pen, clip.bottom() + 1);
-            for (int row = top; row < bottom; ++row)
-                std::fill_n(reinterpret_cast<QRgb *>(bits + row * stride) + left, length, pixel);
-        };
-        int x = int(a.x() + first * step);
-        if (std::min(a.y(), b.y()) >= 0) {
-            // The row moves by at most one a step: each step notes itself as the last of its row, and the
-            // rows are written after, one run each.
-            const int firstRow = minor.whole();
-            const int rows = std::abs(MinorStep(a.y(), dy, std::max(steps, 1), last).whole() - firstRow) + 1;
-            thread_local std::vector<int> rowEnd;
-            rowEnd.resize(size_t(rows));
-            int *const ends = rowEnd.data();
-            const auto walk = [&](auto up) {
-                for (qint64 i = first; i <= last; ++i, x += step) {
-                    ends[std::abs(minor.whole() - firstRow)] = x;
-                    minor.template nextWithin<decltype(up)::value>();
-                }
-            };
-            if (dy >= 0)
-                walk(std::true_type());
-            else
-                walk(std::false_type());
-            // Row k of the line (firstRow + k * rowStep) runs from ends[k - 1] + step to ends[k]; the pen
-            // puts it on the picture's rows row - before to row - before + pen - 1. Each picture row so gets
-            // one span, from the first step of the first line row reaching it to the last of the last one.
-            const int rowStep = dy < 0 ? -1 : 1;
-            const int xFirst = int(a.x() + first * step);
-            const int lastRow = firstRow + (rows - 1) * rowStep;
-            const int top = std::max(std::min(firstRow, lastRow) - before, clip.top());
-            const int bottom = std::min(std::max(firstRow, lastRow) - before + pen - 1, clip.bottom());
-            for (int y = top; y <= bottom; ++y) {
-                // The line rows y + before - pen + 1 to y + before, as k.
-                const int kA = (y + before - pen + 1 - firstRow) * rowStep;
-                const int kB = (y + before - firstRow) * rowStep;
-                const int kLo = std::max(std::min(kA, kB), 0), kHi = std::min(std::max(kA, kB), rows - 1);
-                const int from = kLo == 0 ? xFirst : ends[kLo - 1] + step, to = ends[kHi];
-                std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + std::min(from, to),
-                            std::abs(to - from) + 1, pixel);
-            }
-            return;
+        // The row of step i is a.y() + i * dy / steps rounded half away from zero, and moves by at most one
+        // a step.
+        const qint64 den = std::max(steps, 1);
+        const int firstRow = roundedQuotient(qint64(a.y()) * den + first * dy, den);
+        const int lastRow = roundedQuotient(qint64(a.y()) * den + last * dy, den);
+        const int rows = std::abs(lastRow - firstRow) + 1;
+        thread_local std::vector<int> rowEnd;
+        rowEnd.resize(size_t(rows));
+        ShallowLine line{.bits = bits,
+                         .stride = stride,
+                         .ends = rowEnd.data(),
+                         .rows = rows,
+                         .firstRow = firstRow,
+                         .rowStep = dy < 0 ? -1 : 1,
+                         .step = step,
+                         .x0 = a.x(),
+                         .xFirst = int(a.x() + first * step),
+                         .xLast = int(a.x() + last * step),
+                         .before = before,
+                         .pen = pen,
+                         .top = clip.top(),
+                         .bottom = clip.bottom(),
+                         .pixel = pixel};
+        if (rows > 1) {
+            // Row r's last step is the greatest i whose exact row lies short of the half towards the next
+            // row: (2 * m - 1) * den / (2 * |dy|) for the count m of halves from a.y() to it, rounded down,
+            // one step more or less where a half there is exact and rounds back to r (below zero). From one
+            // row to the next the numerator grows by 2 * den.
+            line.twoD = 2 * qint64(std::abs(dy));
+            const qint64 halves = dy > 0 ? 2 * qint64(firstRow) + 1 - 2 * qint64(a.y())
+                                         : 2 * qint64(a.y()) - 2 * qint64(firstRow) + 1;
+            floorDivide(halves * den - (dy > 0 ? 1 : 0), line.twoD, line.quotient, line.remainder);
+            floorDivide(2 * den, line.twoD, line.wholeStep, line.remainderStep);
         }
-        int runStart = x, runRow = minor.whole();
-        for (qint64 i = first; i <= last; ++i, x += step, minor.next()) {
-            if (minor.whole() != runRow) {
-                writeRun(runStart, x - step, runRow);
-                runStart = x;
-                runRow = minor.whole();
-            }
-        }
-        writeRun(runStart, x - step, runRow);
+        // A line row holds steps / |dy| or one more steps, less at the ends; a picture row's span takes pen
+        // of them.
+        const qint64 perRow = dy == 0 ? steps + 1 : den / std::abs(dy);
+        const qint64 shortest = pen * perRow, longest = pen * (perRow + 1);
+        if (shortest >= 4 && longest <= 8)
+            writeShallowLine<4, 2>(line);
+        else if (shortest >= 4 && longest <= 16)
+            writeShallowLine<4, 4>(line);
+        else if (shortest >= 2 && longest <= 4)
+            writeShallowLine<2, 2>(line);
+        else if (shortest >= 1 && longest <= 2)
+            writeShallowLine<1, 2>(line);
+        else
+            writeShallowLine<0, 0>(line);
     } else {
         const int step = dy < 0 ? -1 : 1;
         if (!stepsWithin(a.y(), step, steps, clip.top(), clip.bottom(), first, last))
@@ -199,24 +311,47 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
         last = std::min(last, highest);
         if (first > last)
             return;
-        MinorStep minor(a.x(), dx, steps, first);
-        int y = int(a.y() + first * step);
-        const auto walk = [&](auto advance) {
-            for (qint64 i = first; i <= last; ++i, y += step, advance()) {
-                const int x = minor.whole();
-                const int left = std::max(x - before, clip.left());
-                const int right = std::min(x - before + pen, clip.right() + 1);
-                if (left < right)
-                    std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + left, right - left, pixel);
-            }
+        const SteepRows line{.stride = stride * step,
+                             .twoD = 2 * qint64(dx),
+                             .twoSteps = 2 * qint64(steps),
+                             .before = before,
+                             .pen = pen,
+                             .left = clip.left(),
+                             .end = clip.right() + 1,
+                             .inLow = clip.left() + before,
+                             .inHigh = clip.right() + 1 - pen + before,
+                             .pixel = pixel};
+        // The exact column a.x() + i * dx / steps changes sign at most once, from step split on.
+        const qint64 start = qint64(a.x()) * steps;
+        bool below = start < 0;
+        qint64 split = last + 1;
+        if (dx > 0 && start < 0)
+            split = (-start + dx - 1) / dx;
+        else if (dx < 0 && start >= 0)
+            split = start / -dx + 1;
+        const auto write = [&](auto known) {
+            constexpr int Pen = decltype(known)::value;
+            writeSteepPart<Pen>(line, bits, stride, a, step, dx, steps, first, std::min(last, split - 1),
+                                below);
+            writeSteepPart<Pen>(line, bits, stride, a, step, dx, steps, std::max(first, split), last, !below);
         };
-        // A column at or right of zero throughout moves by at most one a row, without a branch.
-        if (std::min(a.x(), b.x()) < 0)
-            walk([&] { minor.next(); });
-        else if (dx >= 0)
-            walk([&] { minor.nextWithin<true>(); });
-        else
-            walk([&] { minor.nextWithin<false>(); });
+        switch (pen) {
+        case 1:
+            write(std::integral_constant<int, 1>());
+            break;
+        case 2:
+            write(std::integral_constant<int, 2>());
+            break;
+        case 3:
+            write(std::integral_constant<int, 3>());
+            break;
+        case 4:
+            write(std::integral_constant<int, 4>());
+            break;
+        default:
+            write(std::integral_constant<int, 0>());
+            break;
+        }
     }
 }
 

@@ -1,8 +1,12 @@
 #include "render/linerasterizer.h"
 
+#include "document/segmentclip.h"
+
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace
 {
@@ -44,6 +48,111 @@ TEST(LineRasterizer, EachStepTakesTheNearestPixelAndAHalfGoesAwayFromZero)
     };
     for (const auto &c : cases)
         EXPECT_EQ(minorCoordinates(c.a, c.b), c.minor) << c.a.x() << "," << c.a.y();
+}
+
+// The pixels the writer's rule sets, in plain arithmetic: the line is first cut to the picture widened by
+// the pen and its ends rounded; then each step i along the longer direction takes the minor coordinate
+// a + i * d / steps rounded half away from zero, with the pen's run across it, an even pen's extra pixel on
+// the far side. Only what lies within clip is set.
+QImage referenceLine(QSize size, QPoint a, QPoint b, int pen, QRgb pixel, const QRect &clip)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPointF from = a, to = b;
+    if (!vantor::clipSegment(from, to, QRectF(QPointF(0, 0), size).adjusted(-pen, -pen, pen, pen)))
+        return picture;
+    a = from.toPoint();
+    b = to.toPoint();
+    const int dx = b.x() - a.x(), dy = b.y() - a.y();
+    const bool shallow = std::abs(dx) >= std::abs(dy);
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    for (int i = 0; i <= steps; ++i) {
+        const int major = shallow ? a.x() + (dx < 0 ? -i : i) : a.y() + (dy < 0 ? -i : i);
+        const double start = shallow ? a.y() : a.x(), d = shallow ? dy : dx;
+        // Exact: a quotient that is a half lies more than 1 / (2 * steps) from any other.
+        const int minor = int(std::lround(steps == 0 ? start : (start * steps + i * d) / steps));
+        for (int k = 0; k < pen; ++k) {
+            const QPoint p =
+                shallow ? QPoint(major, minor - (pen - 1) / 2 + k) : QPoint(minor - (pen - 1) / 2 + k, major);
+            if (clip.contains(p))
+                picture.setPixel(p, pixel);
+        }
+    }
+    return picture;
+}
+
+QString firstDifference(const QImage &found, const QImage &expected)
+{
+    for (int y = 0; y < found.height(); ++y)
+        for (int x = 0; x < found.width(); ++x)
+            if (found.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("pixel %1,%2 is %3, should be %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(found.pixel(x, y), 0, 16)
+                    .arg(expected.pixel(x, y), 0, 16);
+    return {};
+}
+
+// Random lines of every direction and pen, short and long, points and lines on the edges and far off the
+// picture, drawn whole and within random clips (the drawing's box or the painter's clip): each sets exactly
+// the pixels of the rule within the clip, so any part drawn is that part of the whole line.
+TEST(LineRasterizer, EveryLineAndClipSetsExactlyThePixelsOfTheRule)
+{
+    const QSize size(70, 50);
+    const QRgb pixel = qRgb(10, 200, 30);
+    std::mt19937 random(29);
+    const auto within = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const auto near = [&] { return QPoint(within(-12, size.width() + 12), within(-12, size.height() + 12)); };
+    const auto far = [&] { return QPoint(within(-4000, 4000), within(-4000, 4000)); };
+    for (int n = 0; n < 6000; ++n) {
+        QPoint a = near(), b = near();
+        switch (n % 6) {
+        case 1: // long, crossing the picture or passing it
+            a = far();
+            b = far();
+            break;
+        case 2: // one end far off
+            b = far();
+            break;
+        case 3: // a point
+            b = a;
+            break;
+        case 4: { // along an axis or a diagonal
+            const int k = within(-40, 40), way = within(0, 3);
+            b = a + (way == 0 ? QPoint(k, 0) : way == 1 ? QPoint(0, k) : QPoint(k, way == 2 ? k : -k));
+            break;
+        }
+        case 5: // short
+            b = a + QPoint(within(-4, 4), within(-4, 4));
+            break;
+        }
+        const int pen = within(1, 6);
+        for (int part = 0; part < 4; ++part) {
+            QRect clip(QPoint(0, 0), size);
+            if (part > 0) {
+                const int left = within(0, size.width() - 1), top = within(0, size.height() - 1);
+                clip = QRect(left, top, within(1, size.width() - left), within(1, size.height() - top));
+            }
+            QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::white);
+            QPainter g(&picture);
+            QRectF box(QPointF(0, 0), size);
+            if (part == 3)
+                g.setClipRect(clip);
+            else
+                box = clip;
+            mapLines::drawLine(g, a, b, pen, QColor(pixel), box);
+            g.end();
+            const QString difference = firstDifference(picture, referenceLine(size, a, b, pen, pixel, clip));
+            if (!difference.isEmpty())
+                FAIL() << "line " << a.x() << "," << a.y() << " to " << b.x() << "," << b.y() << " pen "
+                       << pen << " clip " << clip.x() << "," << clip.y() << " " << clip.width() << "x"
+                       << clip.height() << ": " << difference.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -33,8 +33,19 @@ bool fractionsWithin(QPointF a, QPointF b, const QRectF &box, double &t0, double
     return true;
 }
 
-// A rectangular clip is honoured by the runs; the painter is asked for its bounds.
-bool writableDirectly(const QPainter &g, QImage *&image)
+// A transform that only multiplies both coordinates by one factor, as a picture's device pixel ratio does.
+bool pureScale(const QTransform &transform, qreal &scale)
+{
+    if (transform.type() > QTransform::TxScale || transform.dx() != 0 || transform.dy() != 0 ||
+        transform.m11() != transform.m22() || !(transform.m11() > 0))
+        return false;
+    scale = transform.m11();
+    return true;
+}
+
+// A rectangular clip is honoured by the runs; the painter is asked for its bounds. A picture with a device
+// pixel ratio is written in its own pixels, the painter's scale taken over by the writer.
+bool writableDirectly(const QPainter &g, QImage *&image, qreal &scale)
 {
     if (g.device()->devType() != QInternal::Image)
         return false;
@@ -42,8 +53,16 @@ bool writableDirectly(const QPainter &g, QImage *&image)
     const QImage::Format format = image->format();
     return (format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ||
             format == QImage::Format_ARGB32) &&
-           g.worldTransform().isIdentity() && g.deviceTransform().isIdentity() && g.opacity() == 1.0 &&
+           g.worldTransform().isIdentity() && pureScale(g.deviceTransform(), scale) && g.opacity() == 1.0 &&
            g.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// A rectangle of points as device pixels at the scale: each edge at the nearest pixel boundary, as the
+// painter places a clip rectangle's edges.
+QRect devicePixels(const QRectF &points, qreal scale)
+{
+    return QRectF(points.x() * scale, points.y() * scale, points.width() * scale, points.height() * scale)
+        .toRect();
 }
 
 // The minor coordinate of each step, a + i * d / steps rounded half away from zero, kept as a whole part
@@ -223,28 +242,43 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
 } // namespace
 
 LineSurface::LineSurface(QPainter &g, const QRectF &box)
-    : g_(g), box_(box), surface_(0, 0, g.device()->width(), g.device()->height())
+    : g_(g), box_(box), surface_(QRectF(0, 0, g.device()->width() / g.device()->devicePixelRatio(),
+                                        g.device()->height() / g.device()->devicePixelRatio())
+                                     .toAlignedRect())
 {
-    if (!writableDirectly(g, image_)) {
+    if (!writableDirectly(g, image_, scale_)) {
         image_ = nullptr;
         return;
     }
-    clip_ = surface_.intersected(box.toAlignedRect());
+    clip_ = image_->rect().intersected(
+        QRectF(box.x() * scale_, box.y() * scale_, box.width() * scale_, box.height() * scale_)
+            .toAlignedRect());
     if (g.hasClipping())
-        clip_ = clip_.intersected(g.clipBoundingRect().toAlignedRect());
+        clip_ = clip_.intersected(devicePixels(g.clipBoundingRect(), scale_));
+}
+
+int LineSurface::devicePen(int pen) const
+{
+    return scale_ == 1 ? pen : std::max(1, int(std::lround(pen * scale_)));
 }
 
 void LineSurface::draw(QPointF a, QPointF b, int pen, const QColor &colour) const
 {
-    // The line is first cut to the surface with the pen's reach, whatever part is asked for, so that its
-    // pixels do not depend on the part.
-    if (pen < 1 || !vantor::clipSegment(a, b, QRectF(surface_).adjusted(-pen, -pen, pen, pen)))
+    if (pen < 1)
         return;
     if (image_ && colour.alpha() == 255) {
+        // In the picture's pixels. The line is first cut to the picture with the pen's reach, whatever part
+        // is asked for, so that its pixels do not depend on the part.
+        const int width = devicePen(pen);
+        QPointF from = a * scale_, to = b * scale_;
+        if (!vantor::clipSegment(from, to, QRectF(image_->rect()).adjusted(-width, -width, width, width)))
+            return;
         if (!clip_.isEmpty())
-            writeLine(*image_, a.toPoint(), b.toPoint(), pen, colour.rgba(), clip_);
+            writeLine(*image_, from.toPoint(), to.toPoint(), width, colour.rgba(), clip_);
         return;
     }
+    if (!vantor::clipSegment(a, b, QRectF(surface_).adjusted(-pen, -pen, pen, pen)))
+        return;
     const QRectF reach = box_.intersected(surface_).adjusted(-pen, -pen, pen, pen);
     if (!vantor::clipSegment(a, b, reach))
         return;

@@ -77,11 +77,47 @@ void frameRect(QPainter &g, qint64 left, qint64 top, int width, int height, int 
     g.fillRect(coord(left + width - pen), t, pen, height, colour);
 }
 
+// The device pixels a point of the surface: its picture's ratio, 1 for other surfaces.
+qreal ratioOf(const QPainter &g)
+{
+    return g.device()->devicePixelRatio();
+}
+
+// The surface in points, a pixel that a point only partly covers included.
+QRect surfaceRect(const QPainter &g)
+{
+    const qreal ratio = ratioOf(g);
+    return QRectF(0, 0, g.device()->width() / ratio, g.device()->height() / ratio).toAlignedRect();
+}
+
 // The part of the surface to draw: the options' area within the surface.
 QRect drawnArea(const QPainter &g, const DrawOptions &options)
 {
-    const QRect surface(0, 0, g.device()->width(), g.device()->height());
+    const QRect surface = surfaceRect(g);
     return options.area.isEmpty() ? surface : surface.intersected(options.area);
+}
+
+// The pixels of a picture at the ratio whose centres lie within the rectangle of points. Rectangles that
+// meet without overlapping share no pixel and leave none out, so the parts of a drawing drawn one by one
+// are, pixel for pixel, the drawing drawn whole.
+QRect pixelsWithin(const QRect &points, qreal ratio)
+{
+    const auto first = [ratio](qint64 point) { return int(std::ceil(point * ratio - 0.5)); };
+    return QRect(QPoint(first(points.left()), first(points.top())),
+                 QPoint(first(qint64(points.right()) + 1) - 1, first(qint64(points.bottom()) + 1) - 1));
+}
+
+// Draws only within the area (in points): at a ratio other than 1, within the pixels pixelsWithin gives.
+void clipToArea(QPainter &g, const QRect &area)
+{
+    const qreal ratio = ratioOf(g);
+    if (ratio == 1) {
+        g.setClipRect(area);
+        return;
+    }
+    const QRect pixels = pixelsWithin(area, ratio);
+    g.setClipRect(
+        QRectF(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio));
 }
 
 QFont mapFont()
@@ -107,20 +143,32 @@ ItemRef selectedItem()
 void drawGround(QPainter &g, const DrawOptions &options)
 {
     const QRect area = drawnArea(g, options);
+    // Fitted to the picture's pixels, so that a picture at a device pixel ratio shows it at its resolution.
+    const qreal ratio = ratioOf(g);
     const QImage *picture = nullptr;
     if (options.background)
         picture = background().fitted(gBackgroundImage, QSize(g.device()->width(), g.device()->height()));
-    const QRect shown = picture ? area.intersected(QRect(options.offset, picture->size())) : QRect();
-    // An opaque picture replaces whatever lies under it, so the fill goes only around it.
-    if (shown.isEmpty() || picture->hasAlphaChannel() ||
+    const QSize pictureSize = picture ? QSizeF(picture->size() / ratio).toSize() : QSize();
+    const QRect shown = picture ? area.intersected(QRect(options.offset, pictureSize)) : QRect();
+    // An opaque picture replaces whatever lies under it, so the fill goes only around it; at a ratio that
+    // puts point edges between pixels, the fill goes under it.
+    if (shown.isEmpty() || picture->hasAlphaChannel() || std::floor(ratio) != ratio ||
         g.compositionMode() != QPainter::CompositionMode_SourceOver) {
         g.fillRect(area, kPageFill);
     } else {
         for (const QRect &rest : QRegion(area).subtracted(shown))
             g.fillRect(rest, kPageFill);
     }
-    if (!shown.isEmpty())
+    if (shown.isEmpty())
+        return;
+    if (ratio == 1) {
         g.drawImage(shown.topLeft(), *picture, shown.translated(-options.offset));
+    } else {
+        const QRect source = shown.translated(-options.offset);
+        g.drawImage(
+            QRectF(shown), *picture,
+            QRectF(source.x() * ratio, source.y() * ratio, source.width() * ratio, source.height() * ratio));
+    }
 }
 
 // ---- lines and badges ----
@@ -261,10 +309,13 @@ void drawItem(QPainter &g, const itemTemplate &item, IconCache &icons, const Dra
     }
 }
 
-// A badge's disc with its ring as thick as its line, inside the outline of a square d points wide.
-QImage badgePicture(int d, int ring)
+// A badge's disc with its ring as thick as its line, inside the outline of a square d points wide, made
+// at the device pixel ratio of the surface it goes on.
+QImage badgePicture(int d, int ring, qreal ratio)
 {
-    QImage picture(d, d, QImage::Format_ARGB32_Premultiplied);
+    const int pixels = int(std::ceil(d * ratio));
+    QImage picture(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter g(&picture);
     g.setPen(Qt::NoPen);
@@ -374,7 +425,7 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
         const QPoint corner{int(cornerX), int(cornerY)};
         auto made = badges.find(pen);
         if (made == badges.end())
-            made = badges.insert(pen, badgePicture(disc, pen));
+            made = badges.insert(pen, badgePicture(disc, pen, ratioOf(g)));
         g.drawImage(corner, *made);
         g.setPen(Qt::black);
         drawText(g, number, left, baseline, ascent);
@@ -391,16 +442,51 @@ void drawAllItemsWith(QPainter &g, const DrawOptions &options, MapPainting &pain
             drawItem(g, *item, painting.icons, options, area, painting.texts, painting.ascent);
 }
 
-PictureRef newPagePicture(QSize size)
+// The ratio a page picture of that many points was last asked for, which may be more than it was made at.
+struct AskedRatio {
+    const QImage *picture = nullptr;
+    qreal ratio = 1;
+};
+AskedRatio &askedRatio()
 {
-    if (size.isEmpty() || size.width() > kMaxPageSide || size.height() > kMaxPageSide ||
-        double(size.width()) * size.height() > kMaxPageArea)
+    static AskedRatio asked;
+    return asked;
+}
+
+qreal askedRatioOf(const QImage &picture)
+{
+    return askedRatio().picture == &picture ? askedRatio().ratio : picture.devicePixelRatio();
+}
+
+bool withinPageCap(QSize pixels)
+{
+    return !pixels.isEmpty() && pixels.width() <= kMaxPageSide && pixels.height() <= kMaxPageSide &&
+           double(pixels.width()) * pixels.height() <= kMaxPageArea;
+}
+
+// Memory is asked for the picture's pixels, so a page that the cap holds at 1 but not at the ratio asked is
+// made at the largest ratio it holds, in steps of 1/8; a ratio below 1 is never asked for.
+PictureRef newPagePicture(QSize size, qreal asked)
+{
+    if (!withinPageCap(size))
         return nullptr;
-    auto picture = std::make_shared<QImage>(size, QImage::Format_ARGB32_Premultiplied);
-    if (picture->isNull())
-        return nullptr;
-    picture->fill(kPageFill);
-    return picture;
+    const qreal wanted = std::isfinite(asked) && asked > 1 ? std::min<qreal>(asked, 16) : 1;
+    qreal ratio = wanted;
+    while (ratio > 1 && !withinPageCap(pagePixels(size, ratio)))
+        ratio = std::max<qreal>(1, std::floor(ratio * 8 - 1e-9) / 8);
+    for (;;) {
+        auto picture = std::make_shared<QImage>(pagePixels(size, ratio), QImage::Format_ARGB32_Premultiplied);
+        if (!picture->isNull()) {
+            picture->setDevicePixelRatio(ratio);
+            picture->fill(kPageFill);
+            askedRatio() = {picture.get(), wanted};
+            return picture;
+        }
+        // Without memory for it at the ratio, the page is drawn at one pixel a point rather than not at all.
+        if (ratio == 1)
+            return nullptr;
+        ratio = 1;
+    }
 }
 
 } // namespace
@@ -488,7 +574,7 @@ namespace
 // alone is exactly that part of the whole.
 void drawScreenArea(QPainter &g, const DrawOptions &options, QSize canvas, MapPainting &painting)
 {
-    g.setClipRect(drawnArea(g, options));
+    clipToArea(g, drawnArea(g, options));
     const ItemRef selected = selectedItem();
     const qint64 x = selected ? qint64(selected->itemXLoc) + options.offset.x() : 0;
     const qint64 y = selected ? qint64(selected->itemYLoc) + options.offset.y() : 0;
@@ -635,7 +721,7 @@ void lineOffscreenDraw(int x, int y)
     const qint64 sy = selected ? qint64(selected->itemYLoc) + options.offset.y() : 0;
 
     QPainter g(picture.get());
-    g.setClipRect(drawnArea(g, options));
+    clipToArea(g, drawnArea(g, options));
     MapPainting painting(options);
     drawGround(g, options);
     drawLinksWith(g, options, painting);
@@ -665,9 +751,26 @@ void lineOffscreenDraw(int x, int y)
         view->showPagePicture();
 }
 
-bool makePagePicture(QSize size)
+QSize pagePixels(QSize points, qreal ratio)
 {
-    PictureRef made = newPagePicture(size);
+    if (ratio == 1)
+        return points;
+    return QSize(int(std::ceil(points.width() * ratio)), int(std::ceil(points.height() * ratio)));
+}
+
+QSize pagePoints(const QImage &picture)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    if (ratio == 1)
+        return picture.size();
+    // The pixels were rounded up from whole points.
+    return QSize(int(std::floor(picture.width() / ratio + 1e-6)),
+                 int(std::floor(picture.height() / ratio + 1e-6)));
+}
+
+bool makePagePicture(QSize size, qreal ratio)
+{
+    PictureRef made = newPagePicture(size, ratio);
     if (!made)
         return false;
     gOffscreenGraphics = std::move(made);
@@ -683,13 +786,34 @@ void setItemSize()
     view.fitToPage(fit.window, fit.maximum, fit.canvas);
 
     const QSize size = pagePictureSize(gCurPageWidth, gCurPageHeight);
-    if (gOffscreenGraphics && !size.isEmpty() && gOffscreenGraphics->size() == size)
+    const qreal ratio = view.canvasState().pixelRatio;
+    if (gOffscreenGraphics && !size.isEmpty() && pagePoints(*gOffscreenGraphics) == size &&
+        askedRatioOf(*gOffscreenGraphics) == ratio)
         return;
     // The old picture goes first, so that the two are never held at once.
     gOffscreenGraphics.reset();
-    gOffscreenGraphics = newPagePicture(size);
+    gOffscreenGraphics = newPagePicture(size, ratio);
     if (!gOffscreenGraphics)
         ui().messageBox(localization::kDialogMsg10());
+}
+
+void matchPixelRatio()
+{
+    const PictureRef picture = gOffscreenGraphics;
+    DocumentView *view = openMainWnd();
+    if (!picture || picture->isNull() || !view)
+        return;
+    const qreal ratio = view->canvasState().pixelRatio;
+    if (askedRatioOf(*picture) == ratio)
+        return;
+    const QSize points = pagePoints(*picture);
+    // The picture held stays until its successor is made: without memory for a new one, the old one
+    // still shows the map, and is not remade at every paint.
+    if (PictureRef made = newPagePicture(points, ratio))
+        gOffscreenGraphics = std::move(made);
+    else
+        askedRatio() = {picture.get(), ratio};
+    offScreenDraw();
 }
 
 } // namespace globalCode

@@ -273,8 +273,19 @@ void LineSurface::draw(QPointF a, QPointF b, int pen, const QColor &colour) cons
         QPointF from = a * scale_, to = b * scale_;
         if (!vantor::clipSegment(from, to, QRectF(image_->rect()).adjusted(-width, -width, width, width)))
             return;
-        if (!clip_.isEmpty())
+        if (clip_.isEmpty())
+            return;
+        if (scale_ == 1) {
             writeLine(*image_, from.toPoint(), to.toPoint(), width, colour.rgba(), clip_);
+            return;
+        }
+        // Scaled, the pen is centred on the line as the painter centres it: pixel k spans k to k + 1, and
+        // the run of a step at pixel m covers m - (width - 1) / 2 onwards.
+        const double shift = width % 2 ? 0.5 : 1.0;
+        const auto pixel = [shift](QPointF p) {
+            return QPoint(int(std::floor(p.x() - shift + 0.5)), int(std::floor(p.y() - shift + 0.5)));
+        };
+        writeLine(*image_, pixel(from), pixel(to), width, colour.rgba(), clip_);
         return;
     }
     if (!vantor::clipSegment(a, b, QRectF(surface_).adjusted(-pen, -pen, pen, pen)))

@@ -233,10 +233,11 @@ void drawGrid(QPainter &g, const DrawOptions &options)
 
 // ---- items ----
 
-// A picture's 32 by 32 square at (x, y), scaled to side by side.
+// A picture's 32 by 32 point square at (x, y), scaled to side by side.
 void paintIcon(QPainter &g, const QImage &picture, qint64 x, qint64 y, int side)
 {
-    const QRect source(0, 0, kIconSide, kIconSide);
+    const int pixels = int(kIconSide * picture.devicePixelRatio());
+    const QRect source(0, 0, pixels, pixels);
     if (side == kIconSide && picture.size() == source.size())
         g.drawImage(QPoint(coord(x), coord(y)), picture);
     else
@@ -289,7 +290,8 @@ void drawItem(QPainter &g, const itemTemplate &item, IconCache &icons, const Dra
     if (!iconShows && !titleShows)
         return;
 
-    if (const PictureRef icon = icons.picture(item))
+    // A screen of more than a pixel a point shows the icon's larger picture where it has one.
+    if (const PictureRef icon = icons.picture(item, ratioOf(g) > 1))
         paintIcon(g, *icon, x, y, kIconSide);
     if (item.nonPrinting)
         if (const PictureRef mark = projectPictures::noprinticon())
@@ -541,7 +543,7 @@ void drawItemPicture(QPainter &g, int index, int x, int y, double scale)
     const int side = whole(kIconSide * scale);
     if (side <= 0)
         return;
-    if (const PictureRef picture = IconCache::lookUp(*items.at(index)))
+    if (const PictureRef picture = IconCache::lookUp(*items.at(index), ratioOf(g) > 1))
         paintIcon(g, *picture, x, y, side);
 }
 
@@ -680,7 +682,8 @@ void redrawMapParts(const QList<QRect> &parts)
         return;
     DocumentView *view = openMainWnd();
     const DocumentView::CanvasState canvas = view ? view->canvasState() : DocumentView::CanvasState();
-    const QRect shown = QRect(QPoint(0, 0), canvas.canvas).intersected(picture->rect());
+    const QRect shown =
+        QRect(QPoint(0, 0), canvas.canvas).intersected(QRect(QPoint(0, 0), pagePoints(*picture)));
     const QList<QRect> drawn = mergedParts(parts, shown);
     if (drawn.isEmpty())
         return;

@@ -97,14 +97,15 @@ QRect drawnArea(const QPainter &g, const DrawOptions &options)
     return options.area.isEmpty() ? surface : surface.intersected(options.area);
 }
 
-// The pixels of a picture at the ratio whose centres lie within the rectangle of points. Rectangles that
-// meet without overlapping share no pixel and leave none out, so the parts of a drawing drawn one by one
-// are, pixel for pixel, the drawing drawn whole.
+// The pixels of a picture at the ratio that the painter gives a rectangle of points when it fills it: those
+// whose centres lie after its first edge and up to its last. Rectangles that meet without overlapping share
+// no pixel and leave none out, so the parts of a drawing drawn one by one are, pixel for pixel, the drawing
+// drawn whole.
 QRect pixelsWithin(const QRect &points, qreal ratio)
 {
-    const auto first = [ratio](qint64 point) { return int(std::ceil(point * ratio - 0.5)); };
-    return QRect(QPoint(first(points.left()), first(points.top())),
-                 QPoint(first(qint64(points.right()) + 1) - 1, first(qint64(points.bottom()) + 1) - 1));
+    const auto after = [ratio](qint64 edge) { return int(std::floor(edge * ratio - 0.5)); };
+    return QRect(QPoint(after(points.left()) + 1, after(points.top()) + 1),
+                 QPoint(after(qint64(points.right()) + 1), after(qint64(points.bottom()) + 1)));
 }
 
 // Draws only within the area (in points): at a ratio other than 1, within the pixels pixelsWithin gives.

@@ -33,25 +33,35 @@ class PartsView final : public DocumentView
     void redrawMapParts(const QList<QRect> &parts) override { globalCode::redrawMapParts(parts); }
     int canvasWidth() override { return canvas.canvas.width(); }
     CanvasState canvasState() override { return canvas; }
+    // The canvas's pixels at the picture's ratio; a part copies every pixel it touches, and at a ratio that
+    // puts point edges between pixels a point more around it, as the main window's canvas does.
     void showPagePicture() override
     {
         ++wholeDrawings;
-        screen = gOffscreenGraphics->copy(QRect(QPoint(0, 0), canvas.canvas));
+        screen = gOffscreenGraphics->copy(QRect(QPoint(0, 0), pagePixels(canvas.canvas, ratio())));
     }
     void showPageParts(const QList<QRect> &parts) override
     {
         ++partDrawings;
-        QPainter g(&screen);
-        g.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect &part : parts)
-            g.drawImage(part.topLeft(), *gOffscreenGraphics, part);
+        const qreal r = ratio();
+        const int margin = std::floor(r) == r ? 0 : 1;
+        for (const QRect &part : parts) {
+            const QRectF points = part.adjusted(-margin, -margin, margin, margin);
+            const QRect pixels =
+                QRectF(points.topLeft() * r, points.size() * r).toAlignedRect().intersected(screen.rect());
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                std::copy_n(reinterpret_cast<const QRgb *>(gOffscreenGraphics->constScanLine(y)) +
+                                pixels.left(),
+                            pixels.width(), reinterpret_cast<QRgb *>(screen.scanLine(y)) + pixels.left());
+        }
     }
+    static qreal ratio() { return gOffscreenGraphics->devicePixelRatio(); }
     void closeWithoutActions() override {}
 };
 
 // A map of 60 items on a page larger than the canvas, scrolled, with the grid, typed lines of several
 // widths, drop-number badges, titles, marks and a background picture.
-class MapPartsTest : public MapDrawingTest
+class MapPartsTest : public MapDrawingTest, public ::testing::WithParamInterface<qreal>
 {
   protected:
     void SetUp() override
@@ -61,7 +71,8 @@ class MapPartsTest : public MapDrawingTest
         setMainWindowProvider([](bool) -> DocumentView * { return partsView_; });
         gCurPageWidth = 900;
         gCurPageHeight = 700;
-        ASSERT_TRUE(makePagePicture(QSize(900, 700)));
+        parts.canvas.pixelRatio = GetParam();
+        ASSERT_TRUE(makePagePicture(QSize(900, 700), GetParam()));
         addNetworkType("Fibre", 255, 128, 0, "4");
         addNetworkType("Thin", 0, 0, 255, "1");
         addNetworkType("Serial", 200, 0, 0, "3");
@@ -97,7 +108,8 @@ class MapPartsTest : public MapDrawingTest
     {
         const QImage screen = parts.screen;
         offScreenDraw();
-        const QImage whole = gOffscreenGraphics->copy(QRect(QPoint(0, 0), parts.canvas.canvas));
+        const QImage whole =
+            gOffscreenGraphics->copy(QRect(QPoint(0, 0), pagePixels(parts.canvas.canvas, GetParam())));
         for (int y = 0; y < whole.height(); ++y)
             for (int x = 0; x < whole.width(); ++x)
                 if (screen.pixel(x, y) != whole.pixel(x, y))
@@ -114,7 +126,7 @@ class MapPartsTest : public MapDrawingTest
     static inline PartsView *partsView_ = nullptr;
 };
 
-TEST_F(MapPartsTest, AfterHoversAndDragsTheCanvasShowsTheWholeMapPixelForPixel)
+TEST_P(MapPartsTest, AfterHoversAndDragsTheCanvasShowsTheWholeMapPixelForPixel)
 {
     const auto hoverAcross = [&](QPoint from, QPoint to) {
         for (int k = 0; k <= 40; ++k) {
@@ -152,5 +164,8 @@ TEST_F(MapPartsTest, AfterHoversAndDragsTheCanvasShowsTheWholeMapPixelForPixel)
     // The hovers and drags drew parts: the test is not passing on whole redraws.
     EXPECT_GT(parts.partDrawings, 100);
 }
+
+// At screens of one, one and a half and two pixels a point.
+INSTANTIATE_TEST_SUITE_P(Ratios, MapPartsTest, ::testing::Values(1.0, 1.5, 2.0));
 
 } // namespace

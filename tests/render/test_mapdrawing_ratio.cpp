@@ -1,4 +1,9 @@
+#include "document/mapindex.h"
+#include "editor/canvaseditstate.h"
+#include "editor/canvasinput.h"
+#include "editor/gridvalues.h"
 #include "mapdrawingfixture.h"
+#include "recordingeditview.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -156,6 +161,60 @@ TEST_F(PixelRatioTest, AScreenOfTwoPixelsAPointShowsTheIconsLargerPictures)
     drawItemPicture(g, 0, 0, 0, 1);
     g.end();
     EXPECT_EQ(paper.pixelColor(16, 16), testPictures::kWorkstation);
+}
+
+// Where the mouse is taken to be, what it hovers and where a drag snaps to are the same whatever the
+// page picture's pixels a point: the editing works in points throughout.
+TEST_F(PixelRatioTest, HitTestsAndSnappingAreTheSameAtEveryRatio)
+{
+    QList<QPoint> placed;
+    for (const ItemRef &item : std::as_const(items))
+        placed << QPoint(item->itemXLoc, item->itemYLoc);
+    const auto session = [&](qreal ratio) {
+        for (int i = 0; i < items.size(); ++i) {
+            items.at(i)->itemXLoc = placed.at(i).x();
+            items.at(i)->itemYLoc = placed.at(i).y();
+        }
+        mapIndex().invalidate();
+        gHilitedItem = 0;
+        gInLine.clear();
+        drawnAt(view, ratio);
+        RecordingEditView edit;
+        QStringList seen;
+        // Hovering across the map: the line and item button under the mouse.
+        for (int k = 0; k <= 60; ++k) {
+            mapEditing::mouseMove(edit, 10 + 9 * k, 20 + 6 * k);
+            seen << gInLine;
+        }
+        // Pressing and dragging items with snapping to items and to the grid.
+        gSnapActive = gGridSnapActive = true;
+        setGridValues();
+        for (const int index : {1, 5, 9}) {
+            const ItemRef item = items.at(index);
+            const QPoint grab(item->itemXLoc + 12, item->itemYLoc + 12);
+            CanvasEditState state;
+            seen << QString::number(mapEditing::mouseDown(state, edit, grab.x(), grab.y(), false, false));
+            seen << QString::number(gHilitedItem);
+            for (int k = 1; k <= 10; ++k) {
+                mapEditing::mouseDrag(state, edit, grab.x() + 7 * k, grab.y() + 5 * k);
+                seen << QStringLiteral("%1,%2 %3%4")
+                            .arg(item->itemXLoc)
+                            .arg(item->itemYLoc)
+                            .arg(gSnapToX)
+                            .arg(gSnapToY);
+            }
+            mapEditing::mouseUp(state, edit, grab.x() + 70, grab.y() + 50);
+        }
+        gSnapActive = gGridSnapActive = false;
+        EXPECT_EQ(gOffscreenGraphics->devicePixelRatio(), ratio);
+        return seen;
+    };
+    const QStringList atOne = session(1);
+    // The session hovers lines, not only the page.
+    EXPECT_TRUE(
+        std::any_of(atOne.begin(), atOne.end(), [](const QString &seen) { return seen.contains('-'); }));
+    for (const qreal ratio : {1.5, 2.0})
+        EXPECT_EQ(session(ratio), atOne) << "at " << ratio;
 }
 
 } // namespace

@@ -60,7 +60,8 @@ class BenchView final : public DocumentView
             shown = QImage(globalCode::pagePixels(canvas, ratio), QImage::Format_ARGB32_Premultiplied);
             shown.setDevicePixelRatio(ratio);
         }
-        QPainter(&shown).drawImage(0, 0, *globalCode::gOffscreenGraphics);
+        QPainter painter(&shown);
+        globalCode::copyPagePicture(painter, *globalCode::gOffscreenGraphics);
     }
     // Only the parts are copied, as the canvas repaints only them.
     void showPageParts(const QList<QRect> &parts) override
@@ -72,7 +73,7 @@ class BenchView final : public DocumentView
         QPainter painter(&shown);
         for (const QRect &part : parts) {
             painter.setClipRect(part);
-            painter.drawImage(0, 0, *globalCode::gOffscreenGraphics);
+            globalCode::copyPagePicture(painter, *globalCode::gOffscreenGraphics);
         }
     }
     void fitToPage(QSize, QSize, QSize) override {}

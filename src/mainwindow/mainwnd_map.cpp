@@ -77,7 +77,7 @@ void mainWnd::drawingCanvas_Paint(QPainter &g)
     const PictureRef picture = globalCode::gOffscreenGraphics;
     if (!picture)
         return;
-    g.drawImage(0, 0, *picture);
+    globalCode::copyPagePicture(g, *picture);
     // A ratio change that came without a screen event (the screen's scale set anew) is caught here.
     if (picture->devicePixelRatio() != drawingCanvas_->devicePixelRatioF())
         QTimer::singleShot(0, this, [] { globalCode::matchPixelRatio(); });

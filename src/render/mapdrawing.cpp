@@ -801,6 +801,24 @@ void setItemSize()
         ui().messageBox(localization::kDialogMsg10());
 }
 
+void copyPagePicture(QPainter &g, const QImage &picture)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    if (ratio == 1 || g.device()->devicePixelRatio() != ratio) {
+        g.drawImage(0, 0, picture);
+        return;
+    }
+    // The same pixels without the ratio, drawn with the surface's scale undone, go through the painter's
+    // plain copy; the page picture is opaque, so copying its pixels is drawing it.
+    const QImage pixels(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                        picture.format());
+    g.save();
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
+    g.drawImage(0, 0, pixels);
+    g.restore();
+}
+
 void matchPixelRatio()
 {
     const PictureRef picture = gOffscreenGraphics;

@@ -57,6 +57,11 @@ bool makePagePicture(QSize size, qreal ratio = 1);
 QSize pagePixels(QSize points, qreal ratio);
 QSize pagePoints(const QImage &picture);
 
+// Copies the page picture onto the painter's surface (the map canvas) with its top-left corner at the
+// surface's, within the painter's clip. On a surface of the picture's ratio its pixels are copied as they
+// are, one to one, not blended or scaled.
+void copyPagePicture(QPainter &g, const QImage &picture);
+
 // Remakes the page picture at the ratio of the screen the canvas is now on, when that is not the one it
 // was made for, and redraws it. Without memory for the new picture the old one stays.
 void matchPixelRatio();

@@ -217,4 +217,25 @@ TEST_F(PixelRatioTest, HitTestsAndSnappingAreTheSameAtEveryRatio)
         EXPECT_EQ(session(ratio), atOne) << "at " << ratio;
 }
 
+// The canvas shows the page picture's own pixels, one to one, within what it repaints.
+TEST_F(PixelRatioTest, TheCanvasCopiesThePagePicturePixelForPixel)
+{
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        const QImage picture = drawnAt(view, ratio);
+        QImage canvas(pagePixels(QSize(300, 200), ratio), QImage::Format_ARGB32_Premultiplied);
+        canvas.setDevicePixelRatio(ratio);
+        canvas.fill(Qt::black);
+        QPainter g(&canvas);
+        g.setClipRect(QRect(40, 30, 200, 100));
+        copyPagePicture(g, picture);
+        g.end();
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x) {
+                const bool within = QRectF(40, 30, 200, 100).contains(QPointF(x + 0.5, y + 0.5) / ratio);
+                ASSERT_EQ(canvas.pixel(x, y), within ? picture.pixel(x, y) : qRgb(0, 0, 0))
+                    << x << "," << y << " at " << ratio;
+            }
+    }
+}
+
 } // namespace

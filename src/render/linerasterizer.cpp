@@ -57,10 +57,12 @@ bool writableDirectly(const QPainter &g, QImage *&image, qreal &scale)
            g.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
-// A rectangle of points as device pixels at the scale: each edge at the nearest pixel boundary, as the
-// painter places a clip rectangle's edges.
+// A clip's rectangle of points as device pixels at the scale: each edge at the nearest pixel boundary, as
+// the painter places a scaled clip rectangle's edges; unscaled, the pixels it touches.
 QRect devicePixels(const QRectF &points, qreal scale)
 {
+    if (scale == 1)
+        return points.toAlignedRect();
     return QRectF(points.x() * scale, points.y() * scale, points.width() * scale, points.height() * scale)
         .toRect();
 }

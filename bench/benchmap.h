@@ -35,6 +35,7 @@ class BenchView final : public DocumentView
 {
   public:
     QSize canvas{kPage, kPage};
+    qreal ratio = 1; // device pixels a point of the screen shown on
     bool canvasShown = false;
     QImage shown;
     void setTitle(const QString &) override {}
@@ -50,24 +51,30 @@ class BenchView final : public DocumentView
     int canvasWidth() override { return canvas.width(); }
     CanvasState canvasState() override
     {
-        return {QSize(canvas.width() + 277, canvas.height() + 47), canvas, canvasShown};
+        return {QSize(canvas.width() + 277, canvas.height() + 47), canvas, canvasShown, ratio};
     }
+    // The canvas's picture at the screen's ratio, the page picture copied onto it as its paint copies it.
     void showPagePicture() override
     {
-        if (shown.size() != canvas)
-            shown = QImage(canvas, QImage::Format_ARGB32_Premultiplied);
-        QPainter(&shown).drawImage(0, 0, *globalCode::gOffscreenGraphics);
+        if (shown.size() != globalCode::pagePixels(canvas, ratio) || shown.devicePixelRatio() != ratio) {
+            shown = QImage(globalCode::pagePixels(canvas, ratio), QImage::Format_ARGB32_Premultiplied);
+            shown.setDevicePixelRatio(ratio);
+        }
+        QPainter painter(&shown);
+        globalCode::copyPagePicture(painter, *globalCode::gOffscreenGraphics);
     }
     // Only the parts are copied, as the canvas repaints only them.
     void showPageParts(const QList<QRect> &parts) override
     {
-        if (shown.size() != canvas) {
+        if (shown.size() != globalCode::pagePixels(canvas, ratio) || shown.devicePixelRatio() != ratio) {
             showPagePicture();
             return;
         }
         QPainter painter(&shown);
-        for (const QRect &part : parts)
-            painter.drawImage(part.topLeft(), *globalCode::gOffscreenGraphics, part);
+        for (const QRect &part : parts) {
+            painter.setClipRect(part);
+            globalCode::copyPagePicture(painter, *globalCode::gOffscreenGraphics);
+        }
     }
     void fitToPage(QSize, QSize, QSize) override {}
     void closeWithoutActions() override {}
@@ -157,8 +164,9 @@ inline BenchView &view()
     return shown;
 }
 
-// The canvas and scroll of one run: the whole page (argument 0), or a screen's window in the middle of
-// the page (1).
+// The canvas and scroll of one run: the whole page (first argument 0), or a screen's window in the middle
+// of the page (1); and the screen's device pixel ratio (second argument, 1 or 2), which the page picture
+// is made at.
 // The window's part of an edit, which costs nothing next to the redraw: no cursor, no bars.
 class QuietEditView final : public MapEditView
 {
@@ -184,6 +192,16 @@ inline void showArea(const benchmark::State &state)
     view().canvas = window ? kWindowCanvas : QSize(kPage, kPage);
     gPageXModifier = window ? kWindowScroll.x() : 0;
     gPageYModifier = window ? kWindowScroll.y() : 0;
+    const qreal ratio = qreal(state.range(1));
+    view().ratio = ratio;
+    if (!gOffscreenGraphics || gOffscreenGraphics->devicePixelRatio() != ratio)
+        makePagePicture(QSize(kPage, kPage), ratio);
+}
+
+// The window and ratio arguments of a benchmark that draws through showArea.
+inline void windowAndRatio(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"window", "ratio"})->ArgsProduct({{0, 1}, {1, 2}});
 }
 
 // Runs the benchmarks the program registered, on the offscreen platform unless another is set.

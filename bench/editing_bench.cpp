@@ -88,7 +88,7 @@ void BM_DragStep(benchmark::State &state)
     gSnapToX = gSnapToY = false;
     gDraggedItems.clear(); // as the release would
 }
-BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ArgName("window")->Arg(0)->Arg(1);
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Apply(windowAndRatio);
 
 void BM_HoverStep(benchmark::State &state)
 {
@@ -107,7 +107,7 @@ void BM_HoverStep(benchmark::State &state)
     state.counters["onALine"] = benchmark::Counter(hovered, benchmark::Counter::kAvgIterations);
     gInLine.clear();
 }
-BENCHMARK(BM_HoverStep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ArgName("window")->Arg(0)->Arg(1);
+BENCHMARK(BM_HoverStep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Apply(windowAndRatio);
 
 } // namespace
 

@@ -36,7 +36,7 @@ void BM_Redraw(benchmark::State &state)
         benchmark::DoNotOptimize(gOffscreenGraphics->constBits());
     }
 }
-BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ArgName("window")->Arg(0)->Arg(1);
+BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Apply(windowAndRatio);
 
 // A drag step: the selected item moves and the map is redrawn, the line under the mouse widened.
 void BM_DragStep(benchmark::State &state)
@@ -53,7 +53,7 @@ void BM_DragStep(benchmark::State &state)
     }
     gInLine.clear();
 }
-BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ArgName("window")->Arg(0)->Arg(1);
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Apply(windowAndRatio);
 
 void BM_RubberBand(benchmark::State &state)
 {
@@ -65,7 +65,7 @@ void BM_RubberBand(benchmark::State &state)
         benchmark::DoNotOptimize(gOffscreenGraphics->constBits());
     }
 }
-BENCHMARK(BM_RubberBand)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ArgName("window")->Arg(0)->Arg(1);
+BENCHMARK(BM_RubberBand)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Apply(windowAndRatio);
 
 // The same picture from a QGraphicsScene: page fill, background, grid, lines with their badges, icons and
 // titles, each an item of the scene.

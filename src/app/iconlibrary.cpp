@@ -101,15 +101,17 @@ QImage typeIcon(const QFileInfo &entry, bool folder)
     return drawnTypeIcon(folder);
 }
 
-// The picture a file holds, scaled to fit 32 by 32 and centred; null when it holds none that may be read.
-QImage filePicture(const QString &path)
+// The picture a file holds, scaled to fit side by side and centred; null when it holds none that may be
+// read, or when it is no larger than least on both sides.
+QImage filePicture(const QString &path, int side = kIconSide, int least = 0)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxSourceSide || size.height() > kMaxSourceSide)
+    if (!size.isValid() || size.width() > kMaxSourceSide || size.height() > kMaxSourceSide ||
+        (size.width() <= least && size.height() <= least))
         return QImage();
-    const QSize fitted = size.scaled(kIconSide, kIconSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const QSize fitted = size.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     // Formats that can decode straight to a smaller size (JPEG) do, so a large photo costs little.
     if (reader.supportsOption(QImageIOHandler::ScaledSize))
         reader.setScaledSize(fitted);
@@ -118,10 +120,10 @@ QImage filePicture(const QString &path)
         return QImage();
     picture = picture.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage icon(kIconSide, kIconSide, QImage::Format_ARGB32_Premultiplied);
+    QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
-    painter.drawImage((kIconSide - picture.width()) / 2, (kIconSide - picture.height()) / 2, picture);
+    painter.drawImage((side - picture.width()) / 2, (side - picture.height()) / 2, picture);
     return icon;
 }
 
@@ -130,6 +132,19 @@ bool insideFolder(const QString &path, const QString &folder)
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     return !canonicalFolder.isEmpty() &&
            (path == canonicalFolder || path.startsWith(canonicalFolder + QLatin1Char('/')));
+}
+
+// The file an entry's picture is read from: the entry, or a link's target while it stays inside the
+// library; empty for an entry that holds no picture to read.
+QString pictureFile(const QFileInfo &entry, const QString &libraryFolder)
+{
+    if (entry.isSymLink()) {
+        const QString target = entry.canonicalFilePath();
+        if (!target.isEmpty() && insideFolder(target, libraryFolder) && QFileInfo(target).isFile())
+            return target;
+        return QString();
+    }
+    return entry.isFile() && entry.size() <= kMaxSourceBytes ? entry.filePath() : QString();
 }
 
 // Gives a library made anew the icons that come with the program.
@@ -157,22 +172,28 @@ QString libraryFolderName()
 QImage entryIcon(const QFileInfo &entry, const QString &libraryFolder, QImage::Format format)
 {
     QImage icon;
-    bool folder = entry.isDir();
-    if (entry.isSymLink()) {
-        // A link is read only while it stays inside the library; one that leads out shows its type.
-        const QString target = entry.canonicalFilePath();
-        if (!target.isEmpty() && insideFolder(target, libraryFolder)) {
-            if (QFileInfo(target).isFile())
-                icon = filePicture(target);
-        }
-    } else if (entry.isFile() && entry.size() <= kMaxSourceBytes) {
-        icon = filePicture(entry.filePath());
-    }
+    const bool folder = entry.isDir();
+    // A link is read only while it stays inside the library; one that leads out shows its type.
+    if (const QString file = pictureFile(entry, libraryFolder); !file.isEmpty())
+        icon = filePicture(file);
     if (icon.isNull())
         icon = typeIcon(entry, folder);
     if (icon.size() != QSize(kIconSide, kIconSide))
         icon = icon.scaled(kIconSide, kIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return icon.convertToFormat(format);
+}
+
+QImage largeEntryIcon(const QFileInfo &entry, const QString &libraryFolder, QImage::Format format)
+{
+    const QString file = pictureFile(entry, libraryFolder);
+    if (file.isEmpty())
+        return QImage();
+    QImage icon = filePicture(file, 2 * kIconSide, kIconSide);
+    if (icon.isNull())
+        return QImage();
+    icon = icon.convertToFormat(format);
+    icon.setDevicePixelRatio(2);
+    return icon;
 }
 
 void loadIconArrays(IconLoadProgress &progress)
@@ -219,6 +240,8 @@ void loadIconArrays(IconLoadProgress &progress)
         for (const QFileInfo &entry : entries) {
             auto icon = std::make_shared<itemIconTemplate>();
             icon->iconImage = std::make_shared<QImage>(entryIcon(entry, library, kind.format));
+            if (QImage large = largeEntryIcon(entry, library, kind.format); !large.isNull())
+                icon->iconImageLarge = std::make_shared<QImage>(std::move(large));
             icon->iconName = entry.fileName();
             kind.icons->append(icon);
         }

@@ -36,4 +36,9 @@ void loadIconArrays(IconLoadProgress &progress);
 // library folder). Never reads more than a bounded amount of memory, whatever the file.
 QImage entryIcon(const QFileInfo &entry, const QString &libraryFolder, QImage::Format format);
 
+// The icon of one folder entry for screens of two device pixels a point: 64 by 64 pixels at a device pixel
+// ratio of 2 (so 32 by 32 points), in the given format, read from the picture the file holds when it is
+// larger than 32 by 32; null for any other entry, which shows its 32 by 32 icon on every screen.
+QImage largeEntryIcon(const QFileInfo &entry, const QString &libraryFolder, QImage::Format format);
+
 } // namespace iconLibrary

@@ -19,6 +19,8 @@ class DocumentView
         QSize window;
         QSize canvas;
         bool canvasVisible = false;
+        // Device pixels a point on the screen the canvas is on: the page picture is made at this ratio.
+        qreal pixelRatio = 1;
     };
 
     virtual ~DocumentView() = default;

@@ -1,6 +1,7 @@
 #include "mainwindow/canvas.h"
 
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +11,18 @@ Canvas::Canvas(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+}
+
+bool Canvas::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    bool ratioMayChange = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    ratioMayChange = ratioMayChange || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+    if (ratioMayChange && pixelRatioChange)
+        pixelRatioChange();
+    return handled;
 }
 
 void Canvas::paintEvent(QPaintEvent *)

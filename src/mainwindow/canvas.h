@@ -37,8 +37,11 @@ class Canvas : public QWidget
     // Fills the context menu; true shows it. The chosen item goes to contextualMenuAction.
     std::function<bool(QMenu &menu, int x, int y)> constructContextualMenu;
     std::function<bool(QAction *chosen)> contextualMenuAction;
+    // The canvas is now on another screen, or its screen's scale changed: its device pixel ratio may differ.
+    std::function<void()> pixelRatioChange;
 
   protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

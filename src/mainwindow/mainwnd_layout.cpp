@@ -16,6 +16,7 @@
 #include "mainwindow/tabpanel.h"
 #include "mainwindow/typingfilter.h"
 #include "mainwindow/windowsplitter.h"
+#include "render/mapdrawing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -628,6 +629,7 @@ void mainWnd::bindControlEvents()
         return drawingCanvas_MouseWheel(x, y, deltaX, deltaY, sideways);
     };
     drawingCanvas_->paint = [this](QPainter &g) { drawingCanvas_Paint(g); };
+    drawingCanvas_->pixelRatioChange = [] { globalCode::matchPixelRatio(); };
     drawingCanvas_->constructContextualMenu = [this](QMenu &base, int x, int y) {
         return drawingCanvas_ConstructContextualMenu(base, x, y);
     };

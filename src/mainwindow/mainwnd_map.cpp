@@ -15,10 +15,12 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScrollBar>
+#include <QTimer>
+#include <cmath>
 
 bool mainWnd::makePagePicture(QSize size)
 {
-    return globalCode::makePagePicture(size);
+    return globalCode::makePagePicture(size, drawingCanvas_->devicePixelRatioF());
 }
 
 void mainWnd::setItemSize()
@@ -38,7 +40,8 @@ void mainWnd::redrawMapParts(const QList<QRect> &parts)
 
 DocumentView::CanvasState mainWnd::canvasState()
 {
-    return {contentSize(), drawingCanvas_->size(), drawingCanvas_->isVisible()};
+    return {contentSize(), drawingCanvas_->size(), drawingCanvas_->isVisible(),
+            drawingCanvas_->devicePixelRatioF()};
 }
 
 void mainWnd::showPagePicture()
@@ -48,9 +51,13 @@ void mainWnd::showPagePicture()
 
 void mainWnd::showPageParts(const QList<QRect> &parts)
 {
+    // At a ratio that puts point edges between pixels, a pixel a part only partly covers is copied too:
+    // the picture around the parts is what the canvas shows already.
+    const qreal ratio = drawingCanvas_->devicePixelRatioF();
+    const int margin = std::floor(ratio) == ratio ? 0 : 1;
     QRegion region;
     for (const QRect &part : parts)
-        region += part;
+        region += part.adjusted(-margin, -margin, margin, margin);
     drawingCanvas_->repaint(region);
 }
 
@@ -67,8 +74,13 @@ void mainWnd::fitToPage(QSize window, QSize maximum, QSize canvas)
 
 void mainWnd::drawingCanvas_Paint(QPainter &g)
 {
-    if (const PictureRef picture = globalCode::gOffscreenGraphics)
-        g.drawImage(0, 0, *picture);
+    const PictureRef picture = globalCode::gOffscreenGraphics;
+    if (!picture)
+        return;
+    globalCode::copyPagePicture(g, *picture);
+    // A ratio change that came without a screen event (the screen's scale set anew) is caught here.
+    if (picture->devicePixelRatio() != drawingCanvas_->devicePixelRatioF())
+        QTimer::singleShot(0, this, [] { globalCode::matchPixelRatio(); });
 }
 
 void mainWnd::horizontalScrollBar_ValueChanged()

@@ -23,31 +23,31 @@ const QList<IconRef> *iconsOfKind(const QString &kind)
     return nullptr;
 }
 
-IconCache::Picture pictureIn(const QList<IconRef> &icons, const QString &name)
+IconCache::Picture pictureIn(const QList<IconRef> &icons, const QString &name, bool large)
 {
     if (icons.isEmpty())
         return nullptr;
     if (const IconRef icon = globalCode::iconNamed(icons, name))
-        return icon->iconImage;
+        return large && icon->iconImageLarge ? icon->iconImageLarge : icon->iconImage;
     return projectPictures::iconNotFoundIcon();
 }
 
 } // namespace
 
-IconCache::Picture IconCache::lookUp(const itemTemplate &item)
+IconCache::Picture IconCache::lookUp(const itemTemplate &item, bool large)
 {
     const QList<IconRef> *icons = iconsOfKind(item.itemType);
-    return icons ? pictureIn(*icons, item.itemIcon) : nullptr;
+    return icons ? pictureIn(*icons, item.itemIcon, large) : nullptr;
 }
 
-IconCache::Picture IconCache::picture(const itemTemplate &item)
+IconCache::Picture IconCache::picture(const itemTemplate &item, bool large)
 {
     const QList<IconRef> *icons = iconsOfKind(item.itemType);
     if (!icons)
         return nullptr;
-    QHash<QString, Picture> &known = byKind_[icons];
+    QHash<QString, Picture> &known = byKind_[large][icons];
     const auto found = known.constFind(item.itemIcon);
     if (found != known.cend())
         return *found;
-    return *known.insert(item.itemIcon, pictureIn(*icons, item.itemIcon));
+    return *known.insert(item.itemIcon, pictureIn(*icons, item.itemIcon, large));
 }

@@ -17,12 +17,13 @@ class IconCache
     using Picture = std::shared_ptr<QImage>;
 
     // The picture that stands for an item's icon: the first icon of its kind with its name (without regard
-    // to case), iconNotFoundIcon when the kind has none of that name, null for a kind without icons.
-    Picture picture(const itemTemplate &item);
+    // to case), iconNotFoundIcon when the kind has none of that name, null for a kind without icons. With
+    // large, the icon's picture at twice the size where it has one.
+    Picture picture(const itemTemplate &item, bool large = false);
 
     // The same, looked up afresh.
-    static Picture lookUp(const itemTemplate &item);
+    static Picture lookUp(const itemTemplate &item, bool large = false);
 
   private:
-    QHash<const QList<std::shared_ptr<itemIconTemplate>> *, QHash<QString, Picture>> byKind_;
+    QHash<const QList<std::shared_ptr<itemIconTemplate>> *, QHash<QString, Picture>> byKind_[2];
 };

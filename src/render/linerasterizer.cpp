@@ -34,8 +34,19 @@ bool fractionsWithin(QPointF a, QPointF b, const QRectF &box, double &t0, double
     return true;
 }
 
-// A rectangular clip is honoured by the runs; the painter is asked for its bounds.
-bool writableDirectly(const QPainter &g, QImage *&image)
+// A transform that only multiplies both coordinates by one factor, as a picture's device pixel ratio does.
+bool pureScale(const QTransform &transform, qreal &scale)
+{
+    if (transform.type() > QTransform::TxScale || transform.dx() != 0 || transform.dy() != 0 ||
+        transform.m11() != transform.m22() || !(transform.m11() > 0))
+        return false;
+    scale = transform.m11();
+    return true;
+}
+
+// A rectangular clip is honoured by the runs; the painter is asked for its bounds. A picture with a device
+// pixel ratio is written in its own pixels, the painter's scale taken over by the writer.
+bool writableDirectly(const QPainter &g, QImage *&image, qreal &scale)
 {
     if (g.device()->devType() != QInternal::Image)
         return false;
@@ -43,8 +54,18 @@ bool writableDirectly(const QPainter &g, QImage *&image)
     const QImage::Format format = image->format();
     return (format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ||
             format == QImage::Format_ARGB32) &&
-           g.worldTransform().isIdentity() && g.deviceTransform().isIdentity() && g.opacity() == 1.0 &&
+           g.worldTransform().isIdentity() && pureScale(g.deviceTransform(), scale) && g.opacity() == 1.0 &&
            g.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// A clip's rectangle of points as device pixels at the scale: each edge at the nearest pixel boundary, as
+// the painter places a scaled clip rectangle's edges; unscaled, the pixels it touches.
+QRect devicePixels(const QRectF &points, qreal scale)
+{
+    if (scale == 1)
+        return points.toAlignedRect();
+    return QRectF(points.x() * scale, points.y() * scale, points.width() * scale, points.height() * scale)
+        .toRect();
 }
 
 // value / den (den > 0) rounded half away from zero.
@@ -348,6 +369,13 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
         case 4:
             write(std::integral_constant<int, 4>());
             break;
+        // The pens of the common widths on a screen of two pixels a point.
+        case 6:
+            write(std::integral_constant<int, 6>());
+            break;
+        case 8:
+            write(std::integral_constant<int, 8>());
+            break;
         default:
             write(std::integral_constant<int, 0>());
             break;
@@ -358,28 +386,54 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
 } // namespace
 
 LineSurface::LineSurface(QPainter &g, const QRectF &box)
-    : g_(g), box_(box), surface_(0, 0, g.device()->width(), g.device()->height())
+    : g_(g), box_(box), surface_(QRectF(0, 0, g.device()->width() / g.device()->devicePixelRatio(),
+                                        g.device()->height() / g.device()->devicePixelRatio())
+                                     .toAlignedRect())
 {
-    if (!writableDirectly(g, image_)) {
+    if (!writableDirectly(g, image_, scale_)) {
         image_ = nullptr;
         return;
     }
-    clip_ = surface_.intersected(box.toAlignedRect());
+    clip_ = image_->rect().intersected(
+        QRectF(box.x() * scale_, box.y() * scale_, box.width() * scale_, box.height() * scale_)
+            .toAlignedRect());
     if (g.hasClipping())
-        clip_ = clip_.intersected(g.clipBoundingRect().toAlignedRect());
+        clip_ = clip_.intersected(devicePixels(g.clipBoundingRect(), scale_));
+}
+
+int LineSurface::devicePen(int pen) const
+{
+    return scale_ == 1 ? pen : std::max(1, int(std::lround(pen * scale_)));
 }
 
 void LineSurface::draw(QPointF a, QPointF b, int pen, const QColor &colour) const
 {
-    // The line is first cut to the surface with the pen's reach, whatever part is asked for, so that its
-    // pixels do not depend on the part.
-    if (pen < 1 || !vantor::clipSegment(a, b, QRectF(surface_).adjusted(-pen, -pen, pen, pen)))
+    if (pen < 1)
         return;
     if (image_ && colour.alpha() == 255) {
-        if (!clip_.isEmpty())
-            writeLine(*image_, a.toPoint(), b.toPoint(), pen, colour.rgba(), clip_);
+        // In the picture's pixels. The line is first cut to the picture with the pen's reach, whatever part
+        // is asked for, so that its pixels do not depend on the part.
+        const int width = devicePen(pen);
+        QPointF from = a * scale_, to = b * scale_;
+        if (!vantor::clipSegment(from, to, QRectF(image_->rect()).adjusted(-width, -width, width, width)))
+            return;
+        if (clip_.isEmpty())
+            return;
+        if (scale_ == 1) {
+            writeLine(*image_, from.toPoint(), to.toPoint(), width, colour.rgba(), clip_);
+            return;
+        }
+        // Scaled, the pen is centred on the line as the painter centres it: pixel k spans k to k + 1, and
+        // the run of a step at pixel m covers m - (width - 1) / 2 onwards.
+        const double shift = width % 2 ? 0.5 : 1.0;
+        const auto pixel = [shift](QPointF p) {
+            return QPoint(int(std::floor(p.x() - shift + 0.5)), int(std::floor(p.y() - shift + 0.5)));
+        };
+        writeLine(*image_, pixel(from), pixel(to), width, colour.rgba(), clip_);
         return;
     }
+    if (!vantor::clipSegment(a, b, QRectF(surface_).adjusted(-pen, -pen, pen, pen)))
+        return;
     const QRectF reach = box_.intersected(surface_).adjusted(-pen, -pen, pen, pen);
     if (!vantor::clipSegment(a, b, reach))
         return;

@@ -14,7 +14,9 @@ namespace mapLines
 // A solid line pen points thick between two points on the surface, as a square pen swept along it: each
 // step along the line's longer direction gets a run of pen pixels across it, centred on the line. Onto a
 // 32-bit picture drawn without transform the runs are written straight into its memory, a steep line
-// costing one short run a row; a clip on the painter is taken as its bounding rectangle. Onto any other
+// costing one short run a row; a clip on the painter is taken as its bounding rectangle. A picture with a
+// device pixel ratio is written so in its own pixels: the end points scaled by the ratio, the pen
+// round(pen * ratio) pixels wide and at least one, the clip's edges at the nearest pixel. Onto any other
 // surface the painter draws the line with a pen that wide. Only the part within box (on a picture written
 // directly, exactly that part of the whole line) is drawn, so any coordinates are safe.
 void drawLine(QPainter &g, QPointF a, QPointF b, int pen, const QColor &colour, const QRectF &box);
@@ -29,11 +31,14 @@ class LineSurface
     void draw(QPointF a, QPointF b, int pen, const QColor &colour) const;
 
   private:
+    int devicePen(int pen) const;
+
     QPainter &g_;
     QRectF box_;
-    QRect surface_;
+    QRect surface_;           // in points
+    qreal scale_ = 1;         // the picture's pixels a point, when written directly
     QImage *image_ = nullptr; // the picture written directly, if it may be
-    QRect clip_;              // the part of it that may be written
+    QRect clip_;              // the part of it that may be written, in its pixels
 };
 
 } // namespace mapLines

@@ -78,11 +78,48 @@ void frameRect(QPainter &g, qint64 left, qint64 top, int width, int height, int 
     g.fillRect(coord(left + width - pen), t, pen, height, colour);
 }
 
+// The device pixels a point of the surface: its picture's ratio, 1 for other surfaces.
+qreal ratioOf(const QPainter &g)
+{
+    return g.device()->devicePixelRatio();
+}
+
+// The surface in points, a pixel that a point only partly covers included.
+QRect surfaceRect(const QPainter &g)
+{
+    const qreal ratio = ratioOf(g);
+    return QRectF(0, 0, g.device()->width() / ratio, g.device()->height() / ratio).toAlignedRect();
+}
+
 // The part of the surface to draw: the options' area within the surface.
 QRect drawnArea(const QPainter &g, const DrawOptions &options)
 {
-    const QRect surface(0, 0, g.device()->width(), g.device()->height());
+    const QRect surface = surfaceRect(g);
     return options.area.isEmpty() ? surface : surface.intersected(options.area);
+}
+
+// The pixels of a picture at the ratio that the painter gives a rectangle of points when it fills it: those
+// whose centres lie after its first edge and up to its last. Rectangles that meet without overlapping share
+// no pixel and leave none out, so the parts of a drawing drawn one by one are, pixel for pixel, the drawing
+// drawn whole.
+QRect pixelsWithin(const QRect &points, qreal ratio)
+{
+    const auto after = [ratio](qint64 edge) { return int(std::floor(edge * ratio - 0.5)); };
+    return QRect(QPoint(after(points.left()) + 1, after(points.top()) + 1),
+                 QPoint(after(qint64(points.right()) + 1), after(qint64(points.bottom()) + 1)));
+}
+
+// Draws only within the area (in points): at a ratio other than 1, within the pixels pixelsWithin gives.
+void clipToArea(QPainter &g, const QRect &area)
+{
+    const qreal ratio = ratioOf(g);
+    if (ratio == 1) {
+        g.setClipRect(area);
+        return;
+    }
+    const QRect pixels = pixelsWithin(area, ratio);
+    g.setClipRect(
+        QRectF(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio));
 }
 
 QFont mapFont()
@@ -108,20 +145,32 @@ ItemRef selectedItem()
 void drawGround(QPainter &g, const DrawOptions &options)
 {
     const QRect area = drawnArea(g, options);
+    // Fitted to the picture's pixels, so that a picture at a device pixel ratio shows it at its resolution.
+    const qreal ratio = ratioOf(g);
     const QImage *picture = nullptr;
     if (options.background)
         picture = background().fitted(gBackgroundImage, QSize(g.device()->width(), g.device()->height()));
-    const QRect shown = picture ? area.intersected(QRect(options.offset, picture->size())) : QRect();
-    // An opaque picture replaces whatever lies under it, so the fill goes only around it.
-    if (shown.isEmpty() || picture->hasAlphaChannel() ||
+    const QSize pictureSize = picture ? QSizeF(picture->size() / ratio).toSize() : QSize();
+    const QRect shown = picture ? area.intersected(QRect(options.offset, pictureSize)) : QRect();
+    // An opaque picture replaces whatever lies under it, so the fill goes only around it; at a ratio that
+    // puts point edges between pixels, the fill goes under it.
+    if (shown.isEmpty() || picture->hasAlphaChannel() || std::floor(ratio) != ratio ||
         g.compositionMode() != QPainter::CompositionMode_SourceOver) {
         g.fillRect(area, kPageFill);
     } else {
         for (const QRect &rest : QRegion(area).subtracted(shown))
             g.fillRect(rest, kPageFill);
     }
-    if (!shown.isEmpty())
+    if (shown.isEmpty())
+        return;
+    if (ratio == 1) {
         g.drawImage(shown.topLeft(), *picture, shown.translated(-options.offset));
+    } else {
+        const QRect source = shown.translated(-options.offset);
+        g.drawImage(
+            QRectF(shown), *picture,
+            QRectF(source.x() * ratio, source.y() * ratio, source.width() * ratio, source.height() * ratio));
+    }
 }
 
 // ---- lines and badges ----
@@ -186,10 +235,11 @@ void drawGrid(QPainter &g, const DrawOptions &options)
 
 // ---- items ----
 
-// A picture's 32 by 32 square at (x, y), scaled to side by side.
+// A picture's 32 by 32 point square at (x, y), scaled to side by side.
 void paintIcon(QPainter &g, const QImage &picture, qint64 x, qint64 y, int side)
 {
-    const QRect source(0, 0, kIconSide, kIconSide);
+    const int pixels = int(kIconSide * picture.devicePixelRatio());
+    const QRect source(0, 0, pixels, pixels);
     if (side == kIconSide && picture.size() == source.size())
         g.drawImage(QPoint(coord(x), coord(y)), picture);
     else
@@ -242,7 +292,8 @@ void drawItem(QPainter &g, const itemTemplate &item, IconCache &icons, const Dra
     if (!iconShows && !titleShows)
         return;
 
-    if (const PictureRef icon = icons.picture(item))
+    // A screen of more than a pixel a point shows the icon's larger picture where it has one.
+    if (const PictureRef icon = icons.picture(item, ratioOf(g) > 1))
         paintIcon(g, *icon, x, y, kIconSide);
     if (item.nonPrinting)
         if (const PictureRef mark = projectPictures::noprinticon())
@@ -262,10 +313,13 @@ void drawItem(QPainter &g, const itemTemplate &item, IconCache &icons, const Dra
     }
 }
 
-// A badge's disc with its ring as thick as its line, inside the outline of a square d points wide.
-QImage badgePicture(int d, int ring)
+// A badge's disc with its ring as thick as its line, inside the outline of a square d points wide, made
+// at the device pixel ratio of the surface it goes on.
+QImage badgePicture(int d, int ring, qreal ratio)
 {
-    QImage picture(d, d, QImage::Format_ARGB32_Premultiplied);
+    const int pixels = int(std::ceil(d * ratio));
+    QImage picture(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter g(&picture);
     g.setPen(Qt::NoPen);
@@ -401,7 +455,7 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
         const QPoint corner{int(cornerX), int(cornerY)};
         auto made = badges.find(pen);
         if (made == badges.end())
-            made = badges.insert(pen, badgePicture(disc, pen));
+            made = badges.insert(pen, badgePicture(disc, pen, ratioOf(g)));
         g.drawImage(corner, *made);
         g.setPen(Qt::black);
         drawText(g, number, left, baseline, ascent);
@@ -430,16 +484,51 @@ void drawAllItemsWith(QPainter &g, const DrawOptions &options, MapPainting &pain
         drawItem(g, *items.at(i), painting.icons, options, area, painting.texts, painting.ascent);
 }
 
-PictureRef newPagePicture(QSize size)
+// The ratio a page picture of that many points was last asked for, which may be more than it was made at.
+struct AskedRatio {
+    const QImage *picture = nullptr;
+    qreal ratio = 1;
+};
+AskedRatio &askedRatio()
 {
-    if (size.isEmpty() || size.width() > kMaxPageSide || size.height() > kMaxPageSide ||
-        double(size.width()) * size.height() > kMaxPageArea)
+    static AskedRatio asked;
+    return asked;
+}
+
+qreal askedRatioOf(const QImage &picture)
+{
+    return askedRatio().picture == &picture ? askedRatio().ratio : picture.devicePixelRatio();
+}
+
+bool withinPageCap(QSize pixels)
+{
+    return !pixels.isEmpty() && pixels.width() <= kMaxPageSide && pixels.height() <= kMaxPageSide &&
+           double(pixels.width()) * pixels.height() <= kMaxPageArea;
+}
+
+// Memory is asked for the picture's pixels, so a page that the cap holds at 1 but not at the ratio asked is
+// made at the largest ratio it holds, in steps of 1/8; a ratio below 1 is never asked for.
+PictureRef newPagePicture(QSize size, qreal asked)
+{
+    if (!withinPageCap(size))
         return nullptr;
-    auto picture = std::make_shared<QImage>(size, QImage::Format_ARGB32_Premultiplied);
-    if (picture->isNull())
-        return nullptr;
-    picture->fill(kPageFill);
-    return picture;
+    const qreal wanted = std::isfinite(asked) && asked > 1 ? std::min<qreal>(asked, 16) : 1;
+    qreal ratio = wanted;
+    while (ratio > 1 && !withinPageCap(pagePixels(size, ratio)))
+        ratio = std::max<qreal>(1, std::floor(ratio * 8 - 1e-9) / 8);
+    for (;;) {
+        auto picture = std::make_shared<QImage>(pagePixels(size, ratio), QImage::Format_ARGB32_Premultiplied);
+        if (!picture->isNull()) {
+            picture->setDevicePixelRatio(ratio);
+            picture->fill(kPageFill);
+            askedRatio() = {picture.get(), wanted};
+            return picture;
+        }
+        // Without memory for it at the ratio, the page is drawn at one pixel a point rather than not at all.
+        if (ratio == 1)
+            return nullptr;
+        ratio = 1;
+    }
 }
 
 } // namespace
@@ -499,7 +588,7 @@ void drawItemPicture(QPainter &g, int index, int x, int y, double scale)
     const int side = whole(kIconSide * scale);
     if (side <= 0)
         return;
-    if (const PictureRef picture = IconCache::lookUp(*items.at(index)))
+    if (const PictureRef picture = IconCache::lookUp(*items.at(index), ratioOf(g) > 1))
         paintIcon(g, *picture, x, y, side);
 }
 
@@ -537,34 +626,49 @@ namespace
 class StillLayer
 {
   public:
-    // The kept picture, when it was drawn for these options on this page picture and canvas.
-    const QImage *matching(const DrawOptions &options, const QImage &page, QSize canvas) const
+    // True when the kept picture was drawn for these options on this page picture and canvas.
+    bool matches(const DrawOptions &options, const QImage &page, QSize canvas) const
     {
-        return !picture_.isNull() && page_ == &page && pageSize_ == page.size() && canvas_ == canvas &&
-                       withoutArea(options) == options_ && items_ == items.constData() &&
-                       itemCount_ == items.size()
-                   ? &picture_
-                   : nullptr;
+        return !picture_.isNull() && page_ == &page && pageSize_ == page.size() &&
+               ratio_ == page.devicePixelRatio() && canvas_ == canvas && withoutArea(options) == options_ &&
+               items_ == items.constData() && itemCount_ == items.size();
     }
-    // Keeps the canvas's part of the page picture as the still layer of these options.
+    // Keeps the pixels of the page picture that show the canvas as the still layer of these options.
     void keep(const DrawOptions &options, const QImage &page, QSize canvas)
     {
-        const QRect kept = QRect(QPoint(0, 0), canvas).intersected(page.rect());
+        const QRect kept = QRect(QPoint(0, 0), pagePixels(canvas, page.devicePixelRatio())).intersected(page.rect());
         if (picture_.size() != kept.size() || picture_.format() != page.format())
             picture_ = QImage(kept.size(), page.format());
-        if (picture_.isNull() || kept.isEmpty()) {
+        if (picture_.isNull() || kept.isEmpty() || page.depth() != 32) {
             clear();
             return;
         }
-        const qsizetype bytes = qsizetype(kept.width()) * 4;
         for (int row = 0; row < kept.height(); ++row)
-            std::memcpy(picture_.scanLine(row), page.constScanLine(row), size_t(bytes));
+            std::memcpy(picture_.scanLine(row), page.constScanLine(row), size_t(kept.width()) * 4);
         page_ = &page;
         pageSize_ = page.size();
+        ratio_ = page.devicePixelRatio();
         canvas_ = canvas;
         options_ = withoutArea(options);
         items_ = items.constData();
         itemCount_ = items.size();
+    }
+    // Puts the kept pixels back within the part (points) of the page picture the painter draws on: exactly
+    // the pixels that a drawing of that part covers. The painter has no clip.
+    void restore(QPainter &g, const QRect &part) const
+    {
+        const QRect pixels = pixelsWithin(part, ratio_).intersected(picture_.rect());
+        if (pixels.isEmpty())
+            return;
+        // The kept pixels without the ratio, with the surface's scale undone: the painter's plain copy.
+        const QImage plain(picture_.constBits(), picture_.width(), picture_.height(), picture_.bytesPerLine(),
+                           picture_.format());
+        g.save();
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        if (ratio_ != 1)
+            g.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_), true);
+        g.drawImage(pixels.topLeft(), plain, pixels);
+        g.restore();
     }
     void clear() { picture_ = QImage(); }
 
@@ -577,6 +681,7 @@ class StillLayer
     QImage picture_;
     const QImage *page_ = nullptr;
     QSize pageSize_, canvas_;
+    qreal ratio_ = 1;
     DrawOptions options_;
     const ItemRef *items_ = nullptr;
     qsizetype itemCount_ = 0;
@@ -588,26 +693,22 @@ StillLayer &stillLayer()
     return layer;
 }
 
-// still, when given, is the still layer of these options: it is copied in place of drawing what it holds.
-// Otherwise, with items lifted and the whole canvas drawn, what was drawn under them is kept as the still
-// layer.
+// With stillInPlace, the still layer of these options is already in the page picture within the area, and
+// only what goes over it is drawn. Otherwise everything is drawn, and with items lifted and the whole canvas
+// drawn, what was drawn under them is kept as the still layer.
 void drawScreenArea(QPainter &g, const DrawOptions &options, QSize canvas, MapPainting &painting,
-                    const QImage *still = nullptr)
+                    bool stillInPlace = false)
 {
     const QRect area = drawnArea(g, options);
-    g.setClipRect(area);
+    clipToArea(g, area);
     const ItemRef selected = selectedItem();
     const qint64 x = selected ? qint64(selected->itemXLoc) + options.offset.x() : 0;
     const qint64 y = selected ? qint64(selected->itemYLoc) + options.offset.y() : 0;
-    if (still) {
-        g.setCompositionMode(QPainter::CompositionMode_Source);
-        g.drawImage(area.topLeft(), *still, area);
-        g.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    } else {
+    if (!stillInPlace) {
         drawGround(g, options);
         drawLinksWith(g, options, painting, LineLayer::still);
-        if (!painting.liftedItems.empty() &&
-            area == QRect(QPoint(0, 0), canvas).intersected(QRect(0, 0, g.device()->width(), g.device()->height())))
+        if (!painting.liftedItems.empty() && g.device()->devType() == QInternal::Image &&
+            area == QRect(QPoint(0, 0), canvas).intersected(surfaceRect(g)))
             stillLayer().keep(options, *static_cast<QImage *>(g.device()), canvas);
     }
     drawLinksWith(g, options, painting, LineLayer::lifted);
@@ -713,22 +814,23 @@ void redrawMapParts(const QList<QRect> &parts)
         return;
     DocumentView *view = openMainWnd();
     const DocumentView::CanvasState canvas = view ? view->canvasState() : DocumentView::CanvasState();
-    const QRect shown = QRect(QPoint(0, 0), canvas.canvas).intersected(picture->rect());
-    const QList<QRect> drawn = mergedParts(parts, shown);
-    if (drawn.isEmpty())
-        return;
+    const QRect shown =
+        QRect(QPoint(0, 0), canvas.canvas).intersected(QRect(QPoint(0, 0), pagePoints(*picture)));
     DrawOptions options = screenDrawOptions(canvas.window);
     // Lifted items are drawn over their still layer; until there is one, a whole redraw makes it.
-    const QImage *still = stillLayer().matching(options, *picture, canvas.canvas);
+    const bool still = !options.lifted.isEmpty() && stillLayer().matches(options, *picture, canvas.canvas);
     if (!options.lifted.isEmpty() && !still) {
         offScreenDraw();
         return;
     }
+    const QList<QRect> drawn = mergedParts(parts, shown);
+    if (drawn.isEmpty())
+        return;
     qint64 area = 0;
     for (const QRect &part : drawn)
         area += qint64(part.width()) * part.height();
     // Parts that cover much of the canvas cost more one by one than the canvas at once: each part visits
-    // every line that crosses it.
+    // every line that crosses it, or over a still layer every item.
     const bool whole = 4 * area > qint64(shown.width()) * shown.height();
     if (whole && !still) {
         offScreenDraw();
@@ -737,7 +839,10 @@ void redrawMapParts(const QList<QRect> &parts)
 
     MapPainting painting(options);
     QPainter g(picture.get());
+    // Parts may overlap: each is put back from the still layer just before it is drawn.
     for (const QRect &part : whole ? QList<QRect>{shown} : drawn) {
+        if (still)
+            stillLayer().restore(g, part);
         options.area = part;
         drawScreenArea(g, options, canvas.canvas, painting, still);
     }
@@ -765,7 +870,7 @@ void lineOffscreenDraw(int x, int y)
     const qint64 sy = selected ? qint64(selected->itemYLoc) + options.offset.y() : 0;
 
     QPainter g(picture.get());
-    g.setClipRect(drawnArea(g, options));
+    clipToArea(g, drawnArea(g, options));
     MapPainting painting(options);
     drawGround(g, options);
     drawLinksWith(g, options, painting);
@@ -795,9 +900,26 @@ void lineOffscreenDraw(int x, int y)
         view->showPagePicture();
 }
 
-bool makePagePicture(QSize size)
+QSize pagePixels(QSize points, qreal ratio)
 {
-    PictureRef made = newPagePicture(size);
+    if (ratio == 1)
+        return points;
+    return QSize(int(std::ceil(points.width() * ratio)), int(std::ceil(points.height() * ratio)));
+}
+
+QSize pagePoints(const QImage &picture)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    if (ratio == 1)
+        return picture.size();
+    // The pixels were rounded up from whole points.
+    return QSize(int(std::floor(picture.width() / ratio + 1e-6)),
+                 int(std::floor(picture.height() / ratio + 1e-6)));
+}
+
+bool makePagePicture(QSize size, qreal ratio)
+{
+    PictureRef made = newPagePicture(size, ratio);
     if (!made)
         return false;
     gOffscreenGraphics = std::move(made);
@@ -813,13 +935,52 @@ void setItemSize()
     view.fitToPage(fit.window, fit.maximum, fit.canvas);
 
     const QSize size = pagePictureSize(gCurPageWidth, gCurPageHeight);
-    if (gOffscreenGraphics && !size.isEmpty() && gOffscreenGraphics->size() == size)
+    const qreal ratio = view.canvasState().pixelRatio;
+    if (gOffscreenGraphics && !size.isEmpty() && pagePoints(*gOffscreenGraphics) == size &&
+        askedRatioOf(*gOffscreenGraphics) == ratio)
         return;
     // The old picture goes first, so that the two are never held at once.
     gOffscreenGraphics.reset();
-    gOffscreenGraphics = newPagePicture(size);
+    gOffscreenGraphics = newPagePicture(size, ratio);
     if (!gOffscreenGraphics)
         ui().messageBox(localization::kDialogMsg10());
+}
+
+void copyPagePicture(QPainter &g, const QImage &picture)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    if (ratio == 1 || g.device()->devicePixelRatio() != ratio) {
+        g.drawImage(0, 0, picture);
+        return;
+    }
+    // The same pixels without the ratio, drawn with the surface's scale undone, go through the painter's
+    // plain copy; the page picture is opaque, so copying its pixels is drawing it.
+    const QImage pixels(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                        picture.format());
+    g.save();
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
+    g.drawImage(0, 0, pixels);
+    g.restore();
+}
+
+void matchPixelRatio()
+{
+    const PictureRef picture = gOffscreenGraphics;
+    DocumentView *view = openMainWnd();
+    if (!picture || picture->isNull() || !view)
+        return;
+    const qreal ratio = view->canvasState().pixelRatio;
+    if (askedRatioOf(*picture) == ratio)
+        return;
+    const QSize points = pagePoints(*picture);
+    // The picture held stays until its successor is made: without memory for a new one, the old one
+    // still shows the map, and is not remade at every paint.
+    if (PictureRef made = newPagePicture(points, ratio))
+        gOffscreenGraphics = std::move(made);
+    else
+        askedRatio() = {picture.get(), ratio};
+    offScreenDraw();
 }
 
 } // namespace globalCode

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 
+class QImage;
 class QPainter;
 
 // The map drawn into the page picture (globalCode::gOffscreenGraphics) and shown on the map canvas, and
@@ -44,9 +45,26 @@ void lineOffscreenDraw(int x, int y);
 // reported here, once, and leaves none.
 void setItemSize();
 
-// Makes a page picture of the given size into gOffscreenGraphics. False, keeping the picture held before,
-// when the size is beyond the largest page or there is not enough memory.
-bool makePagePicture(QSize size);
+// Makes a page picture of the given size in points into gOffscreenGraphics, at the given device pixel
+// ratio: drawn in points, held in ratio pixels a point, so that the canvas copies it one to one onto a
+// screen of that ratio. The largest page and the memory count its pixels: a page too large for the ratio
+// is made at the largest ratio it may have (never below 1), and one that memory cannot hold at the ratio
+// at one pixel a point. False, keeping the picture held before, when the size is beyond the largest page
+// or there is not enough memory even so.
+bool makePagePicture(QSize size, qreal ratio = 1);
+
+// The pixels of a page picture of that many points at the ratio, and the points of a page picture.
+QSize pagePixels(QSize points, qreal ratio);
+QSize pagePoints(const QImage &picture);
+
+// Copies the page picture onto the painter's surface (the map canvas) with its top-left corner at the
+// surface's, within the painter's clip. On a surface of the picture's ratio its pixels are copied as they
+// are, one to one, not blended or scaled.
+void copyPagePicture(QPainter &g, const QImage &picture);
+
+// Remakes the page picture at the ratio of the screen the canvas is now on, when that is not the one it
+// was made for, and redraws it. Without memory for the new picture the old one stays.
+void matchPixelRatio();
 
 // The create, delete and link buttons beside the selected item, whose icon's top-left corner is at (x, y)
 // on the surface; a button picture not made yet is left out. The first form draws into the page picture.

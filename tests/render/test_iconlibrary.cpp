@@ -126,6 +126,42 @@ TEST_F(IconLibraryTest, EveryEntryGivesOneIconNamedAfterItInNameOrder)
     EXPECT_EQ(qGreen(laser.pixel(16, 16)), 255);
 }
 
+// Pictures larger than an icon are also read at twice its size, for screens of two pixels a point.
+TEST_F(IconLibraryTest, APictureLargerThanTheIconIsAlsoReadAtTwiceItsSize)
+{
+    ASSERT_TRUE(QDir().mkpath(kindFolder("workstation")));
+    ASSERT_TRUE(QDir().mkpath(kindFolder("printer")));
+    writePicture(kindFolder("workstation/a small.png"), Qt::red);
+    writePicture(kindFolder("workstation/b large.png"), Qt::blue, QSize(256, 256));
+    writePicture(kindFolder("printer/wide.png"), Qt::green, QSize(128, 64));
+    writeBytes(kindFolder("workstation/c notes.txt"), "not a picture");
+
+    iconLibrary::loadIconArrays(progress);
+
+    ASSERT_EQ(names(itemIconsWorkstation),
+              (QStringList{"default", "a small.png", "b large.png", "c notes.txt"}));
+    EXPECT_FALSE(itemIconsWorkstation[0]->iconImageLarge);
+    EXPECT_FALSE(itemIconsWorkstation[1]->iconImageLarge); // 32 by 32 holds no more
+    EXPECT_FALSE(itemIconsWorkstation[3]->iconImageLarge);
+    ASSERT_TRUE(itemIconsWorkstation[2]->iconImageLarge);
+    const QImage large = *itemIconsWorkstation[2]->iconImageLarge;
+    EXPECT_EQ(large.size(), QSize(64, 64));
+    EXPECT_EQ(large.devicePixelRatio(), 2);
+    EXPECT_EQ(large.deviceIndependentSize(), QSizeF(32, 32));
+    EXPECT_EQ(QColor(large.pixel(63, 63)), QColor(Qt::blue));
+    EXPECT_EQ(itemIconsWorkstation[2]->iconImage->size(), QSize(32, 32));
+
+    // Fitted and centred, in the kind's format.
+    ASSERT_TRUE(itemIconsPrinter[1]->iconImageLarge);
+    const QImage wide = *itemIconsPrinter[1]->iconImageLarge;
+    EXPECT_EQ(wide.size(), QSize(64, 64));
+    EXPECT_EQ(wide.depth(), 16);
+    EXPECT_EQ(qAlpha(wide.pixel(32, 15)), 0);
+    EXPECT_EQ(qGreen(wide.pixel(32, 16)), 255);
+    EXPECT_EQ(qGreen(wide.pixel(32, 47)), 255);
+    EXPECT_EQ(qAlpha(wide.pixel(32, 48)), 0);
+}
+
 TEST_F(IconLibraryTest, ALocationThatNamesNoFolderGivesWayToTheDefault)
 {
     for (const QString &location : {QString(), QStringLiteral("relative/icons"), folder.filePath("gone")}) {

@@ -129,7 +129,7 @@ TEST(LineRasterizer, EveryLineAndClipSetsExactlyThePixelsOfTheRule)
             b = a + QPoint(within(-4, 4), within(-4, 4));
             break;
         }
-        const int pen = within(1, 6);
+        const int pen = within(1, 9);
         for (int part = 0; part < 4; ++part) {
             QRect clip(QPoint(0, 0), size);
             if (part > 0) {
@@ -152,6 +152,39 @@ TEST(LineRasterizer, EveryLineAndClipSetsExactlyThePixelsOfTheRule)
                        << pen << " clip " << clip.x() << "," << clip.y() << " " << clip.width() << "x"
                        << clip.height() << ": " << difference.toStdString();
         }
+    }
+}
+
+// A picture of device pixels drawn in points: the pen becomes round(pen * ratio) pixels, at least one,
+// centred on the line as the painter centres a scaled pen, and a clip on the painter holds in its pixels.
+TEST(LineRasterizer, OnAPictureWithAPixelRatioThePenIsScaledAndCentred)
+{
+    const struct {
+        qreal ratio;
+        int pen, firstRow, lastRow;
+    } cases[] = {
+        {2, 1, 19, 20},   {2, 2, 18, 21},   {2, 3, 17, 22}, // the line at y 10 is pixel row 20's top edge
+        {1.5, 1, 14, 15}, {1.5, 2, 14, 16}, {1.5, 3, 13, 17},
+    };
+    for (const auto &c : cases) {
+        QImage picture(int(40 * c.ratio), int(20 * c.ratio), QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(c.ratio);
+        picture.fill(Qt::white);
+        QPainter g(&picture);
+        g.setClipRect(QRectF(0, 0, 30, 20));
+        mapLines::drawLine(g, QPointF(2, 10), QPointF(38, 10), c.pen, Qt::black, QRectF(0, 0, 40, 20));
+        g.end();
+        QList<int> rows;
+        for (int y = 0; y < picture.height(); ++y)
+            if (picture.pixelColor(int(20 * c.ratio), y) == Qt::black)
+                rows << y;
+        ASSERT_FALSE(rows.isEmpty()) << c.ratio << " " << c.pen;
+        EXPECT_EQ(rows.first(), c.firstRow) << c.ratio << " " << c.pen;
+        EXPECT_EQ(rows.last(), c.lastRow) << c.ratio << " " << c.pen;
+        EXPECT_EQ(rows.size(), c.lastRow - c.firstRow + 1) << c.ratio << " " << c.pen;
+        // Nothing beyond the clip's 30 points.
+        EXPECT_EQ(picture.pixelColor(int(30 * c.ratio) - 1, c.firstRow), Qt::black) << c.ratio;
+        EXPECT_EQ(picture.pixelColor(int(30 * c.ratio), c.firstRow), Qt::white) << c.ratio;
     }
 }
 

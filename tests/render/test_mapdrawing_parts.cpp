@@ -33,25 +33,35 @@ class PartsView final : public DocumentView
     void redrawMapParts(const QList<QRect> &parts) override { globalCode::redrawMapParts(parts); }
     int canvasWidth() override { return canvas.canvas.width(); }
     CanvasState canvasState() override { return canvas; }
+    // The canvas's pixels at the picture's ratio; a part copies every pixel it touches, and at a ratio that
+    // puts point edges between pixels a point more around it, as the main window's canvas does.
     void showPagePicture() override
     {
         ++wholeDrawings;
-        screen = gOffscreenGraphics->copy(QRect(QPoint(0, 0), canvas.canvas));
+        screen = gOffscreenGraphics->copy(QRect(QPoint(0, 0), pagePixels(canvas.canvas, ratio())));
     }
     void showPageParts(const QList<QRect> &parts) override
     {
         ++partDrawings;
-        QPainter g(&screen);
-        g.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect &part : parts)
-            g.drawImage(part.topLeft(), *gOffscreenGraphics, part);
+        const qreal r = ratio();
+        const int margin = std::floor(r) == r ? 0 : 1;
+        for (const QRect &part : parts) {
+            const QRectF points = part.adjusted(-margin, -margin, margin, margin);
+            const QRect pixels =
+                QRectF(points.topLeft() * r, points.size() * r).toAlignedRect().intersected(screen.rect());
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                std::copy_n(reinterpret_cast<const QRgb *>(gOffscreenGraphics->constScanLine(y)) +
+                                pixels.left(),
+                            pixels.width(), reinterpret_cast<QRgb *>(screen.scanLine(y)) + pixels.left());
+        }
     }
+    static qreal ratio() { return gOffscreenGraphics->devicePixelRatio(); }
     void closeWithoutActions() override {}
 };
 
 // A map of 60 items on a page larger than the canvas, scrolled, with the grid, typed lines of several
 // widths, drop-number badges, titles, marks and a background picture.
-class MapPartsTest : public MapDrawingTest
+class MapPartsTest : public MapDrawingTest, public ::testing::WithParamInterface<qreal>
 {
   protected:
     void SetUp() override
@@ -61,7 +71,8 @@ class MapPartsTest : public MapDrawingTest
         setMainWindowProvider([](bool) -> DocumentView * { return partsView_; });
         gCurPageWidth = 900;
         gCurPageHeight = 700;
-        ASSERT_TRUE(makePagePicture(QSize(900, 700)));
+        parts.canvas.pixelRatio = GetParam();
+        ASSERT_TRUE(makePagePicture(QSize(900, 700), GetParam()));
         addNetworkType("Fibre", 255, 128, 0, "4");
         addNetworkType("Thin", 0, 0, 255, "1");
         addNetworkType("Serial", 200, 0, 0, "3");
@@ -97,7 +108,8 @@ class MapPartsTest : public MapDrawingTest
     {
         const QImage screen = parts.screen;
         offScreenDraw();
-        const QImage whole = gOffscreenGraphics->copy(QRect(QPoint(0, 0), parts.canvas.canvas));
+        const QImage whole =
+            gOffscreenGraphics->copy(QRect(QPoint(0, 0), pagePixels(parts.canvas.canvas, GetParam())));
         for (int y = 0; y < whole.height(); ++y)
             for (int x = 0; x < whole.width(); ++x)
                 if (screen.pixel(x, y) != whole.pixel(x, y))
@@ -114,7 +126,7 @@ class MapPartsTest : public MapDrawingTest
     static inline PartsView *partsView_ = nullptr;
 };
 
-TEST_F(MapPartsTest, AfterHoversAndDragsTheCanvasShowsTheWholeMapPixelForPixel)
+TEST_P(MapPartsTest, AfterHoversAndDragsTheCanvasShowsTheWholeMapPixelForPixel)
 {
     const auto hoverAcross = [&](QPoint from, QPoint to) {
         for (int k = 0; k <= 40; ++k) {
@@ -133,8 +145,9 @@ TEST_F(MapPartsTest, AfterHoversAndDragsTheCanvasShowsTheWholeMapPixelForPixel)
         for (int k = 1; k <= 25; ++k) {
             const QPoint at = grab + by * k / 25;
             mapEditing::mouseDrag(state, edit, at.x(), at.y());
-            if (k % 4 == 0 || k == 25)
+            if (k % 4 == 0 || k == 25) {
                 ASSERT_TRUE(showsTheWholeMap()) << "dragged to " << at.x() << "," << at.y();
+            }
         }
         // The release shows the last step's guides still; the next move or press clears them.
         mapEditing::mouseUp(state, edit, grab.x() + by.x(), grab.y() + by.y());
@@ -155,7 +168,7 @@ TEST_F(MapPartsTest, AfterHoversAndDragsTheCanvasShowsTheWholeMapPixelForPixel)
     EXPECT_GT(parts.partDrawings, 100);
 }
 
-TEST_F(MapPartsTest, WhatADragCarriesLiesAboveTheRestUntilTheRelease)
+TEST_P(MapPartsTest, WhatADragCarriesLiesAboveTheRestUntilTheRelease)
 {
     using namespace testPictures;
     items.clear();
@@ -178,7 +191,10 @@ TEST_F(MapPartsTest, WhatADragCarriesLiesAboveTheRestUntilTheRelease)
     const QColor fibre(255, 128, 0), serial(200, 0, 0);
     // Dragged 30 points right, A's line crosses D's at (331, 266) and A's icon covers E's left edge.
     const QPoint crossing(331, 266), overlap(355, 166);
-    const auto shows = [&](QPoint at) { return parts.screen.pixelColor(at); };
+    const auto shows = [&](QPoint at) {
+        const qreal ratio = GetParam();
+        return parts.screen.pixelColor(int((at.x() + 0.5) * ratio), int((at.y() + 0.5) * ratio));
+    };
 
     ASSERT_TRUE(mapEditing::mouseDown(state, edit, 312, 162, false, false));
     for (const int x : {322, 332, 342}) {
@@ -194,5 +210,8 @@ TEST_F(MapPartsTest, WhatADragCarriesLiesAboveTheRestUntilTheRelease)
     EXPECT_TRUE(near(shows(overlap), kPrinter)) << shows(overlap).name().toStdString();
     EXPECT_TRUE(showsTheWholeMap());
 }
+
+// At screens of one, one and a half and two pixels a point.
+INSTANTIATE_TEST_SUITE_P(Ratios, MapPartsTest, ::testing::Values(1.0, 1.5, 2.0));
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "document/mapindex.h"
 #include "editingwndfixture.h"
 #include "editor/gridvalues.h"
+#include "render/mapdrawing.h"
 #include "render/pagegeometry.h"
 
 #include <QApplication>
@@ -78,7 +79,7 @@ TEST_F(EditingDragTest, LockedItemsCannotBeDraggedButTheButtonsStillWork)
 TEST_F(EditingDragTest, HoveringShowsTheButtonsFingerAndTheLineUnderTheMouse)
 {
     a->itemParent = {22};
-    mapIndex().invalidate(); // the map is changed behind the editing's back
+    mapIndex().invalidate();                   // the map is changed behind the editing's back
     QTest::mouseMove(canvas, QPoint(85, 120)); // A's create button
     EXPECT_EQ(canvas->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(gFirstItemIcon, projectPictures::itemCreateIconHilite());
@@ -106,6 +107,26 @@ TEST_F(EditingDragTest, HoveringShowsTheButtonsFingerAndTheLineUnderTheMouse)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(canvas, &leave);
     EXPECT_EQ(canvas->cursor().shape(), Qt::ArrowCursor);
+}
+
+// A page picture made at another ratio than the one of the canvas's screen (a window moved to another
+// screen) is made anew at the screen's once the window shows it, and the map works on as before.
+TEST_F(EditingDragTest, APagePictureAtAnotherRatioThanTheScreensIsMadeAnew)
+{
+    a->itemParent = {22};
+    mapIndex().invalidate();
+    const QSize page = pagePoints(*gOffscreenGraphics);
+    ASSERT_TRUE(makePagePicture(page, 2));
+    w->offScreenDraw();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return gOffscreenGraphics->devicePixelRatio() == canvas->devicePixelRatioF(); }, 2000));
+    EXPECT_EQ(pagePoints(*gOffscreenGraphics), page);
+
+    QTest::mouseMove(canvas, QPoint(200, 118)); // on the line from A to B
+    EXPECT_EQ(gInLine, "11-22");
+    drag(QPoint(260, 110), QPoint(300, 150));
+    EXPECT_EQ(QPoint(b->itemXLoc, b->itemYLoc), QPoint(290, 140));
+    EXPECT_NE(gOffscreenGraphics->pixelColor(306, 156), QColor(230, 230, 230));
 }
 
 TEST_F(EditingDragTest, HandScrollingMovesTheBarsAndTheBarsMoveTheMap)

@@ -225,15 +225,29 @@ void MapIndex::rebuild()
     mark_ = 0;
 }
 
+bool MapIndex::stale() const
+{
+    return !valid_ || items_->constData() != builtFrom_ || items_->size() != builtSize_;
+}
+
 void MapIndex::ensure()
 {
-    if (!valid_ || items_->constData() != builtFrom_ || items_->size() != builtSize_)
+    if (stale())
         rebuild();
+}
+
+void MapIndex::nextMark()
+{
+    if (++mark_ == 0) {
+        std::fill(itemMark_.begin(), itemMark_.end(), 0);
+        std::fill(lineMark_.begin(), lineMark_.end(), 0);
+        mark_ = 1;
+    }
 }
 
 void MapIndex::itemsChanged(const QList<int> &indices)
 {
-    if (!valid_ || items_->constData() != builtFrom_ || items_->size() != builtSize_) {
+    if (stale()) {
         rebuild();
         return;
     }
@@ -266,11 +280,7 @@ const std::vector<int> &MapIndex::itemsMeeting(const QRect &page)
     foundItems_.clear();
     if (page.isEmpty())
         return foundItems_;
-    if (++mark_ == 0) {
-        std::fill(itemMark_.begin(), itemMark_.end(), 0);
-        std::fill(lineMark_.begin(), lineMark_.end(), 0);
-        mark_ = 1;
-    }
+    nextMark();
     forCells(page, [&](int cell) {
         for (const int i : cells_[cell].items) {
             if (itemMark_[i] == mark_)
@@ -290,11 +300,7 @@ template <typename Pick> const std::vector<int> &MapIndex::linesIn(const QRect &
     foundLines_.clear();
     if (page.isEmpty())
         return foundLines_;
-    if (++mark_ == 0) {
-        std::fill(itemMark_.begin(), itemMark_.end(), 0);
-        std::fill(lineMark_.begin(), lineMark_.end(), 0);
-        mark_ = 1;
-    }
+    nextMark();
     forCells(page, [&](int cell) {
         for (const Entry &e : pick(cells_[cell])) {
             if (lineMark_[e.line] == mark_ || e.version != lineVersion_[e.line])

@@ -87,8 +87,12 @@ class MapIndex
         std::vector<int> items;
         std::vector<Entry> lines, hits; // lines by their pixels, and by where a point can hit them
     };
+    // Whether the index was built from another list than the one it follows now, or not at all.
+    bool stale() const;
     void ensure();
     void rebuild();
+    // A new visit mark, so that one answer lists each entry once.
+    void nextMark();
     void placeItem(int entry, const QRect &box, bool add);
     void placeLine(int number);
     void sweep();

@@ -94,15 +94,16 @@ QSize canvasSize()
 
 void itemDragStep(CanvasEditState &state, MapEditView &view, int x, int y)
 {
-    // The moved items, their lines and the guides as drawn before the step, and as drawn after it.
     if (state.dragChildrenOf != gHilitedItem || state.dragChildrenAmong != items.size()) {
         state.dragChildren = mapDrag::childrenOf(items, gHilitedItem);
         state.dragChildrenOf = gHilitedItem;
         state.dragChildrenAmong = items.size();
     }
+    // What the step moves: the item and, with node grouping, the children dragStep carries along.
     QList<int> moving{gHilitedItem};
     if (gNodeGrouping)
         moving << state.dragChildren;
+    // The moved items, their lines and the guides as drawn before the step, and as drawn after it.
     QList<QRect> changed = mapDamage::itemParts(moving, scrollOffset(), canvasSize());
     // What the drag carries is drawn above the rest until the release.
     std::sort(moving.begin(), moving.end());
@@ -125,14 +126,12 @@ void itemDragStep(CanvasEditState &state, MapEditView &view, int x, int y)
                     (!move.children.isEmpty() && !move.childShift.isNull())))
         gDocumentChanged = true;
     mapDrag::applyMove(items, gHilitedItem, move);
-    QList<int> moved{gHilitedItem};
-    moved << move.children;
-    mapIndex().itemsChanged(moved);
+    mapIndex().itemsChanged(moving);
     gSnapToX = move.snapToX;
     gSnapToY = move.snapToY;
     state.gPrevXLoc = move.position.x();
     state.gPrevYLoc = move.position.y();
-    changed << mapDamage::itemParts(moved, scrollOffset(), canvasSize());
+    changed << mapDamage::itemParts(moving, scrollOffset(), canvasSize());
     mainWnd().redrawMapParts(changed);
 }
 

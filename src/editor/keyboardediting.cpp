@@ -33,6 +33,7 @@ bool removeConnection(const QString &holder, const QString &connected)
         for (qsizetype e = 0; e < item->itemParent.size(); ++e) {
             if (QString::number(item->itemParent.at(e)) == connected) {
                 item->itemParent.removeAt(e);
+                mapIndex().invalidate();
                 return true;
             }
         }
@@ -43,7 +44,6 @@ bool removeConnection(const QString &holder, const QString &connected)
 
 bool edited()
 {
-    mapIndex().invalidate();
     gDocumentChanged = true;
     mainWnd().offScreenDraw();
     return true;
@@ -75,9 +75,7 @@ bool keyDown(MapEditView &view, const QString &key)
             break;
         }
         mapIndex().itemsChanged({gHilitedItem});
-        gDocumentChanged = true;
-        mainWnd().offScreenDraw();
-        return true;
+        return edited();
     }
     // The forward-delete key does what Backspace does, as on the desktop around it.
     if (code == 8 || code == 127) {

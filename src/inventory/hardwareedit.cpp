@@ -18,18 +18,16 @@ Outcome store(const QList<ItemRef> &items, const QString &rowKey, const hardware
 {
     if (editorText == openedText || !column.editable || !column.field)
         return Outcome::unchanged;
-    ItemRef item;
-    for (const ItemRef &each : items) {
-        if (each && hardwareColumns::rowKey(*each) == rowKey) {
-            item = each;
-            break;
-        }
-    }
-    if (!item)
+    int index = 0;
+    while (index < items.size() && !(items.at(index) && hardwareColumns::rowKey(*items.at(index)) == rowKey))
+        ++index;
+    if (index == items.size())
         return Outcome::noItem;
 
-    (*item).*column.field = oneLine(editorText);
-    globalCode::mapIndex().invalidate();
+    (*items.at(index)).*column.field = oneLine(editorText);
+    // Of the fields the list edits, only the title and the drop number reach the map's drawn bounds.
+    if (column.field == &itemTemplate::itemTitle || column.field == &itemTemplate::dropNumber)
+        globalCode::mapIndex().itemsChanged({index});
     globalCode::gDocumentChanged = true;
     globalCode::clearLoadedFlags();
     view.updateProperties();

@@ -125,13 +125,6 @@ QList<RegisterRow> printedRows(const QList<SoftwareRef> &entries, const Register
     return printed;
 }
 
-int seatRowCount(const QStringList &cells)
-{
-    if (kindOf(cells) != Kind::folder)
-        return 0;
-    return std::min(vantor::wholeValue(cells.value(6)), softwareRegister::kMaxSeats);
-}
-
 QStringList userTitles(const QList<ItemRef> &items)
 {
     QStringList titles;

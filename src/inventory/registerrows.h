@@ -67,8 +67,6 @@ QList<RegisterRow> listedRows(const QList<SoftwareRef> &entries, const RegisterI
 QList<RegisterRow> printedRows(const QList<SoftwareRef> &entries, const RegisterIndex &index,
                                const QList<ListSort> &sorts);
 
-int seatRowCount(const QStringList &cells);
-
 // The titles of the "Assigned To" popup after its "no one" row and separator: every item's title, in
 // ascending order of text, equal titles all kept.
 QStringList userTitles(const QList<ItemRef> &items);

@@ -213,6 +213,22 @@ QString mailDate(const QDateTime &date)
            QStringLiteral("%1%2").arg(hours, 2, 10, QChar(u'0')).arg(minutes, 2, 10, QChar(u'0'));
 }
 
+QString completionDate(QDate day)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(day.month(), 2, 10, QChar(u'0'))
+        .arg(day.day(), 2, 10, QChar(u'0'))
+        .arg(day.year());
+}
+
+MessageRef findRequest(const QString &id)
+{
+    for (const MessageRef &message : std::as_const(messages))
+        if (message && message->id == id)
+            return message;
+    return nullptr;
+}
+
 namespace {
 
 bool isAscii(const QString &text)

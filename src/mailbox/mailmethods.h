@@ -3,6 +3,7 @@
 #include "document/messagetemplate.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -79,5 +80,11 @@ QByteArray replyMessage(const QString &from, const QString &to, const QString &s
 
 // A date as mail headers write it, in English whatever the locale: "Mon, 2 Apr 2007 10:20:30 +0200".
 QString mailDate(const QDateTime &date);
+
+// A day as the Messages list shows it and requests are stamped with it: "01/05/2010".
+QString completionDate(QDate day);
+
+// The first request in messages with this id; null for none.
+MessageRef findRequest(const QString &id);
 
 } // namespace mailMethods

@@ -25,11 +25,7 @@ QString MessageList::requestDate(const QString &dateValue)
     if (!date.isValid())
         return dateValue;
     // The day as the sender wrote it, in the sender's zone.
-    const QDate day = date.date();
-    return QStringLiteral("%1/%2/%3")
-        .arg(day.month(), 2, 10, QChar(u'0'))
-        .arg(day.day(), 2, 10, QChar(u'0'))
-        .arg(day.year());
+    return mailMethods::completionDate(date.date());
 }
 
 MessageList::Parsed MessageList::parse(const QString &headers)

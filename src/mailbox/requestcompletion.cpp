@@ -10,22 +10,9 @@
 namespace mailMethods
 {
 
-QString completionDate(QDate day)
-{
-    return QStringLiteral("%1/%2/%3")
-        .arg(day.month(), 2, 10, QChar(u'0'))
-        .arg(day.day(), 2, 10, QChar(u'0'))
-        .arg(day.year());
-}
-
 MessageRef stampAndCompose(const CompletionTarget &target, const QString &completedBy, QDate day)
 {
-    MessageRef request;
-    for (const MessageRef &message : std::as_const(messages))
-        if (message && message->id == target.id) {
-            request = message;
-            break;
-        }
+    const MessageRef request = findRequest(target.id);
     if (!request)
         return nullptr;
 

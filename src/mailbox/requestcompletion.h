@@ -24,8 +24,6 @@ struct CompletionTarget {
     QString subject;
 };
 
-// A day as requests are stamped with it: "01/05/2010".
-QString completionDate(QDate day);
 
 // Stamps the first request whose id is target's as completed on day by completedBy (as typed) and
 // composes the reply into toUser, fromUser, smtpSubject and smtpContents. Null, with nothing changed,

@@ -46,15 +46,6 @@ class WindowMail final : public MailView
     mainWnd &window_;
 };
 
-// The first request whose id is the text; null for none.
-MessageRef requestWithId(const QString &id)
-{
-    for (const MessageRef &message : std::as_const(mailMethods::messages))
-        if (message && message->id == id)
-            return message;
-    return nullptr;
-}
-
 } // namespace
 
 // The Messages list's row of each request, made once and kept while the request lasts: a rebuild takes
@@ -249,7 +240,7 @@ void mainWnd::messagesLst_Change()
     completeMessageBtn_->setEnabled(messagesLst_->cellText(row, MessageList::completedOnColumn).isEmpty() &&
                                     !mailMethods::gDialogueRunning);
     deleteMessageBtn_->setEnabled(true);
-    const MessageRef request = requestWithId(messagesLst_->cellText(row, MessageList::idColumn));
+    const MessageRef request = mailMethods::findRequest(messagesLst_->cellText(row, MessageList::idColumn));
     if (!request)
         return;
     // Reading a request is no change to the map: the flag is stored with the next save.
@@ -275,12 +266,8 @@ void mainWnd::deleteMessageBtn_Action()
     const QTreeWidgetItem *row = selectedMessageRow();
     if (!row)
         return;
-    const QString id = messagesLst_->cellText(row, MessageList::idColumn);
-    for (qsizetype i = 0; i < mailMethods::messages.size(); ++i)
-        if (mailMethods::messages.at(i) && mailMethods::messages.at(i)->id == id) {
-            mailMethods::messages.removeAt(i);
-            break;
-        }
+    if (const MessageRef request = mailMethods::findRequest(messagesLst_->cellText(row, MessageList::idColumn)))
+        mailMethods::messages.removeOne(request);
     displayMessages(QString());
     globalCode::gDocumentChanged = true;
 }

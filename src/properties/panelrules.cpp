@@ -266,9 +266,4 @@ std::optional<QString> serialRow(const QList<SoftwareRef> &entries, const QStrin
     return std::nullopt;
 }
 
-bool isSerialRow(const QString &text)
-{
-    return text.startsWith(kSerialIndent);
-}
-
 } // namespace panelRules

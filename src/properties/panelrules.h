@@ -85,10 +85,8 @@ QString linkTarget(const QString &itemLink);
 // every seat the item holds.
 QString softwareFolderText(const softwareTemplate &entry);
 QStringList softwareRows(const QList<SoftwareRef> &entries, int itemID);
-// The row shown below an expanded folder row: five blanks and the serial number of the first entry of
+// The row inside an expanded folder row: five blanks and the serial number of the first entry of
 // that folder text that the item may use ("?" for an empty serial number); none when no entry matches.
 std::optional<QString> serialRow(const QList<SoftwareRef> &entries, const QString &folderText, int itemID);
-// Whether a row of the software list is a serial row.
-bool isSerialRow(const QString &text);
 
 } // namespace panelRules

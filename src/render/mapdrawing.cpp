@@ -355,8 +355,7 @@ struct MapPainting {
             const std::vector<int> lines = mapIndex().linesOf(i);
             liftedLines.insert(liftedLines.end(), lines.begin(), lines.end());
         }
-        std::sort(liftedItems.begin(), liftedItems.end());
-        liftedItems.erase(std::unique(liftedItems.begin(), liftedItems.end()), liftedItems.end());
+        // The items come ascending; a line joining two of them comes twice.
         std::sort(liftedLines.begin(), liftedLines.end());
         liftedLines.erase(std::unique(liftedLines.begin(), liftedLines.end()), liftedLines.end());
     }
@@ -548,8 +547,6 @@ DrawOptions screenDrawOptions(QSize windowSize)
     for (const int i : gDraggedItems)
         if (i >= 0 && i < items.size() && items.at(i))
             options.lifted << i;
-    std::sort(options.lifted.begin(), options.lifted.end());
-    options.lifted.erase(std::unique(options.lifted.begin(), options.lifted.end()), options.lifted.end());
     return options;
 }
 

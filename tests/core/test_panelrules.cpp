@@ -166,8 +166,6 @@ TEST_F(PanelRulesTest, TheSoftwarePageListsEveryUseOfTheCurrentVersions)
     EXPECT_EQ(serialRow(entries, "Seats (version 5)", 42), "     S-5");
     EXPECT_EQ(serialRow(entries, "Old (version 1)", 42), std::nullopt);
     EXPECT_EQ(serialRow(entries, "Gone (version 1)", 42), std::nullopt);
-    EXPECT_TRUE(isSerialRow("     W-1"));
-    EXPECT_FALSE(isSerialRow("    W-1"));
 }
 
 TEST_F(PanelRulesTest, AFolderRowShowsTheSerialNumberOfAnEntryTheItemUses)

@@ -168,15 +168,6 @@ TEST(SoftwareRegister, AFolderNeverOpensIntoMoreThanTheMostSeats)
 {
     const SoftwareRef huge = softwareEntry("Huge", "1", "H", 50000, "");
     EXPECT_EQ(registerRows::seatRows(*huge, RegisterIndex({huge}, {})).size(), kMaxSeats);
-    const struct {
-        const char *licences;
-        int rows;
-    } folders[] = {{"50000", kMaxSeats}, {"20", 20}, {"1", 0}, {"Unlimited", 0}, {"", 0}};
-    for (const auto &f : folders) {
-        QStringList cells(11, QString());
-        cells[6] = QString::fromUtf8(f.licences);
-        EXPECT_EQ(registerRows::seatRowCount(cells), f.rows) << f.licences;
-    }
 }
 
 TEST(SoftwareRegister, TheUsersPopupListsEveryTitleInOrder)

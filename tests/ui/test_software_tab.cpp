@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,11 +65,19 @@ class SoftwareTabTest : public MainWndTest
         MainWndTest::TearDown();
     }
 
+    // The cell of every row as the list shows them, top to bottom: each row, then the rows inside it
+    // while it is open.
     QStringList column(int cell) const
     {
         QStringList texts;
-        for (int row = 0; list->itemAtRow(row); ++row)
-            texts << list->itemAtRow(row)->text(cell);
+        const std::function<void(const QTreeWidgetItem *)> add = [&](const QTreeWidgetItem *item) {
+            texts << item->text(cell);
+            if (item->isExpanded())
+                for (int i = 0; i < item->childCount(); ++i)
+                    add(item->child(i));
+        };
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            add(list->topLevelItem(i));
         return texts;
     }
     int shownRowCount() const { return int(column(0).size()); }

@@ -31,21 +31,13 @@ inline const char *const kTypes[] = {"Ethernet", "Fiber", "Wireless", "Serial"};
 
 // A main window that only tells its size: the grid reaches across it, the canvas is what is seen. With
 // canvasShown each redraw is also copied onto a canvas-sized picture, as the canvas's paint copies it.
-class BenchView final : public DocumentView
+class BenchView final : public QuietView
 {
   public:
     QSize canvas{kPage, kPage};
     qreal ratio = 1; // device pixels a point of the screen shown on
     bool canvasShown = false;
     QImage shown;
-    void setTitle(const QString &) override {}
-    void setLeft(int) override {}
-    void fillTypePopup(TypePopup, const QStringList &, bool) override {}
-    void showViewFlags() override {}
-    bool makePagePicture(QSize) override { return true; }
-    void setItemSize() override {}
-    void updateProperties() override {}
-    void saveProperties() override {}
     void offScreenDraw() override { globalCode::offScreenDraw(); }
     void redrawMapParts(const QList<QRect> &parts) override { globalCode::redrawMapParts(parts); }
     int canvasWidth() override { return canvas.width(); }
@@ -76,8 +68,6 @@ class BenchView final : public DocumentView
             globalCode::copyPagePicture(painter, *globalCode::gOffscreenGraphics);
         }
     }
-    void fitToPage(QSize, QSize, QSize) override {}
-    void closeWithoutActions() override {}
 };
 
 inline std::shared_ptr<QImage> drawnIcon(int seed)

@@ -283,21 +283,13 @@ void BM_ReadFloor(benchmark::State &state)
 
 // The main window as opening a map uses it: the page picture made, the window a 1920 by 1080 screen gives
 // (a canvas of 1623 by 1013 points), the map drawn into it.
-class OpenView final : public DocumentView
+class OpenView final : public QuietView
 {
   public:
-    void setTitle(const QString &) override {}
-    void setLeft(int) override {}
-    void fillTypePopup(TypePopup, const QStringList &, bool) override {}
-    void showViewFlags() override {}
     bool makePagePicture(QSize size) override { return globalCode::makePagePicture(size); }
-    void setItemSize() override {}
-    void updateProperties() override {}
-    void saveProperties() override {}
     void offScreenDraw() override { globalCode::offScreenDraw(); }
     int canvasWidth() override { return 1623; }
     CanvasState canvasState() override { return {QSize(1900, 1060), QSize(1623, 1013), true}; }
-    void closeWithoutActions() override {}
 };
 
 // Opening the map file as File > Open does, up to the window's first drawing of the map: the file read,

@@ -62,6 +62,24 @@ class DocumentView
     virtual void closeWithoutActions() = 0;
 };
 
+// A view with no window behind it: it takes every request and shows nothing, reports the page picture
+// made (the core makes it) and a canvas 0 points wide. A stand-in overrides only what it answers or shows.
+class QuietView : public DocumentView
+{
+  public:
+    void setTitle(const QString &) override {}
+    void setLeft(int) override {}
+    void fillTypePopup(TypePopup, const QStringList &, bool) override {}
+    void showViewFlags() override {}
+    bool makePagePicture(QSize) override { return true; }
+    void setItemSize() override {}
+    void updateProperties() override {}
+    void saveProperties() override {}
+    void offScreenDraw() override {}
+    int canvasWidth() override { return 0; }
+    void closeWithoutActions() override {}
+};
+
 // The main window: the open one, or a fresh one when none is open. Without a window layer (headless
 // tools and tests that set none) it is a view that does nothing.
 namespace globalCode

@@ -6,22 +6,6 @@
 namespace
 {
 
-class NoView final : public DocumentView
-{
-  public:
-    void setTitle(const QString &) override {}
-    void setLeft(int) override {}
-    void fillTypePopup(TypePopup, const QStringList &, bool) override {}
-    void showViewFlags() override {}
-    bool makePagePicture(QSize) override { return true; }
-    void setItemSize() override {}
-    void updateProperties() override {}
-    void saveProperties() override {}
-    void offScreenDraw() override {}
-    int canvasWidth() override { return 0; }
-    void closeWithoutActions() override {}
-};
-
 // Without a desktop nobody can answer: every question is cancelled, so nothing is lost or overwritten.
 class LogOnlyServices final : public UiServices
 {
@@ -60,7 +44,7 @@ namespace globalCode
 
 DocumentView &mainWnd()
 {
-    static NoView none;
+    static QuietView none;
     DocumentView *view = windowProvider ? windowProvider(true) : nullptr;
     return view ? *view : none;
 }

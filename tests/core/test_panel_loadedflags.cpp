@@ -18,7 +18,7 @@ namespace
 using namespace globalCode;
 
 // Records the loaded flags and the link target as the write-back and the fill find them.
-class FlagView final : public DocumentView
+class FlagView final : public QuietView
 {
   public:
     QStringList calls;
@@ -33,16 +33,7 @@ class FlagView final : public DocumentView
     }
     void saveProperties() override { calls << "saveProperties " + state(); }
     void updateProperties() override { calls << "updateProperties " + state(); }
-
-    void setTitle(const QString &) override {}
-    void setLeft(int) override {}
-    void fillTypePopup(TypePopup, const QStringList &, bool) override {}
-    void showViewFlags() override {}
-    bool makePagePicture(QSize) override { return true; }
-    void setItemSize() override {}
-    void offScreenDraw() override {}
     int canvasWidth() override { return 576; }
-    void closeWithoutActions() override {}
 };
 
 class LoadedFlagsTest : public DocumentTest

@@ -14,21 +14,13 @@ using namespace globalCode;
 
 // A window whose canvas keeps what it was shown: the whole page picture when the map is drawn whole, and
 // only the parts named when parts are redrawn, as a real canvas repaints only what it is asked to.
-class PartsView final : public DocumentView
+class PartsView final : public QuietView
 {
   public:
     CanvasState canvas{QSize(877, 497), QSize(600, 450), true};
     QImage screen;
     int wholeDrawings = 0, partDrawings = 0;
 
-    void setTitle(const QString &) override {}
-    void setLeft(int) override {}
-    void fillTypePopup(TypePopup, const QStringList &, bool) override {}
-    void showViewFlags() override {}
-    bool makePagePicture(QSize) override { return true; }
-    void setItemSize() override {}
-    void updateProperties() override {}
-    void saveProperties() override {}
     void offScreenDraw() override { globalCode::offScreenDraw(); }
     void redrawMapParts(const QList<QRect> &parts) override { globalCode::redrawMapParts(parts); }
     int canvasWidth() override { return canvas.canvas.width(); }
@@ -56,7 +48,6 @@ class PartsView final : public DocumentView
         }
     }
     static qreal ratio() { return gOffscreenGraphics->devicePixelRatio(); }
-    void closeWithoutActions() override {}
 };
 
 // A map of 60 items on a page larger than the canvas, scrolled, with the grid, typed lines of several

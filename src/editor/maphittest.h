@@ -37,9 +37,10 @@ int titleAt(const QList<ItemRef> &items, QPoint offset, int x, int y,
 // holder's connections in list order; empty when none is. A line runs between the two icons' centres;
 // a horizontal or vertical one is hit within 4 points of it, a slanted one where the slope from the holder's
 // centre to the point differs from the line's by less than a quarter. A connection to an identifier no
-// item has is no line.
+// item has is no line. This form tries every line: it states the rule the index's answer keeps to.
 QString lineAt(const QList<ItemRef> &items, QPoint offset, int x, int y);
 // The same line, found through the index of the items: only the lines that pass near the point are tried.
+// The canvas asks this one.
 QString lineAt(MapIndex &index, const QList<ItemRef> &items, QPoint offset, int x, int y);
 
 } // namespace mapHitTest

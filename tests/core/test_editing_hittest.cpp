@@ -1,4 +1,5 @@
 #include "document/itemtemplate.h"
+#include "document/mapindex.h"
 #include "editor/maphittest.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,13 @@ namespace
 {
 
 using mapHitTest::ItemButton;
+
+// The line under the point as the canvas finds it: through an index of the items.
+QString lineAt(const QList<ItemRef> &items, QPoint offset, int x, int y)
+{
+    MapIndex index(&items);
+    return mapHitTest::lineAt(index, items, offset, x, y);
+}
 
 ItemRef item(int id, int x, int y, QList<int> parents = {}, const QString &title = QString())
 {
@@ -95,7 +103,7 @@ TEST(EditingHitTest, AStraightLineIsHoveredWithinFourPointsBetweenTheCentres)
         {99, 100, ""},    {201, 100, ""},    {296, 200, "3-4"}, {295, 200, ""}, {300, 301, ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(mapHitTest::lineAt(items, QPoint(), c.x, c.y), c.line) << c.x << "," << c.y;
+        EXPECT_EQ(lineAt(items, QPoint(), c.x, c.y), c.line) << c.x << "," << c.y;
 }
 
 TEST(EditingHitTest, ASlantedLineIsHoveredWhereTheSlopeFromTheHolderDiffersByLessThanAQuarter)
@@ -110,7 +118,7 @@ TEST(EditingHitTest, ASlantedLineIsHoveredWhereTheSlopeFromTheHolderDiffersByLes
         {110, 113, false}, {100, 100, false}, {201, 201, false}, {99, 99, false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(mapHitTest::lineAt(items, QPoint(), c.x, c.y), c.hit ? "1-2" : "") << c.x << "," << c.y;
+        EXPECT_EQ(lineAt(items, QPoint(), c.x, c.y), c.hit ? "1-2" : "") << c.x << "," << c.y;
 }
 
 TEST(EditingHitTest, TheHoveredLineIsFoundWhereItIsDrawnOnAScrolledMap)
@@ -118,18 +126,18 @@ TEST(EditingHitTest, TheHoveredLineIsFoundWhereItIsDrawnOnAScrolledMap)
     const QList<ItemRef> items{item(1, 100, 200, {2}), item(2, 300, 200)};
     const QPoint scroll(0, -50); // centres at canvas y 166
     for (int y = 160; y <= 172; ++y)
-        EXPECT_EQ(mapHitTest::lineAt(items, scroll, 200, y), y >= 162 && y <= 170 ? "1-2" : "") << y;
+        EXPECT_EQ(lineAt(items, scroll, 200, y), y >= 162 && y <= 170 ? "1-2" : "") << y;
 }
 
 TEST(EditingHitTest, TheLowerHolderAndItsEarlierConnectionWinAndUnknownIdentifiersAreNoLines)
 {
     // 5 names an identifier no item has; 2 and 3 list each other.
     const QList<ItemRef> items{item(1, 84, 84, {5, 3, 2}), item(2, 184, 84, {1}), item(3, 184, 84, {1})};
-    EXPECT_EQ(mapHitTest::lineAt(items, QPoint(), 150, 100), "1-3");
+    EXPECT_EQ(lineAt(items, QPoint(), 150, 100), "1-3");
     const QList<ItemRef> mutual{item(8, 184, 84, {7}), item(7, 84, 84, {8})};
-    EXPECT_EQ(mapHitTest::lineAt(mutual, QPoint(), 150, 100), "8-7");
+    EXPECT_EQ(lineAt(mutual, QPoint(), 150, 100), "8-7");
     const QList<ItemRef> dangling{item(1, 84, 84, {5})};
-    EXPECT_EQ(mapHitTest::lineAt(dangling, QPoint(), 100, 100), "");
+    EXPECT_EQ(lineAt(dangling, QPoint(), 100, 100), "");
 }
 
 } // namespace

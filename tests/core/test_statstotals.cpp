@@ -1,4 +1,5 @@
 #include "softwareentry.h"
+#include "statsitem.h"
 #include "statistics/chartnumbers.h"
 #include "statistics/statstotals.h"
 
@@ -12,14 +13,7 @@ ItemRef item(const QString &kind, const QString &model = QString(), const QStrin
              const QString &usage = QString(), const QString &devices = QString(),
              const QString &title = QString())
 {
-    auto made = std::make_shared<itemTemplate>();
-    made->itemType = kind;
-    made->workstationModel = model;
-    made->storage = storage;
-    made->freeStorage = usage;
-    made->devices = devices;
-    made->itemTitle = title;
-    return made;
+    return statsItem(kind, title, model, storage, usage, devices);
 }
 
 using Rows = statsTotals::Rows;

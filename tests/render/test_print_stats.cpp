@@ -4,6 +4,7 @@
 #include "document/globalcode.h"
 #include "printing/statsprintout.h"
 #include "printing/tabprintjobs.h"
+#include "statsitem.h"
 #include "qtprinters.h"
 #include "recordingsurface.h"
 #include "statistics/chartingpicture.h"
@@ -27,15 +28,8 @@ class StatsPrintTest : public ::testing::Test
     ItemRef addItem(const QString &kind, const QString &title, const QString &model, const QString &storage,
                     const QString &used, const QString &devices = QString())
     {
-        auto item = std::make_shared<itemTemplate>();
-        item->itemType = kind;
-        item->itemTitle = title;
-        item->workstationModel = model;
-        item->storage = storage;
-        item->freeStorage = used;
-        item->devices = devices;
-        globalCode::items.append(item);
-        return item;
+        globalCode::items.append(statsItem(kind, title, model, storage, used, devices));
+        return globalCode::items.last();
     }
 };
 

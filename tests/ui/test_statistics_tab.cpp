@@ -4,6 +4,7 @@
 #include "mainwindow/canvas.h"
 #include "mainwindow/listbox.h"
 #include "mainwindow/tabpanel.h"
+#include "statsitem.h"
 #include "mainwindow/windowsplitter.h"
 #include "mainwndfixture.h"
 #include "softwareentry.h"
@@ -20,15 +21,8 @@ namespace
 ItemRef addItem(const QString &kind, const QString &title, const QString &model, const QString &storage,
                 const QString &usage, const QString &devices = QString())
 {
-    auto made = std::make_shared<itemTemplate>();
-    made->itemType = kind;
-    made->itemTitle = title;
-    made->workstationModel = model;
-    made->storage = storage;
-    made->freeStorage = usage;
-    made->devices = devices;
-    globalCode::items.append(made);
-    return made;
+    globalCode::items.append(statsItem(kind, title, model, storage, usage, devices));
+    return globalCode::items.last();
 }
 
 QList<QStringList> rowsOf(ListBox *list)

@@ -7,6 +7,7 @@
 #include "editor/itemorder.h"
 #include "editor/keyboardediting.h"
 #include "editor/maphittest.h"
+#include "inventory/hardwareedit.h"
 #include "settings/pageshrink.h"
 
 #include <QRandomGenerator>
@@ -92,6 +93,18 @@ TEST_F(MapIndexTest, EveryEditKeepsTheIndexInStepWithTheItems)
          [](CanvasEditState &, RecordingEditView &) {
              gHilitedItem = 4;
              duplicateSelItem();
+         }},
+        {"title and drop number typed in the hardware list",
+         [](CanvasEditState &, RecordingEditView &) {
+             using hardwareColumns::Group;
+             const QString key = hardwareColumns::rowKey(*items.at(2));
+             const auto store = [&](Group group, const QString &opened, const QString &typed) {
+                 EXPECT_EQ(hardwareEdit::store(items, key, hardwareColumns::groupColumns(group).first(), opened,
+                                               typed, mainWnd()),
+                           hardwareEdit::Outcome::stored);
+             };
+             store(Group::item, "Server room", QString("A title far wider than the one before ").repeated(4));
+             store(Group::network, "", "D-1234567890123");
          }},
         {"items reordered",
          [](CanvasEditState &, RecordingEditView &) {

@@ -235,9 +235,32 @@ void drawGrid(QPainter &g, const DrawOptions &options)
 
 // ---- items ----
 
-// A picture's 32 by 32 point square at (x, y), scaled to side by side.
-void paintIcon(QPainter &g, const QImage &picture, qint64 x, qint64 y, int side)
+// A picture of one pixel a point as a surface of a whole number of pixels a point shows it: each pixel
+// repeated that many times each way, as the painter's plain scaling gives it, but made once. The painter
+// draws the copy pixel for pixel, where it would scale the picture anew at every drawing. Other pictures,
+// and other ratios, are their own.
+const QImage &atRatio(const QImage &picture, qreal ratio)
 {
+    const int times = int(ratio);
+    if (times < 2 || times != ratio || picture.devicePixelRatio() != 1 || picture.isNull())
+        return picture;
+    // By the picture's contents and the ratio; a picture that changes gets a new key.
+    static QHash<QPair<qint64, int>, QImage> copies;
+    const QPair<qint64, int> key(picture.cacheKey(), times);
+    if (const auto found = copies.constFind(key); found != copies.cend())
+        return *found;
+    // Pictures of items deleted or replaced are let go now and then.
+    if (copies.size() >= 1024)
+        copies.clear();
+    QImage copy = picture.scaled(picture.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    copy.setDevicePixelRatio(times);
+    return *copies.insert(key, std::move(copy));
+}
+
+// A picture's 32 by 32 point square at (x, y), scaled to side by side.
+void paintIcon(QPainter &g, const QImage &original, qint64 x, qint64 y, int side)
+{
+    const QImage &picture = side == kIconSide ? atRatio(original, ratioOf(g)) : original;
     const int pixels = int(kIconSide * picture.devicePixelRatio());
     const QRect source(0, 0, pixels, pixels);
     if (side == kIconSide && picture.size() == source.size())
@@ -297,10 +320,10 @@ void drawItem(QPainter &g, const itemTemplate &item, IconCache &icons, const Dra
         paintIcon(g, *icon, x, y, kIconSide);
     if (item.nonPrinting)
         if (const PictureRef mark = projectPictures::noprinticon())
-            g.drawImage(QPoint(int(x) + 22, int(y) + 20), *mark);
+            g.drawImage(QPoint(int(x) + 22, int(y) + 20), atRatio(*mark, ratioOf(g)));
     if (options.messagesOn && item.messages)
         if (const PictureRef mark = projectPictures::messageicon())
-            g.drawImage(QPoint(int(x), int(y)), *mark);
+            g.drawImage(QPoint(int(x), int(y)), atRatio(*mark, ratioOf(g)));
 
     if (!title)
         return;

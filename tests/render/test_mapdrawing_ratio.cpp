@@ -163,6 +163,42 @@ TEST_F(PixelRatioTest, AScreenOfTwoPixelsAPointShowsTheIconsLargerPictures)
     EXPECT_EQ(paper.pixelColor(16, 16), testPictures::kWorkstation);
 }
 
+// An icon with only its picture of a pixel a point, on a screen of a whole number of pixels a point, shows
+// exactly as the painter scales that picture, and a picture changed in place shows as it is now.
+TEST_F(PixelRatioTest, AnIconOfOnePixelAPointShowsAsThePainterScalesIt)
+{
+    items.resize(1);
+    items.first()->itemTitle.clear();
+    gDrawGrid = false;
+    auto icon = std::make_shared<QImage>(32, 32, QImage::Format_ARGB32_Premultiplied);
+    const auto paintPattern = [&](int shift) {
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                icon->setPixelColor(x, y, QColor((x * 8 + shift) % 256, y * 8, (x ^ y) * 8, (x + y) % 5 ? 255 : 96));
+    };
+    paintPattern(0);
+    itemIconsWorkstation.first()->iconImage = icon;
+    itemIconsWorkstation.first()->iconImageLarge = nullptr;
+    const QPoint corner(items.first()->itemXLoc, items.first()->itemYLoc);
+    const auto scaledByPainter = [&](qreal ratio) {
+        QImage expected(QSize(32, 32) * ratio, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(kPageFill);
+        QPainter g(&expected);
+        g.scale(ratio, ratio);
+        g.drawImage(0, 0, *icon);
+        return expected;
+    };
+    for (const int shift : {0, 100}) {
+        if (shift)
+            paintPattern(shift);
+        for (const qreal ratio : {2.0, 3.0}) {
+            const QImage picture = drawnAt(view, ratio);
+            const QRect square(corner * ratio, QSize(32, 32) * ratio);
+            EXPECT_EQ(picture.copy(square), scaledByPainter(ratio)) << "at " << ratio << ", shift " << shift;
+        }
+    }
+}
+
 // Where the mouse is taken to be, what it hovers and where a drag snaps to are the same whatever the
 // page picture's pixels a point: the editing works in points throughout.
 TEST_F(PixelRatioTest, HitTestsAndSnappingAreTheSameAtEveryRatio)

@@ -174,7 +174,8 @@ TEST_F(PixelRatioTest, AnIconOfOnePixelAPointShowsAsThePainterScalesIt)
     const auto paintPattern = [&](int shift) {
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
-                icon->setPixelColor(x, y, QColor((x * 8 + shift) % 256, y * 8, (x ^ y) * 8, (x + y) % 5 ? 255 : 96));
+                icon->setPixelColor(
+                    x, y, QColor((x * 8 + shift) % 256, y * 8, (x ^ y) * 8, (x + y) % 5 ? 255 : 96));
     };
     paintPattern(0);
     itemIconsWorkstation.first()->iconImage = icon;

@@ -29,6 +29,8 @@ class LineSurface
   public:
     LineSurface(QPainter &g, const QRectF &box);
     void draw(QPointF a, QPointF b, int pen, const QColor &colour) const;
+    // True when the lines are written straight into the picture's memory.
+    bool direct() const { return image_ != nullptr; }
 
   private:
     int devicePen(int pen) const;

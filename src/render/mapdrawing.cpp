@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace globalCode
 {
@@ -405,6 +406,23 @@ struct MapPainting {
 // them), or the lifted ones.
 enum class LineLayer { still, lifted };
 
+// The height in points of the bands the lines of the area are written in. Lines run across the whole area,
+// and in a picture much larger than the processor's cache each row they pass has to be fetched from memory
+// again for every line. A band of a few megabytes stays in the cache while all its lines are written: at
+// two pixels a point the window is redrawn in about three quarters of the time. An area of up to two bands
+// is written whole, as each further band costs a pass over the lines.
+int lineBand(const QPainter &g, const QRect &area, const DrawOptions &options)
+{
+    if (options.lineBand > 0)
+        return options.lineBand;
+    constexpr qint64 kBandBytes = qint64(6) << 20;
+    const qreal ratio = ratioOf(g);
+    const qint64 rowBytes = qint64(std::ceil(area.width() * ratio)) * 4;
+    if (rowBytes * qint64(std::ceil(area.height() * ratio)) <= 2 * kBandBytes)
+        return area.height();
+    return std::max(16, int(kBandBytes / rowBytes / ratio));
+}
+
 // The grid, then the lines that reach into the options' area with their badges.
 void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &painting,
                    LineLayer layer = LineLayer::still)
@@ -414,7 +432,8 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
     if (!options.links || (layer == LineLayer::lifted && painting.liftedLines.empty()))
         return;
 
-    const QRect area = drawnArea(g, options);
+    const QRect fullArea = drawnArea(g, options);
+    QRect area = fullArea; // the band being drawn
     TextCache &texts = painting.texts;
     g.setFont(texts.font());
     const qreal ascent = painting.ascent;
@@ -427,9 +446,22 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
     MapIndex &index = mapIndex();
     const itemTemplate *styled = nullptr;
     LineStyle style;
-    const mapLines::LineSurface surface(g, area);
+    std::optional<mapLines::LineSurface> surface;
+    surface.emplace(g, area);
     const QRect page = pageArea(area, options);
-    const auto drawLine = [&](int n) {
+    // A line as it is drawn, worked out once however many bands it crosses.
+    struct Drawn {
+        QPointF h, p;
+        int pen = 1;
+        QColor colour;
+        QRect box; // page points that its pen and badge may reach
+        bool badge = false;
+        QPoint corner; // the badge's disc
+        int left = 0, baseline = 0;
+        QRectF badgeArea; // what the badge may cover
+        TextCache::Text number;
+    };
+    const auto prepare = [&](int n, Drawn &d) {
         const MapIndex::Line &line = index.line(n);
         const itemTemplate &holder = *items.at(line.holder);
         const itemTemplate &parent = *items.at(line.parent);
@@ -450,7 +482,12 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
         }
         pen = std::clamp(pen, 1, kMaxLineWidth);
         const QPointF p(parent.itemXLoc + dx + kIconCentre, parent.itemYLoc + dy + kIconCentre);
-        surface.draw(h, p, pen, colour);
+        d.h = h;
+        d.p = p;
+        d.pen = pen;
+        d.colour = colour;
+        d.box = line.box;
+        d.badge = false;
 
         if (!options.dropNumbers || holder.dropNumber.isEmpty())
             return;
@@ -466,21 +503,34 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
             disc = whole(texts.text(QStringLiteral("888")).width + 6);
         const TextCache::Text &number = texts.text(holder.dropNumber);
         const double cornerX = whole(bx + 1 - disc / 2.0), cornerY = whole(by + 1 - disc / 2.0);
-        const int left = whole(bx - number.width / 2);
-        const int baseline = whole(by + kTitlePixels / 2.0);
+        d.left = whole(bx - number.width / 2);
+        d.baseline = whole(by + kTitlePixels / 2.0);
         // Tested in real numbers: a badge far off the surface has coordinates no whole point holds.
-        const QRectF drawn = QRectF(cornerX, cornerY, disc, disc)
-                                 .united(QRectF(left - kTitlePixels, baseline - 3.0 * kTitlePixels,
-                                                number.width + 2.0 * kTitlePixels, 5.0 * kTitlePixels));
-        if (!drawn.intersects(area))
+        d.badgeArea = QRectF(cornerX, cornerY, disc, disc)
+                          .united(QRectF(d.left - kTitlePixels, d.baseline - 3.0 * kTitlePixels,
+                                         number.width + 2.0 * kTitlePixels, 5.0 * kTitlePixels));
+        if (!d.badgeArea.intersects(area))
             return;
-        const QPoint corner{int(cornerX), int(cornerY)};
-        auto made = badges.find(pen);
+        d.badge = true;
+        d.corner = QPoint(int(cornerX), int(cornerY));
+        d.number = number;
+    };
+    // The line and its badge within the band.
+    const auto draw = [&](const Drawn &d) {
+        surface->draw(d.h, d.p, d.pen, d.colour);
+        if (!d.badge || !d.badgeArea.intersects(area))
+            return;
+        auto made = badges.find(d.pen);
         if (made == badges.end())
-            made = badges.insert(pen, badgePicture(disc, pen, ratioOf(g)));
-        g.drawImage(corner, *made);
+            made = badges.insert(d.pen, badgePicture(disc, d.pen, ratioOf(g)));
+        g.drawImage(d.corner, *made);
         g.setPen(Qt::black);
-        drawText(g, number, left, baseline, ascent);
+        drawText(g, d.number, d.left, d.baseline, ascent);
+    };
+    Drawn once;
+    const auto drawLine = [&](int n) {
+        prepare(n, once);
+        draw(once);
     };
     // Only the lines that may reach into the area, in the order the map draws them.
     if (layer == LineLayer::lifted) {
@@ -489,9 +539,32 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
                 drawLine(n);
         return;
     }
-    for (const int n : index.linesMeeting(page))
+    const std::vector<int> &meeting = index.linesMeeting(page);
+    const int band = surface->direct() ? lineBand(g, fullArea, options) : fullArea.height();
+    if (band >= fullArea.height()) {
+        for (const int n : meeting)
+            if (!painting.isLiftedLine(n))
+                drawLine(n);
+        return;
+    }
+    // Each band gets every line that crosses it, in the map's order, its badges included, so that each of
+    // its pixels is written in the order the whole area would write it.
+    std::vector<Drawn> lines;
+    lines.reserve(meeting.size());
+    for (const int n : meeting)
         if (!painting.isLiftedLine(n))
-            drawLine(n);
+            prepare(n, lines.emplace_back());
+    g.save();
+    for (int top = fullArea.top(); top <= fullArea.bottom(); top += band) {
+        area = QRect(fullArea.left(), top, fullArea.width(), std::min(band, fullArea.bottom() - top + 1));
+        clipToArea(g, area);
+        surface.emplace(g, area);
+        const QRect bandPage = pageArea(area, options);
+        for (const Drawn &d : lines)
+            if (d.box.intersects(bandPage))
+                draw(d);
+    }
+    g.restore();
 }
 
 void drawAllItemsWith(QPainter &g, const DrawOptions &options, MapPainting &painting)
@@ -656,7 +729,8 @@ class StillLayer
     // Keeps the pixels of the page picture that show the canvas as the still layer of these options.
     void keep(const DrawOptions &options, const QImage &page, QSize canvas)
     {
-        const QRect kept = QRect(QPoint(0, 0), pagePixels(canvas, page.devicePixelRatio())).intersected(page.rect());
+        const QRect kept =
+            QRect(QPoint(0, 0), pagePixels(canvas, page.devicePixelRatio())).intersected(page.rect());
         if (picture_.size() != kept.size() || picture_.format() != page.format())
             picture_ = QImage(kept.size(), page.format());
         if (picture_.isNull() || kept.isEmpty() || page.depth() != 32) {

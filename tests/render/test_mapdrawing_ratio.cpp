@@ -200,6 +200,29 @@ TEST_F(PixelRatioTest, AnIconOfOnePixelAPointShowsAsThePainterScalesIt)
     }
 }
 
+// Lines written a band of rows at a time, as a large window's are, give the picture they give written
+// whole: bands of an odd number of points fall between pixels at 1.5, and cut lines and badges.
+TEST_F(PixelRatioTest, LinesWrittenInBandsAreTheLinesWrittenWhole)
+{
+    items.at(3)->itemParent << 0 << 1 << 2; // lines crossing others and their badges
+    const auto linesAt = [](qreal ratio, int band) {
+        QImage picture(pagePixels(QSize(600, 400), ratio), QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(kPageFill);
+        QPainter g(&picture);
+        DrawOptions options = screenDrawOptions(QSize(877, 447));
+        options.area = QRect(0, 0, 600, 400);
+        options.lineBand = band;
+        drawLinks(g, options);
+        return picture;
+    };
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        const QImage whole = linesAt(ratio, 0);
+        for (const int band : {7, 30, 399})
+            EXPECT_EQ(linesAt(ratio, band), whole) << "at " << ratio << " in bands of " << band;
+    }
+}
+
 // Where the mouse is taken to be, what it hovers and where a drag snaps to are the same whatever the
 // page picture's pixels a point: the editing works in points throughout.
 TEST_F(PixelRatioTest, HitTestsAndSnappingAreTheSameAtEveryRatio)

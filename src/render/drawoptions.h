@@ -27,9 +27,6 @@ struct DrawOptions {
     // Items drawn above all others, and their lines above all other lines (ascending indices): those a
     // drag carries on the screen, none on paper.
     QList<int> lifted;
-    // The lines of a large area are written a band of rows at a time; this many points high, or, at 0, as
-    // high as the processor's cache holds well.
-    int lineBand = 0;
 
     bool operator==(const DrawOptions &) const = default;
 };

@@ -406,33 +406,50 @@ struct MapPainting {
 // them), or the lifted ones.
 enum class LineLayer { still, lifted };
 
+// The bytes of picture a band is sized to.
+qint64 &lineBandBytes()
+{
+    static qint64 bytes = qint64(6) << 20;
+    return bytes;
+}
+
 // The height in points of the bands the lines of the area are written in. Lines run across the whole area,
 // and in a picture much larger than the processor's cache each row they pass has to be fetched from memory
 // again for every line. A band of a few megabytes stays in the cache while all its lines are written: at
-// two pixels a point the window is redrawn in about three quarters of the time. An area of up to two bands
-// is written whole, as each further band costs a pass over the lines.
-int lineBand(const QPainter &g, const QRect &area, const DrawOptions &options)
+// two pixels a point the window is redrawn in about two thirds of the time. An area of up to two bands is
+// written whole, as each further band costs a pass over the lines.
+int lineBand(const QPainter &g, const QRect &area)
 {
-    if (options.lineBand > 0)
-        return options.lineBand;
-    constexpr qint64 kBandBytes = qint64(6) << 20;
     const qreal ratio = ratioOf(g);
     const qint64 rowBytes = qint64(std::ceil(area.width() * ratio)) * 4;
-    if (rowBytes * qint64(std::ceil(area.height() * ratio)) <= 2 * kBandBytes)
+    const qint64 bandBytes = std::max<qint64>(lineBandBytes(), 1);
+    if (rowBytes * qint64(std::ceil(area.height() * ratio)) <= 2 * bandBytes)
         return area.height();
-    return std::max(16, int(kBandBytes / rowBytes / ratio));
+    return std::max(1, int(bandBytes / rowBytes / ratio));
 }
 
-// The grid, then the lines that reach into the options' area with their badges.
+// With ground, the ground first; the grid, then the lines that reach into the options' area with their
+// badges. In bands, each band gets its ground and grid just before its lines, while it is in the cache.
 void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &painting,
-                   LineLayer layer = LineLayer::still)
+                   LineLayer layer = LineLayer::still, bool ground = false)
 {
-    if (layer == LineLayer::still && options.grid)
-        drawGrid(g, options);
+    const QRect fullArea = drawnArea(g, options);
+    const bool still = layer == LineLayer::still;
+    const int band = still && options.links && mapLines::LineSurface(g, fullArea).direct()
+                         ? lineBand(g, fullArea)
+                         : fullArea.height();
+    const bool banded = band < fullArea.height();
+    const auto drawUnder = [&](const DrawOptions &part) {
+        if (ground)
+            drawGround(g, part);
+        if (still && options.grid)
+            drawGrid(g, part);
+    };
+    if (!banded)
+        drawUnder(options);
     if (!options.links || (layer == LineLayer::lifted && painting.liftedLines.empty()))
         return;
 
-    const QRect fullArea = drawnArea(g, options);
     QRect area = fullArea; // the band being drawn
     TextCache &texts = painting.texts;
     g.setFont(texts.font());
@@ -540,8 +557,7 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
         return;
     }
     const std::vector<int> &meeting = index.linesMeeting(page);
-    const int band = surface->direct() ? lineBand(g, fullArea, options) : fullArea.height();
-    if (band >= fullArea.height()) {
+    if (!banded) {
         for (const int n : meeting)
             if (!painting.isLiftedLine(n))
                 drawLine(n);
@@ -558,6 +574,9 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
     for (int top = fullArea.top(); top <= fullArea.bottom(); top += band) {
         area = QRect(fullArea.left(), top, fullArea.width(), std::min(band, fullArea.bottom() - top + 1));
         clipToArea(g, area);
+        DrawOptions part = options;
+        part.area = area;
+        drawUnder(part);
         surface.emplace(g, area);
         const QRect bandPage = pageArea(area, options);
         for (const Drawn &d : lines)
@@ -799,8 +818,7 @@ void drawScreenArea(QPainter &g, const DrawOptions &options, QSize canvas, MapPa
     const qint64 x = selected ? qint64(selected->itemXLoc) + options.offset.x() : 0;
     const qint64 y = selected ? qint64(selected->itemYLoc) + options.offset.y() : 0;
     if (!stillInPlace) {
-        drawGround(g, options);
-        drawLinksWith(g, options, painting, LineLayer::still);
+        drawLinksWith(g, options, painting, LineLayer::still, true);
         if (!painting.liftedItems.empty() && g.device()->devType() == QInternal::Image &&
             area == QRect(QPoint(0, 0), canvas).intersected(surfaceRect(g)))
             stillLayer().keep(options, *static_cast<QImage *>(g.device()), canvas);
@@ -966,8 +984,7 @@ void lineOffscreenDraw(int x, int y)
     QPainter g(picture.get());
     clipToArea(g, drawnArea(g, options));
     MapPainting painting(options);
-    drawGround(g, options);
-    drawLinksWith(g, options, painting);
+    drawLinksWith(g, options, painting, LineLayer::still, true);
     drawAllItemsWith(g, options, painting);
     if (selected) {
         drawItemButtons(g, coord(sx), coord(sy));
@@ -992,6 +1009,11 @@ void lineOffscreenDraw(int x, int y)
 
     if (view)
         view->showPagePicture();
+}
+
+void setLineBandBytes(qint64 bytes)
+{
+    lineBandBytes() = bytes;
 }
 
 QSize pagePixels(QSize points, qreal ratio)

@@ -53,6 +53,11 @@ void setItemSize();
 // or there is not enough memory even so.
 bool makePagePicture(QSize size, qreal ratio = 1);
 
+// A redraw of an area of the page picture larger than two bands of this many bytes (6 MB unless set)
+// writes its ground, grid and lines a band of rows at a time, so that the processor's cache holds the band
+// while every line crossing it is written. The picture is the same whatever the bands.
+void setLineBandBytes(qint64 bytes);
+
 // The pixels of a page picture of that many points at the ratio, and the points of a page picture.
 QSize pagePixels(QSize points, qreal ratio);
 QSize pagePoints(const QImage &picture);

@@ -117,6 +117,22 @@ class MapPartsTest : public MapDrawingTest, public ::testing::WithParamInterface
     static inline PartsView *partsView_ = nullptr;
 };
 
+// A canvas large enough to be drawn a band at a time, with the background picture, the grid and lines and
+// badges crossing the bands, is the canvas drawn at once, pixel for pixel.
+TEST_P(MapPartsTest, TheCanvasDrawnInBandsIsTheCanvasDrawnAtOnce)
+{
+    const QRect canvas(QPoint(0, 0), pagePixels(parts.canvas.canvas, GetParam()));
+    setLineBandBytes(qint64(1) << 30);
+    offScreenDraw();
+    const QImage atOnce = gOffscreenGraphics->copy(canvas);
+    for (const int band : {9, 40, 160}) {
+        setLineBandBytes(qint64(canvas.width()) * 4 * qint64(std::ceil(band * GetParam())));
+        offScreenDraw();
+        EXPECT_EQ(gOffscreenGraphics->copy(canvas), atOnce) << "in bands of " << band << " points";
+    }
+    setLineBandBytes(qint64(6) << 20);
+}
+
 TEST_P(MapPartsTest, AfterHoversAndDragsTheCanvasShowsTheWholeMapPixelForPixel)
 {
     const auto hoverAcross = [&](QPoint from, QPoint to) {

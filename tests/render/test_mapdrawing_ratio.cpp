@@ -209,16 +209,19 @@ TEST_F(PixelRatioTest, LinesWrittenInBandsAreTheLinesWrittenWhole)
         QImage picture(pagePixels(QSize(600, 400), ratio), QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(ratio);
         picture.fill(kPageFill);
+        // Bands of that many points: the bytes of as many rows.
+        setLineBandBytes(band ? qint64(std::ceil(600 * ratio)) * 4 * qint64(std::ceil(band * ratio))
+                              : 1 << 30);
         QPainter g(&picture);
         DrawOptions options = screenDrawOptions(QSize(877, 447));
         options.area = QRect(0, 0, 600, 400);
-        options.lineBand = band;
         drawLinks(g, options);
+        setLineBandBytes(qint64(6) << 20);
         return picture;
     };
     for (const qreal ratio : {1.0, 1.5, 2.0}) {
         const QImage whole = linesAt(ratio, 0);
-        for (const int band : {7, 30, 399})
+        for (const int band : {7, 30, 190})
             EXPECT_EQ(linesAt(ratio, band), whole) << "at " << ratio << " in bands of " << band;
     }
 }

@@ -111,16 +111,18 @@ QRect pixelsWithin(const QRect &points, qreal ratio)
 }
 
 // Draws only within the area (in points): at a ratio other than 1, within the pixels pixelsWithin gives.
-void clipToArea(QPainter &g, const QRect &area)
+// With IntersectClip, only where the painter drew before as well.
+void clipToArea(QPainter &g, const QRect &area, Qt::ClipOperation operation = Qt::ReplaceClip)
 {
     const qreal ratio = ratioOf(g);
     if (ratio == 1) {
-        g.setClipRect(area);
+        g.setClipRect(area, operation);
         return;
     }
     const QRect pixels = pixelsWithin(area, ratio);
     g.setClipRect(
-        QRectF(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio));
+        QRectF(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio),
+        operation);
 }
 
 QFont mapFont()
@@ -570,10 +572,10 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
     for (const int n : meeting)
         if (!painting.isLiftedLine(n))
             prepare(n, lines.emplace_back());
-    g.save();
     for (int top = fullArea.top(); top <= fullArea.bottom(); top += band) {
         area = QRect(fullArea.left(), top, fullArea.width(), std::min(band, fullArea.bottom() - top + 1));
-        clipToArea(g, area);
+        g.save();
+        clipToArea(g, area, Qt::IntersectClip);
         DrawOptions part = options;
         part.area = area;
         drawUnder(part);
@@ -582,8 +584,8 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
         for (const Drawn &d : lines)
             if (d.box.intersects(bandPage))
                 draw(d);
+        g.restore();
     }
-    g.restore();
 }
 
 void drawAllItemsWith(QPainter &g, const DrawOptions &options, MapPainting &painting)

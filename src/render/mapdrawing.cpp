@@ -241,8 +241,8 @@ void drawGrid(QPainter &g, const DrawOptions &options)
 // A picture of one pixel a point as a surface of a whole number of pixels a point shows it: each pixel
 // repeated that many times each way, as the painter's plain scaling gives it, but made once. The painter
 // draws the copy pixel for pixel, where it would scale the picture anew at every drawing. Other pictures,
-// and other ratios, are their own.
-const QImage &atRatio(const QImage &picture, qreal ratio)
+// and other ratios, are their own. Pictures share their pixels, so handing one out copies none.
+QImage atRatio(const QImage &picture, qreal ratio)
 {
     const int times = int(ratio);
     if (times < 2 || times != ratio || picture.devicePixelRatio() != 1 || picture.isNull())
@@ -263,7 +263,7 @@ const QImage &atRatio(const QImage &picture, qreal ratio)
 // A picture's 32 by 32 point square at (x, y), scaled to side by side.
 void paintIcon(QPainter &g, const QImage &original, qint64 x, qint64 y, int side)
 {
-    const QImage &picture = side == kIconSide ? atRatio(original, ratioOf(g)) : original;
+    const QImage picture = side == kIconSide ? atRatio(original, ratioOf(g)) : original;
     const int pixels = int(kIconSide * picture.devicePixelRatio());
     const QRect source(0, 0, pixels, pixels);
     if (side == kIconSide && picture.size() == source.size())

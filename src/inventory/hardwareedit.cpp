@@ -1,9 +1,9 @@
 #include "inventory/hardwareedit.h"
 
 #include "document/documentview.h"
-#include "document/textrules.h"
 #include "document/loadedflags.h"
 #include "document/mapindex.h"
+#include "document/textrules.h"
 
 namespace hardwareEdit
 {
@@ -25,9 +25,8 @@ Outcome store(const QList<ItemRef> &items, const QString &rowKey, const hardware
         return Outcome::noItem;
 
     (*items.at(index)).*column.field = oneLine(editorText);
-    // Of the fields the list edits, only the title and the drop number reach the map's drawn bounds.
-    if (column.field == &itemTemplate::itemTitle || column.field == &itemTemplate::dropNumber)
-        globalCode::mapIndex().itemsChanged({index});
+    // The item's place in the map's index follows whatever it draws, as after an edit in the side panel.
+    globalCode::mapIndex().itemsChanged({index});
     globalCode::gDocumentChanged = true;
     globalCode::clearLoadedFlags();
     view.updateProperties();

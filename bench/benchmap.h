@@ -154,9 +154,6 @@ inline BenchView &view()
     return shown;
 }
 
-// The canvas and scroll of one run: the whole page (first argument 0), or a screen's window in the middle
-// of the page (1); and the screen's device pixel ratio (second argument, 1 or 2), which the page picture
-// is made at.
 // The window's part of an edit, which costs nothing next to the redraw: no cursor, no bars.
 class QuietEditView final : public MapEditView
 {
@@ -176,6 +173,9 @@ class QuietEditView final : public MapEditView
 
 inline const QSize kWindowCanvas(1623, 1013);
 inline const QPoint kWindowScroll(-1000, -1000);
+// The canvas and scroll of one run: the whole page (first argument 0), or a screen's window in the middle
+// of the page (1); and the screen's device pixel ratio (second argument, 1 or 2), which the page picture
+// is made at.
 inline void showArea(const benchmark::State &state)
 {
     const bool window = state.range(0);

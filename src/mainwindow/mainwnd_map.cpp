@@ -79,7 +79,7 @@ void mainWnd::drawingCanvas_Paint(QPainter &g)
         return;
     globalCode::copyPagePicture(g, *picture);
     // A ratio change that came without a screen event (the screen's scale set anew) is caught here.
-    if (picture->devicePixelRatio() != drawingCanvas_->devicePixelRatioF())
+    if (!globalCode::pagePictureMadeFor(drawingCanvas_->devicePixelRatioF()))
         QTimer::singleShot(0, this, [] { globalCode::matchPixelRatio(); });
 }
 

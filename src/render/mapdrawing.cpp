@@ -24,9 +24,9 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace globalCode
 {
@@ -144,15 +144,21 @@ ItemRef selectedItem()
     return gHilitedItem >= 0 && gHilitedItem < items.size() ? items.at(gHilitedItem) : nullptr;
 }
 
-// Page fill and background picture: the ground of the page picture, in picture coordinates.
-void drawGround(QPainter &g, const DrawOptions &options)
+// The background picture for the options, fitted to the picture's pixels, so that a picture at a device
+// pixel ratio shows it at its resolution; null for none.
+const QImage *groundPicture(const QPainter &g, const DrawOptions &options)
+{
+    if (!options.background)
+        return nullptr;
+    return background().fitted(gBackgroundImage, QSize(g.device()->width(), g.device()->height()));
+}
+
+// Page fill and background picture (groundPicture's for the options): the ground of the page picture, in
+// picture coordinates.
+void drawGround(QPainter &g, const DrawOptions &options, const QImage *picture)
 {
     const QRect area = drawnArea(g, options);
-    // Fitted to the picture's pixels, so that a picture at a device pixel ratio shows it at its resolution.
     const qreal ratio = ratioOf(g);
-    const QImage *picture = nullptr;
-    if (options.background)
-        picture = background().fitted(gBackgroundImage, QSize(g.device()->width(), g.device()->height()));
     const QSize pictureSize = picture ? QSizeF(picture->size() / ratio).toSize() : QSize();
     const QRect shown = picture ? area.intersected(QRect(options.offset, pictureSize)) : QRect();
     // An opaque picture replaces whatever lies under it, so the fill goes only around it; at a ratio that
@@ -436,14 +442,16 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
                    LineLayer layer = LineLayer::still, bool ground = false)
 {
     const QRect fullArea = drawnArea(g, options);
+    QRect area = fullArea; // the band being drawn
+    std::optional<mapLines::LineSurface> surface;
+    surface.emplace(g, area);
     const bool still = layer == LineLayer::still;
-    const int band = still && options.links && mapLines::LineSurface(g, fullArea).direct()
-                         ? lineBand(g, fullArea)
-                         : fullArea.height();
+    const int band = still && options.links && surface->direct() ? lineBand(g, fullArea) : fullArea.height();
     const bool banded = band < fullArea.height();
+    const QImage *const groundShown = ground ? groundPicture(g, options) : nullptr;
     const auto drawUnder = [&](const DrawOptions &part) {
         if (ground)
-            drawGround(g, part);
+            drawGround(g, part, groundShown);
         if (still && options.grid)
             drawGrid(g, part);
     };
@@ -452,7 +460,6 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
     if (!options.links || (layer == LineLayer::lifted && painting.liftedLines.empty()))
         return;
 
-    QRect area = fullArea; // the band being drawn
     TextCache &texts = painting.texts;
     g.setFont(texts.font());
     const qreal ascent = painting.ascent;
@@ -465,8 +472,6 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
     MapIndex &index = mapIndex();
     const itemTemplate *styled = nullptr;
     LineStyle style;
-    std::optional<mapLines::LineSurface> surface;
-    surface.emplace(g, area);
     const QRect page = pageArea(area, options);
     // A line as it is drawn, worked out once however many bands it crosses.
     struct Drawn {
@@ -729,6 +734,22 @@ void drawItemButtons(int x, int y)
 namespace
 {
 
+// Copies the picture's pixels within the rectangle (its pixels) onto the same pixels of the painter's
+// surface, whose ratio the picture has: the picture without the ratio, drawn with the surface's scale
+// undone, goes through the painter's plain copy.
+void copyPixels(QPainter &g, const QImage &picture, const QRect &pixels)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    const QImage plain(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                       picture.format());
+    g.save();
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    if (ratio != 1)
+        g.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
+    g.drawImage(pixels.topLeft(), plain, pixels);
+    g.restore();
+}
+
 // What the screen shows of the map within the options' area, and nothing outside it: the ground, the
 // grid, the lines with their badges, the snap guides and the selection frame, the items and the selected
 // item's buttons. The whole canvas and any part of it are drawn by this one routine, so a part drawn
@@ -752,14 +773,9 @@ class StillLayer
     {
         const QRect kept =
             QRect(QPoint(0, 0), pagePixels(canvas, page.devicePixelRatio())).intersected(page.rect());
-        if (picture_.size() != kept.size() || picture_.format() != page.format())
-            picture_ = QImage(kept.size(), page.format());
-        if (picture_.isNull() || kept.isEmpty() || page.depth() != 32) {
-            clear();
+        picture_ = kept.isEmpty() ? QImage() : page.copy(kept);
+        if (picture_.isNull())
             return;
-        }
-        for (int row = 0; row < kept.height(); ++row)
-            std::memcpy(picture_.scanLine(row), page.constScanLine(row), size_t(kept.width()) * 4);
         page_ = &page;
         pageSize_ = page.size();
         ratio_ = page.devicePixelRatio();
@@ -773,17 +789,8 @@ class StillLayer
     void restore(QPainter &g, const QRect &part) const
     {
         const QRect pixels = pixelsWithin(part, ratio_).intersected(picture_.rect());
-        if (pixels.isEmpty())
-            return;
-        // The kept pixels without the ratio, with the surface's scale undone: the painter's plain copy.
-        const QImage plain(picture_.constBits(), picture_.width(), picture_.height(), picture_.bytesPerLine(),
-                           picture_.format());
-        g.save();
-        g.setCompositionMode(QPainter::CompositionMode_Source);
-        if (ratio_ != 1)
-            g.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_), true);
-        g.drawImage(pixels.topLeft(), plain, pixels);
-        g.restore();
+        if (!pixels.isEmpty())
+            copyPixels(g, picture_, pixels);
     }
     void clear() { picture_ = QImage(); }
 
@@ -1013,9 +1020,9 @@ void lineOffscreenDraw(int x, int y)
         view->showPagePicture();
 }
 
-void setLineBandBytes(qint64 bytes)
+qint64 setLineBandBytes(qint64 bytes)
 {
-    lineBandBytes() = bytes;
+    return std::exchange(lineBandBytes(), bytes);
 }
 
 QSize pagePixels(QSize points, qreal ratio)
@@ -1071,15 +1078,14 @@ void copyPagePicture(QPainter &g, const QImage &picture)
         g.drawImage(0, 0, picture);
         return;
     }
-    // The same pixels without the ratio, drawn with the surface's scale undone, go through the painter's
-    // plain copy; the page picture is opaque, so copying its pixels is drawing it.
-    const QImage pixels(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
-                        picture.format());
-    g.save();
-    g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
-    g.drawImage(0, 0, pixels);
-    g.restore();
+    // The page picture is opaque, so copying its pixels is drawing it.
+    copyPixels(g, picture, picture.rect());
+}
+
+bool pagePictureMadeFor(qreal ratio)
+{
+    const PictureRef picture = gOffscreenGraphics;
+    return !picture || askedRatioOf(*picture) == ratio;
 }
 
 void matchPixelRatio()

@@ -10,7 +10,8 @@ class QImage;
 class QPainter;
 
 // The map drawn into the page picture (globalCode::gOffscreenGraphics) and shown on the map canvas, and
-// the drawing routines that the printed map shares. One page point is one pixel. The routines read the
+// the drawing routines that the printed map shares. Everything is drawn in page points, which the page
+// picture holds at its device pixel ratio and paper at one pixel a point. The routines read the
 // document state (items, type lists, icons, the map's font); everything that differs between the screen
 // and paper comes in DrawOptions.
 namespace globalCode
@@ -55,8 +56,9 @@ bool makePagePicture(QSize size, qreal ratio = 1);
 
 // A redraw of an area of the page picture larger than two bands of this many bytes (6 MB unless set)
 // writes its ground, grid and lines a band of rows at a time, so that the processor's cache holds the band
-// while every line crossing it is written. The picture is the same whatever the bands.
-void setLineBandBytes(qint64 bytes);
+// while every line crossing it is written. The picture is the same whatever the bands. Gives the size set
+// before.
+qint64 setLineBandBytes(qint64 bytes);
 
 // The pixels of a page picture of that many points at the ratio, and the points of a page picture.
 QSize pagePixels(QSize points, qreal ratio);
@@ -70,6 +72,10 @@ void copyPagePicture(QPainter &g, const QImage &picture);
 // Remakes the page picture at the ratio of the screen the canvas is now on, when that is not the one it
 // was made for, and redraws it. Without memory for the new picture the old one stays.
 void matchPixelRatio();
+
+// True when the page picture was made for that ratio, though a page too large for it, or memory too short,
+// may have made it at a smaller one.
+bool pagePictureMadeFor(qreal ratio);
 
 // The create, delete and link buttons beside the selected item, whose icon's top-left corner is at (x, y)
 // on the surface; a button picture not made yet is left out. The first form draws into the page picture.

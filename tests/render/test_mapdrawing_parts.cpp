@@ -122,7 +122,7 @@ class MapPartsTest : public MapDrawingTest, public ::testing::WithParamInterface
 TEST_P(MapPartsTest, TheCanvasDrawnInBandsIsTheCanvasDrawnAtOnce)
 {
     const QRect canvas(QPoint(0, 0), pagePixels(parts.canvas.canvas, GetParam()));
-    setLineBandBytes(qint64(1) << 30);
+    const qint64 before = setLineBandBytes(qint64(1) << 30);
     offScreenDraw();
     const QImage atOnce = gOffscreenGraphics->copy(canvas);
     for (const int band : {9, 40, 160}) {
@@ -130,7 +130,7 @@ TEST_P(MapPartsTest, TheCanvasDrawnInBandsIsTheCanvasDrawnAtOnce)
         offScreenDraw();
         EXPECT_EQ(gOffscreenGraphics->copy(canvas), atOnce) << "in bands of " << band << " points";
     }
-    setLineBandBytes(qint64(6) << 20);
+    setLineBandBytes(before);
 }
 
 TEST_P(MapPartsTest, AfterHoversAndDragsTheCanvasShowsTheWholeMapPixelForPixel)

@@ -210,13 +210,13 @@ TEST_F(PixelRatioTest, LinesWrittenInBandsAreTheLinesWrittenWhole)
         picture.setDevicePixelRatio(ratio);
         picture.fill(kPageFill);
         // Bands of that many points: the bytes of as many rows.
-        setLineBandBytes(band ? qint64(std::ceil(600 * ratio)) * 4 * qint64(std::ceil(band * ratio))
-                              : 1 << 30);
+        const qint64 before = setLineBandBytes(
+            band ? qint64(std::ceil(600 * ratio)) * 4 * qint64(std::ceil(band * ratio)) : 1 << 30);
         QPainter g(&picture);
         DrawOptions options = screenDrawOptions(QSize(877, 447));
         options.area = QRect(0, 0, 600, 400);
         drawLinks(g, options);
-        setLineBandBytes(qint64(6) << 20);
+        setLineBandBytes(before);
         return picture;
     };
     for (const qreal ratio : {1.0, 1.5, 2.0}) {

@@ -11,10 +11,9 @@
 #include "editor/keyboardediting.h"
 #include "editor/mapeditview.h"
 #include "editor/maphittest.h"
-#include "mainwindow/bevelbutton.h"
 #include "mainwindow/canvas.h"
-#include "mainwindow/pagepanel.h"
 #include "mainwindow/tabpanel.h"
+#include "properties/panelrules.h"
 #include "render/mapdrawing.h"
 #include "strings/localization.h"
 
@@ -205,13 +204,12 @@ bool mainWnd::drawingCanvas_ContextualMenuAction(QAction *hitItem)
         // A link item has no address of its own, and no network page to show one.
         if (vantor::sameText(globalCode::items.at(selected)->itemType, u"link"))
             return false;
-        propertiesBBtn_->setDown(false);
-        devicesBBtn_->setDown(false);
-        softwareBBtn_->setDown(false);
-        networkBBtn_->setDown(true);
-        controlsPanel_->setValue(3);
-        updateProperties();
-        pingBtn_->click();
+        // Showing the network page writes the panel back first, which ends a running ping: the entry then
+        // leaves it ended, as the ping button's own press would.
+        const bool pinging = pingBtn_->text() == localization::kMainActions01();
+        pageButtonPressed(panelRules::Page::network);
+        if (!pinging)
+            pingBtn_->click();
     }
     return false;
 }

@@ -90,10 +90,11 @@ void mainWnd::networkBBtn_Action()
     pageButtonPressed(Page::network);
 }
 
-// Nothing is written back and no loaded flag changes: the page left keeps its values for the next
-// write-back, and the page shown is filled afresh from the record.
+// What was typed reaches the record before the page shown is filled afresh from it, so no edit is lost to
+// a change of page. No loaded flag changes: the pages filled before stay filled for the next write-back.
 void mainWnd::pageButtonPressed(Page page)
 {
+    saveProperties();
     for (Page each : kPages)
         pageButton(each)->setDown(each == page);
     controlsPanel_->setValue(int(page));

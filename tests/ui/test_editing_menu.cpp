@@ -3,9 +3,13 @@
 #include "app/ui/finderfileinterface.h"
 #include "app/ui/menu.h"
 #include "editingwndfixture.h"
+#include "mainwindow/listbox.h"
 #include "mainwindow/pagepanel.h"
+#include "mainwindow/tabpanel.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPointer>
 
 namespace
 {
@@ -105,6 +109,49 @@ TEST_F(EditingMenuTest, ADuplicateIsOnTheMapAtOnceWhicheverPanelPageShows)
     EXPECT_EQ(QPoint(items.last()->itemXLoc, items.last()->itemYLoc), QPoint(290, 290));
     EXPECT_NE(gOffscreenGraphics->pixel(306, 306), before);
     EXPECT_NE(items.last()->itemID, c->itemID);
+}
+
+// Ctrl+A in a text field of the panel or in a cell editor of the hardware list selects the text there and
+// adds nothing; with the map's keys, it adds an item.
+TEST_F(EditingMenuTest, CtrlASelectsTheFocusedFieldsTextAndAddsAnItemOnlyFromTheMap)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+
+    QLineEdit *title = w->itemNameEF();
+    title->setFocus();
+    title->deselect();
+    QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(title->selectedText(), "PC-12");
+    EXPECT_EQ(items.size(), 3);
+
+    w->infoTabs()->setValue(1);
+    ListBox *list = w->hardwareLst();
+    int row = 0;
+    while (row < list->topLevelItemCount() && list->cellText(row, 0) != "22")
+        ++row;
+    const int titleColumn = 1;
+    ASSERT_EQ(list->headerItem()->text(titleColumn), "Item");
+    w->hardwareLst_CellClick(row, titleColumn, 0, 0);
+    const QPointer<QLineEdit> cell = qobject_cast<QLineEdit *>(list->cellEditor(row, titleColumn));
+    ASSERT_TRUE(cell);
+    cell->setFocus();
+    cell->deselect();
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(items.size(), 3);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(list->cellEditor(row, titleColumn), cell.data()); // still open
+    EXPECT_EQ(cell->selectedText(), "B");
+    QTest::keyClick(cell, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+
+    w->infoTabs()->setValue(0);
+    QTest::mouseClick(w->drawingCanvas(), Qt::LeftButton, {}, QPoint(260, 110)); // B; the map takes the keys
+    ASSERT_EQ(gHilitedItem, 1);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(gHilitedItem, 3);
 }
 
 TEST_F(EditingMenuTest, ReorderItemsShowsTheDialog)

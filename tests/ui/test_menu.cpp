@@ -6,7 +6,11 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QWidget>
+#include <functional>
 
 namespace
 {
@@ -134,23 +138,50 @@ TEST_F(MenuTest, AShortcutFiresOnlyWhenTheEnablingPassEnabledItsCommand)
     EXPECT_EQ(shell.quits, 1);
 }
 
-TEST_F(MenuTest, MenuShortcutsWinOverATextFieldsOwnAndEditWorksOnTheField)
+TEST_F(MenuTest, CtrlASelectsTheFocusedFieldsTextAndEditWorksOnTheField)
 {
     Menu *menu = Menu::instance();
     FrontWindow document;
     auto *field = new QLineEdit(QStringLiteral("router"), &document);
+    auto *notes = new QPlainTextEdit(QStringLiteral("first\nsecond"), &document);
+    auto *rich = new QTextEdit(QStringLiteral("request"), &document);
+    auto *elsewhere = new QPushButton(QStringLiteral("OK"), &document);
     for (QMenu *m : menu->menus())
         document.addActions(m->actions());
     document.show();
     QApplication::setActiveWindow(&document);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&document));
-    field->setFocus();
 
-    // Ctrl+A is the map's Add Item, not the field's Select All.
+    // In a text field Ctrl+A is the field's Select All; anywhere else it is the map's Add Item.
     document.enable = {"SiteAddItem", "EditCopy", "EditPaste"};
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(document.handled, QStringList{"SiteAddItem"});
-    EXPECT_FALSE(field->hasSelectedText());
+    const struct {
+        QWidget *focus;
+        std::function<QString()> selection;
+        QString selected;
+        QStringList handled;
+    } cases[] = {
+        {field, [&] { return field->selectedText(); }, "router", {}},
+        {notes, [&] { return notes->textCursor().selectedText(); }, QStringLiteral("first\u2029second"), {}},
+        {rich, [&] { return rich->textCursor().selectedText(); }, "request", {}},
+        {elsewhere, [] { return QString(); }, "", {"SiteAddItem"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.focus->metaObject()->className());
+        document.handled.clear();
+        c.focus->setFocus();
+        ASSERT_TRUE(c.focus->hasFocus());
+        QTest::keyClick(c.focus, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(document.handled, c.handled);
+        EXPECT_EQ(c.selection(), c.selected);
+    }
+    // Other commands still win over a field's own use of their keys.
+    document.enable << "SiteDuplicateItem";
+    document.handled.clear();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(document.handled, QStringList{"SiteDuplicateItem"});
+    document.handled.clear();
+    field->deselect();
 
     // Copy and Paste, which the map does not handle, work on the focused field.
     field->selectAll();

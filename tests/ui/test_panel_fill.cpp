@@ -134,7 +134,7 @@ TEST_F(PanelTest, APageTheKindLacksGivesWayToThePropertiesPageOnce)
     }
 }
 
-TEST_F(PanelTest, APageButtonShowsItsPageAndRefillsItWithoutWritingBack)
+TEST_F(PanelTest, APageButtonWritesThePanelBackThenShowsAndRefillsItsPage)
 {
     item(ws)->ram = "64";
     select(ws);
@@ -143,16 +143,17 @@ TEST_F(PanelTest, APageButtonShowsItsPageAndRefillsItWithoutWritingBack)
     EXPECT_EQ(w->controlsPanel()->value(), 3);
     EXPECT_TRUE(w->networkBBtn()->isDown());
     EXPECT_FALSE(w->propertiesBBtn()->isDown() || w->softwareBBtn()->isDown() || w->devicesBBtn()->isDown());
-    EXPECT_EQ(item(ws)->ram, "64");
-    EXPECT_TRUE(gGeneralPropertiesLoaded); // the page left keeps its values and its flag
-    // The page shown is filled again from the record; the edit not written back is gone.
+    EXPECT_EQ(item(ws)->ram, "128");
+    EXPECT_TRUE(gGeneralPropertiesLoaded); // the page left keeps its flag
+    // The page shown is filled again from the record, which holds the edit.
     w->propertiesBBtn()->click();
-    EXPECT_EQ(w->ramEF()->text(), "64");
-    // A press on the button that is down leaves it down and fills its page again.
+    EXPECT_EQ(w->ramEF()->text(), "128");
+    // A press on the button that is down leaves it down, writes back and fills its page again.
     w->ramEF()->setText("256");
     w->propertiesBBtn()->click();
     EXPECT_TRUE(w->propertiesBBtn()->isDown());
-    EXPECT_EQ(w->ramEF()->text(), "64");
+    EXPECT_EQ(item(ws)->ram, "256");
+    EXPECT_EQ(w->ramEF()->text(), "256");
 }
 
 TEST_F(PanelTest, AnIconOutsideTheLibraryShowsTheNotFoundPicture)

@@ -56,7 +56,7 @@ TEST_F(PanelTest, FillingThePanelRunsNoHandlerMeantForTheUser)
     item(ws)->ram = "64";
     w->ramEF()->setText("999"); // typed, not written back yet
     gDocumentChanged = false;
-    w->propertiesBBtn()->click();
+    w->updateProperties(); // filled again without a write-back
     EXPECT_TRUE(w->nonPrintingChk()->isChecked());
     EXPECT_FALSE(gDocumentChanged);
     EXPECT_EQ(item(ws)->ram, "64");

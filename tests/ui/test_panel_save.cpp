@@ -5,21 +5,22 @@
 #include "panelfixture.h"
 #include "testdatacopy.h"
 
-#include "document/itemlifecycle.h"
-#include "document/protectedline.h"
-#include "document/mapreader.h"
 #include "document/filecommands.h"
+#include "document/itemlifecycle.h"
 #include "document/mapfile.h"
+#include "document/mapreader.h"
+#include "document/protectedline.h"
 #include "document/savedreference.h"
 #include "document/typeentry.h"
 #include "mainwindow/listbox.h"
 #include "mainwindow/tabpanel.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
-#include <functional>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace
 {
@@ -126,7 +127,8 @@ TEST_F(PanelTest, AWriteBackThatStoresNothingNewLeavesTheMapUnchanged)
     for (int i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(i);
         select(i);
-        for (QAbstractButton *page : {w->networkBBtn(), w->devicesBBtn(), w->softwareBBtn(), w->propertiesBBtn()})
+        for (QAbstractButton *page :
+             {w->networkBBtn(), w->devicesBBtn(), w->softwareBBtn(), w->propertiesBBtn()})
             page->click();
         w->saveProperties();
         w->infoTabs()->setValue(1);
@@ -147,8 +149,8 @@ TEST_F(PanelTest, EveryEditOfAFieldMarksTheMapChanged)
         {"serial number", [](::mainWnd &w) { w.systemSnEF()->setText("SN-9"); }, false},
         {"notes", [](::mainWnd &w) { w.workstationNotesEF()->insertPlainText("more"); }, false},
         {"non-printing", [](::mainWnd &w) { w.nonPrintingChk()->click(); }, false},
-        {"model", [](::mainWnd &w) { w.workstationPop()->setCurrentIndex(rowOf(w.workstationPop(), "Dell")); },
-         false},
+        {"model",
+         [](::mainWnd &w) { w.workstationPop()->setCurrentIndex(rowOf(w.workstationPop(), "Dell")); }, false},
         {"address", [](::mainWnd &w) { w.ipAddressEF()->setText("10.0.0.9"); }, true},
         {"drop number", [](::mainWnd &w) { w.dropNumberEF()->setText("D42"); }, true},
         {"password", [](::mainWnd &w) { w.passwordEF()->setText("secret"); }, true},
@@ -164,6 +166,55 @@ TEST_F(PanelTest, EveryEditOfAFieldMarksTheMapChanged)
         w->saveProperties();
         EXPECT_TRUE(gDocumentChanged);
         w->propertiesBBtn()->click();
+    }
+}
+
+// A page button, or the context menu's Ping, writes the panel back before it fills the page it shows:
+// what was typed reaches the record and shows again on the properties page, and only a value that really
+// changed marks the map changed.
+TEST_F(PanelTest, APageButtonOrPingKeepsWhatWasTypedAndMarksOnlyARealChange)
+{
+    const auto ping = [](::mainWnd &w) {
+        QAction entry(localization::kButtonPing());
+        w.drawingCanvas_ContextualMenuAction(&entry);
+    };
+    const struct {
+        const char *name;
+        std::function<void(::mainWnd &)> press;
+        int page;
+    } presses[] = {
+        {"Properties", [](::mainWnd &w) { w.propertiesBBtn()->click(); }, 0},
+        {"Software", [](::mainWnd &w) { w.softwareBBtn()->click(); }, 1},
+        {"Devices", [](::mainWnd &w) { w.devicesBBtn()->click(); }, 2},
+        {"Network", [](::mainWnd &w) { w.networkBBtn()->click(); }, 3},
+        {"Ping", ping, 3},
+    };
+    for (const auto &p : presses) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(std::string(p.name) + (typed ? ", typed" : ", nothing typed"));
+            select(printer);
+            item(ws)->ipAddress.clear(); // Ping refuses an empty address at once and sends nothing
+            item(ws)->ram = "64";
+            item(ws)->systemSerialNumber = "SN-1";
+            select(ws);
+            w->propertiesBBtn()->click();
+            ASSERT_EQ(w->ramEF()->text(), "64");
+            gDocumentChanged = false;
+            if (typed) {
+                w->ramEF()->selectAll();
+                QTest::keyClicks(w->ramEF(), "128");
+                w->systemSnEF()->selectAll();
+                QTest::keyClicks(w->systemSnEF(), "SN-9");
+            }
+            p.press(*w);
+            EXPECT_EQ(w->controlsPanel()->value(), p.page);
+            EXPECT_EQ(item(ws)->ram, typed ? "128" : "64");
+            EXPECT_EQ(item(ws)->systemSerialNumber, typed ? "SN-9" : "SN-1");
+            EXPECT_EQ(gDocumentChanged, typed);
+            w->propertiesBBtn()->click();
+            EXPECT_EQ(w->ramEF()->text(), typed ? "128" : "64");
+            EXPECT_EQ(w->systemSnEF()->text(), typed ? "SN-9" : "SN-1");
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "mainwindow/tabpanel.h"
 #include "ping/icmpsocket.h"
 
+#include <QAction>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -73,6 +74,25 @@ TEST_F(PingWindowTest, ATabSwitchDuringAPingEndsIt)
     EXPECT_EQ(w->pingBtn()->text(), "Ping");
     EXPECT_FALSE(w->TimeoutTimer()->isActive());
     EXPECT_EQ(w->pingStatusFld()->text(), "No ping active.");
+}
+
+// The entry writes the panel back, which ends the running ping; it then starts no new one, as the ping
+// button's own press would not.
+TEST_F(PingWindowTest, PingFromTheContextMenuOnTheItemBeingPingedEndsThatPing)
+{
+    QString captionAfter, statusAfter;
+    QTimer::singleShot(0, w, [&] {
+        EXPECT_EQ(w->pingBtn()->text(), "Stop");
+        QAction entry(localization::kButtonPing());
+        w->drawingCanvas_ContextualMenuAction(&entry);
+        captionAfter = w->pingBtn()->text();
+        statusAfter = w->pingStatusFld()->text();
+    });
+    w->pingBtn()->click();
+    EXPECT_EQ(captionAfter, "Ping");
+    EXPECT_EQ(statusAfter, "No ping active.");
+    EXPECT_EQ(w->controlsPanel()->value(), 3);
+    EXPECT_FALSE(w->TimeoutTimer()->isActive());
 }
 
 // Closing the window inside the ping's loop ends the ping first; the window is then deleted while the

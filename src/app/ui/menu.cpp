@@ -25,6 +25,13 @@ const char *const kNameProperty = "vantorMenuName";
 
 Menu *theMenu = nullptr;
 
+// The fields whose text the user edits or selects: line fields (a list's cell editor too) and text areas.
+bool isTextField(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget) ||
+           qobject_cast<const QPlainTextEdit *>(widget);
+}
+
 // The items whose marks show a flag, with the flag.
 struct FlagItem {
     const char *name;
@@ -283,9 +290,13 @@ bool Menu::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     // Sent before the key is matched against the shortcuts: the enabled states are then up to date.
     enableMenuItems();
-    // A command of the menus wins over a text field's own use of its key (Ctrl+A is Add Item, not Select
-    // All): the field is not asked whether it wants the key.
-    const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+    // Select All (Ctrl+A, also Add Item's key) belongs to the text field that has the focus, as Cut, Copy
+    // and Paste act on it: the field is asked whether it wants the key.
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->matches(QKeySequence::SelectAll) && isTextField(QApplication::focusWidget()))
+        return false;
+    // Any other command of the menus wins over a text field's own use of its key: the field is not asked.
+    const QKeySequence pressed(key->keyCombination());
     for (QAction *action : std::as_const(actions_))
         if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
             return true;

@@ -6,6 +6,7 @@
 #include "mainwndfixture.h"
 #include "settings/ui/editlistwnd.h"
 #include "settings/ui/mapsettingswnd.h"
+#include "settings/ui/newdocumentwnd.h"
 #include "settings/ui/resizewarningwnd.h"
 #include "strings/localization.h"
 
@@ -163,6 +164,125 @@ TEST_F(SettingsWindowTest, TheNumberFieldsTakeDigitsPointAndEditingKeysOnly)
     EXPECT_EQ(d->pageWidthEF()->text(), "12345");
 }
 
+TEST_F(SettingsWindowTest, NumberFieldsMoveSelectAndTypeOverASelectionUpToTheirLimit)
+{
+    // One press: a key with its modifiers; a digit is typed as its character.
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    const struct {
+        const char *name;
+        const char *text;   // the field's text, typed, at its limit of five or below it
+        int cursor;         // where the cursor stands before the presses
+        int selectedFrom;   // with selectedLength, the selection before the presses
+        int selectedLength; // 0: none
+        std::vector<Press> presses;
+        const char *after;
+        const char *selectedAfter;
+        int beeps;
+    } cases[] = {
+        {"shift+left selects", "12345", 5, 0, 0, {{Qt::Key_Left, Qt::ShiftModifier}}, "12345", "5", 0},
+        {"shift+right selects", "12345", 0, 0, 0, {{Qt::Key_Right, Qt::ShiftModifier}}, "12345", "1", 0},
+        {"shift+home selects", "12345", 3, 0, 0, {{Qt::Key_Home, Qt::ShiftModifier}}, "12345", "123", 0},
+        {"shift+end selects", "12345", 1, 0, 0, {{Qt::Key_End, Qt::ShiftModifier}}, "12345", "2345", 0},
+        {"home then typing", "1234", 4, 0, 0, {{Qt::Key_Home}, {Qt::Key_9}}, "91234", "", 0},
+        {"end then typing", "1234", 0, 0, 0, {{Qt::Key_End}, {Qt::Key_9}}, "12349", "", 0},
+        {"typing over a selection at the limit", "12345", 0, 1, 2, {{Qt::Key_9}}, "1945", "", 0},
+        {"typing over all at the limit", "12345", 0, 0, 5, {{Qt::Key_7}, {Qt::Key_Period}}, "7.", "", 0},
+        {"shift+home then typing at the limit",
+         "12345",
+         5,
+         0,
+         0,
+         {{Qt::Key_Left}, {Qt::Key_Home, Qt::ShiftModifier}, {Qt::Key_6}},
+         "65",
+         "",
+         0},
+        {"plain typing at the limit is refused", "12345", 2, 0, 0, {{Qt::Key_9}}, "12345", "", 0},
+        {"the selection's own length counts", "12345", 0, 1, 1, {{Qt::Key_8}, {Qt::Key_9}}, "18345", "", 0},
+        {"a letter over a selection beeps", "12345", 0, 0, 5, {{Qt::Key_A}}, "12345", "12345", 1},
+        {"delete stays refused", "12345", 0, 0, 2, {{Qt::Key_Delete}}, "12345", "12", 1},
+    };
+    mapSettingsWnd *settings = mapSettingsWnd::instance();
+    newDocumentWnd *newMap = newDocumentWnd::instance();
+    for (QLineEdit *field : {settings->pageWidthEF(), settings->pageHeightEF(), newMap->pageWidthEF()}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(field->window()->objectName().toStdString() + " " +
+                         field->objectName().toStdString() + ": " + c.name);
+            field->clear();
+            QTest::keyClicks(field, c.text);
+            ASSERT_EQ(field->text(), c.text);
+            field->setCursorPosition(c.cursor);
+            if (c.selectedLength > 0)
+                field->setSelection(c.selectedFrom, c.selectedLength);
+            ui.calls.clear();
+            for (const Press &press : c.presses) {
+                const int digit = press.key - Qt::Key_0;
+                const char typed = press.key == Qt::Key_Period ? '.'
+                                   : digit >= 0 && digit <= 9  ? char('0' + digit)
+                                   : press.key == Qt::Key_A    ? 'a'
+                                                               : 0;
+                if (typed)
+                    QTest::keyClick(field, typed, press.modifiers);
+                else
+                    QTest::keyClick(field, press.key, press.modifiers);
+            }
+            EXPECT_EQ(field->text(), c.after);
+            EXPECT_EQ(field->selectedText(), c.selectedAfter);
+            EXPECT_EQ(ui.calls.count("beep"), c.beeps);
+        }
+    }
+    newDocumentWnd::closeIfOpen();
+}
+
+TEST_F(SettingsWindowTest, ANameEditorClosedByReturnOrEscapeLeavesNoEditorOpen)
+{
+    for (const Qt::Key ending : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(ending == Qt::Key_Return ? "Return" : "Escape");
+        gNetworkTypes = {"Ethernet" + sep + sep + "0,0,255" + sep + "3", "Fiber" + sep + sep + sep + "2"};
+        mapSettingsWnd *d = mapSettingsWnd::instance();
+        d->show();
+        d->activateWindow();
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        d->TabPanel1()->setValue(2);
+        QListWidget *list = d->itemTypeLst();
+
+        d->addItemTypeBtn()->click();
+        auto *editor = list->viewport()->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        ASSERT_TRUE(editor->hasFocus());
+        QTest::keyClicks(editor, "Copper");
+        QTest::keyClick(editor, ending);
+        QApplication::processEvents();
+        flushDeletes();
+
+        EXPECT_EQ(list->viewport()->findChild<QLineEdit *>(), nullptr);
+        const QString added = ending == Qt::Key_Return ? "Copper" : "";
+        EXPECT_EQ(shownRows(list), QStringList({"Ethernet", "Fiber", added}));
+        // The next keys reach no editor: no row is renamed or emptied.
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, "x");
+        QTest::keyClick(focus, Qt::Key_Backspace);
+        QTest::keyClick(focus, Qt::Key_Return);
+        QApplication::processEvents();
+        if (mapSettingsWnd::isOpen()) {
+            EXPECT_EQ(shownRows(list), QStringList({"Ethernet", "Fiber", added}));
+            d->saveCurList();
+            EXPECT_EQ(d->types().list(mapSettings::TypeKind::networks).mid(0, 2), gNetworkTypes);
+            d->cancelBtn()->click();
+        } else {
+            // Return pressed OK: the map holds both types with their colours and widths.
+            EXPECT_EQ(gNetworkTypes.mid(0, 2), QStringList({"Ethernet" + sep + sep + "0,0,255" + sep + "3",
+                                                            "Fiber" + sep + sep + sep + "2"}));
+        }
+        flushDeletes();
+    }
+}
+
 TEST_F(SettingsWindowTest, TheItemTypesTabAddsDeletesAndSetsScopeColourAndWidth)
 {
     gNetworkTypes = {"Ethernet" + sep + sep + "0,0,255" + sep + "3"};
@@ -230,7 +350,7 @@ TEST_F(SettingsWindowTest, AClickSelectsARowAndAClickBelowTheRowsKeepsTheSelecti
 
     // A row added and named in its editor is selected by the next click too.
     d->addItemTypeBtn()->click();
-    flushDeletes(); // the editor of the row clicked before, closed by the button
+    flushDeletes();
     auto *editor = list->viewport()->findChild<QLineEdit *>();
     ASSERT_NE(editor, nullptr);
     editor->setFocus();

@@ -178,8 +178,10 @@ void mapSettingsWnd::CreateControls()
     itemTypeLst_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     itemTypeLst_->setAttribute(Qt::WA_MacShowFocusRect, false);
     itemTypeLst_->setUniformItemSizes(true);
-    itemTypeLst_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
-                                  QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // A name editor opens only when asked for: by a double click, or by "+" on the row it adds. The list
+    // makes a row current by itself (its first, when it takes the focus back from a closed editor), and
+    // an editor opened there would take the next key as that row's new name.
+    itemTypeLst_->setEditTriggers(QAbstractItemView::DoubleClicked);
     itemTypeLst_->viewport()->installEventFilter(this);
     place(itemTypeLst_, "itemTypeLst", QRect(20, 82, 179, 155), 2);
     addItemTypeBtn_ = new BevelButton(QStringLiteral("+"), pages[2]);

@@ -4,6 +4,7 @@
 #include "mainwindow/canvas.h"
 #include "mainwindow/tabpanel.h"
 #include "mainwndfixture.h"
+#include "render/backgroundpicture.h"
 #include "settings/ui/editlistwnd.h"
 #include "settings/ui/mapsettingswnd.h"
 #include "settings/ui/newdocumentwnd.h"
@@ -15,11 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace
 {
@@ -52,6 +55,36 @@ class SettingsWindowTest : public MainWndTest
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
+    }
+
+    // A PNG file that holds a picture's header only: its size may be read, its pixels never are, so a
+    // picture of any size costs a few bytes.
+    static void writePngHeader(const QString &path, quint32 width, quint32 height)
+    {
+        const auto crc = [](const QByteArray &bytes) {
+            quint32 c = 0xffffffffu;
+            for (const char byte : bytes) {
+                c ^= quint8(byte);
+                for (int k = 0; k < 8; ++k)
+                    c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            }
+            return c ^ 0xffffffffu;
+        };
+        const auto bigEndian = [](quint32 value) {
+            QByteArray bytes(4, 0);
+            qToBigEndian(value, bytes.data());
+            return bytes;
+        };
+        const auto chunk = [&](const QByteArray &name, const QByteArray &data) {
+            return bigEndian(quint32(data.size())) + name + data + bigEndian(crc(name + data));
+        };
+        // 8 bits a channel, RGB; the IDAT is never read, only its name ends the header.
+        const QByteArray header =
+            bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+                   chunk("IDAT", QByteArray::fromHex("789c030000000001")) + chunk("IEND", {}));
     }
 
     static QStringList shownRows(QListWidget *list)
@@ -462,6 +495,45 @@ TEST_F(SettingsWindowTest, ThePictureButtonKeepsTheChoiceBeforeOnACancelOrAnUnre
     EXPECT_EQ(d->tempFile(), QStringLiteral(VANTOR_PICTURES "/default link icon.png"));
     d->okBtn()->click();
     EXPECT_EQ(gBackgroundImage, QStringLiteral(VANTOR_PICTURES "/default link icon.png"));
+}
+
+TEST_F(SettingsWindowTest, APictureLargerThanTheDrawingTakesIsRefusedWithTheLimitAndTheBackgroundStays)
+{
+    // The drawing's limit in pixels, as the message names it, and pictures just over and at it.
+    const QString limit = QLocale(QLocale::English).toString(BackgroundPicture::kMaxPixels);
+    const int rows = 1000;
+    const int columns = int(BackgroundPicture::kMaxPixels / rows);
+    QTemporaryDir folder;
+    const QString huge = folder.filePath("huge.png");
+    const QString overByARow = folder.filePath("over.png");
+    const QString atTheLimit = folder.filePath("at the limit.png");
+    writePngHeader(huge, 30000, 30000);
+    writePngHeader(overByARow, columns, rows + 1);
+    writePngHeader(atTheLimit, columns, rows);
+
+    const QString before = QStringLiteral(VANTOR_PICTURES "/default link icon.png");
+    gBackgroundImage = before;
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    ui.fileAnswers = {huge, overByARow};
+    for (int i = 0; i < 2; ++i) {
+        ui.calls.clear();
+        d->imageBBtn()->click();
+        ASSERT_EQ(ui.calls.filter("messageBox:").size(), 1);
+        EXPECT_TRUE(ui.calls.last().contains(limit)) << ui.calls.last().toStdString();
+        EXPECT_EQ(d->imageEF()->text(), "default link icon.png");
+        EXPECT_EQ(d->tempFile(), before);
+    }
+    d->okBtn()->click();
+    EXPECT_EQ(gBackgroundImage, before);
+
+    // A picture of as many pixels as the drawing takes is taken.
+    d = mapSettingsWnd::instance();
+    ui.calls.clear();
+    ui.fileAnswers = {atTheLimit};
+    d->imageBBtn()->click();
+    EXPECT_TRUE(ui.calls.filter("messageBox:").isEmpty());
+    EXPECT_EQ(d->imageEF()->text(), "at the limit.png");
+    EXPECT_EQ(d->tempFile(), atTheLimit);
 }
 
 TEST_F(SettingsWindowTest, TheShrinkWarningsButtonsLeaveTheirChoice)

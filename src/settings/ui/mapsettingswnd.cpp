@@ -8,6 +8,7 @@
 #include "mainwindow/bevelbutton.h"
 #include "mainwindow/canvas.h"
 #include "mainwindow/tabpanel.h"
+#include "render/backgroundpicture.h"
 #include "settings/maplayoutfields.h"
 #include "settings/mapsettingsapply.h"
 #include "strings/localization.h"
@@ -46,12 +47,14 @@ QFont sized(int pixels)
     return font;
 }
 
-// A picture the map drawing will be able to read: a format Qt knows and a size it can hold.
-bool readablePicture(const QString &path)
+// The size of the picture in a file, read from its header; empty when the file holds no picture in a
+// format Qt knows.
+QSize pictureSize(const QString &path)
 {
     QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
-    return reader.canRead() && size.isValid() && !size.isEmpty();
+    return reader.canRead() && size.isValid() ? size : QSize();
 }
 
 // The separator rows of a popup are the empty texts of the row list.
@@ -404,7 +407,8 @@ void mapSettingsWnd::unitPop_Change()
 void mapSettingsWnd::imageBBtn_Action()
 {
     QString shown;
-    if (mapSettings::chooseBackground(tempFile_, shown, &readablePicture))
+    // The drawing's own limit: a larger picture would be accepted here and never drawn.
+    if (mapSettings::chooseBackground(tempFile_, shown, &pictureSize, BackgroundPicture::kMaxPixels))
         imageEF_->setText(shown);
 }
 

@@ -6,12 +6,13 @@
 #include "document/itemlifecycle.h"
 #include "document/loadedflags.h"
 #include "document/mapfile.h"
+#include "document/mapindex.h"
 #include "document/textrules.h"
 #include "document/typelists.h"
 #include "document/uiservices.h"
-#include "document/mapindex.h"
 #include "editor/gridvalues.h"
 #include "strings/localization.h"
+#include "strings/units.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ namespace
 
 double pagePoints(const QString &text, double minimum)
 {
-    const bool centimetres = vantor::sameText(gAppDefaults.value(1), u"cm");
+    const bool centimetres = localization::isCentimetres(gAppDefaults.value(1));
     const double value = vantor::numericValue(text);
     const double points = centimetres ? value / 2.54 * 72 : value * 72;
     return std::max(points, minimum);
@@ -39,6 +40,14 @@ double desiredPageWidth(const QString &text)
 double desiredPageHeight(const QString &text)
 {
     return pagePoints(text, 470);
+}
+
+NewPageFields newPageFields()
+{
+    const QString unit = gAppDefaults.value(1);
+    return {localization::sizeLabel(localization::kSupportWnd04(), unit),
+            localization::sizeLabel(localization::kSupportWnd05(), unit),
+            localization::isCentimetres(unit) ? QStringLiteral("20") : QStringLiteral("8")};
 }
 
 bool makeNewMap(const QString &widthText, const QString &heightText, NewMapOrigin origin)

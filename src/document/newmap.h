@@ -15,6 +15,15 @@ enum class NewMapOrigin { startWindow, newMapDialog };
 double desiredPageWidth(const QString &text);
 double desiredPageHeight(const QString &text);
 
+// What the start window and File > New's dialog offer for the new page, in the unit desiredPageWidth
+// reads: the two captions naming that unit ("Map Width (inches)") and the number both fields start with.
+struct NewPageFields {
+    QString widthLabel;
+    QString heightLabel;
+    QString number;
+};
+NewPageFields newPageFields();
+
 // Makes a new map of the page size typed into widthText and heightText: a fresh main window fitted to
 // the page, the switches and defaults of a new map, the application-wide type entries only, an empty
 // software register and one root item, selected and drawn, with no document file. The page picture is

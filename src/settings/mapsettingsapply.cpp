@@ -5,18 +5,20 @@
 #include "document/globalcode.h"
 #include "document/loadedflags.h"
 #include "document/mapfile.h"
+#include "document/mapindex.h"
 #include "document/typeentry.h"
 #include "document/uiservices.h"
-#include "document/mapindex.h"
 #include "editor/gridvalues.h"
 #include "mailbox/mailmethods.h"
 #include "settings/maplayoutfields.h"
 #include "settings/pageshrink.h"
 #include "settings/typelistseditor.h"
 #include "strings/localization.h"
+#include "strings/placeholders.h"
 #include "strings/units.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 
 namespace mapSettings
@@ -192,13 +194,23 @@ bool applyMapSettings(const MapSettingsEntries &entries, TypeListsEditor &types)
     return true;
 }
 
-bool chooseBackground(QString &file, QString &shownName, const std::function<bool(const QString &)> &readable)
+bool chooseBackground(QString &file, QString &shownName,
+                      const std::function<QSize(const QString &)> &pictureSize, qint64 maxPixels)
 {
     const QString chosen = globalCode::ui().chooseOpenFile(imageTypes::All());
     if (chosen.isEmpty())
         return false;
-    if (!readable(chosen)) {
+    const QSize size = pictureSize(chosen);
+    if (size.isEmpty()) {
         globalCode::ui().messageBox(localization::kDialogMsg11());
+        return false;
+    }
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels > maxPixels) {
+        const QLocale numbers(QLocale::English);
+        globalCode::ui().messageBox(localization::fillPlaceholders(
+            localization::kDialogMsg46(),
+            {{u'X', numbers.toString(pixels)}, {u'Y', numbers.toString(maxPixels)}}));
         return false;
     }
     file = chosen;

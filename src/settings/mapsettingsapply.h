@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -40,9 +41,11 @@ constexpr double kMinimumGrid = 1;
 // its entries: the page picture could not be made, or the warning was cancelled.
 bool applyMapSettings(const MapSettingsEntries &entries, TypeListsEditor &types);
 
-// The image button: asks for a picture file. A cancelled chooser keeps the file chosen before; a file that
-// readable() refuses is reported and keeps it too. On a new file, file and shownName take it.
+// The image button: asks for a picture file. A cancelled chooser keeps the file chosen before. So does a
+// file that holds no picture to read (pictureSize gives an empty size for it) and a picture of more than
+// maxPixels pixels, which the map drawing would never draw: each is reported, the latter with the limit.
+// On a new file, file and shownName take it.
 bool chooseBackground(QString &file, QString &shownName,
-                      const std::function<bool(const QString &)> &readable);
+                      const std::function<QSize(const QString &)> &pictureSize, qint64 maxPixels);
 
 } // namespace mapSettings

@@ -21,7 +21,8 @@
 // - kDialogMsg21 is the default map file name, kDialogMsg22 the preferences file name.
 //
 // Texts holding placeholders that the caller fills in (see placeholders.h): kMainLayoutStatic26 and
-// kMainMessageComm08/09 ("X", "Y"), kMainMessageComm16 and 19 ("X"), kMainMessageComm20 ("#", "%", "*").
+// kMainMessageComm08/09 ("X", "Y"), kMainMessageComm16 and 19 ("X"), kMainMessageComm20 ("#", "%", "*"),
+// kDialogMsg46 ("X", "Y").
 
 // FAMILY(family, list): every family with the list macro of its texts.
 #define VANTOR_LOCALIZATION_FAMILIES(FAMILY)                                                                 \
@@ -306,4 +307,7 @@
     TEXT(kDialogMsg31, "This display type is in use by one or more items in the current map, are you sure "  \
                        "you want to delete this type?")                                                      \
     TEXT(kDialogMsg32, "This action cannot be undone.")                                                      \
-    TEXT(kDialogMsg45, "The Email settings cannot hold line breaks. The previous Email settings are kept.")
+    TEXT(kDialogMsg45, "The Email settings cannot hold line breaks. The previous Email settings are kept.")  \
+    TEXT(kDialogMsg46, "This picture is too large for the map's background: it has X pixels, and the map "   \
+                       "draws a background picture of at most Y pixels. The background picture stays as it " \
+                       "was.")

@@ -6,7 +6,8 @@
 #include <QSet>
 #include <span>
 
-namespace {
+namespace
+{
 
 // The contract: every constant with its English default, family by family, written out independently of
 // the table the code is generated from.
@@ -21,7 +22,8 @@ struct ExpectedText {
         &localization::name, #name, englishText                                                              \
     }
 
-namespace expected {
+namespace expected
+{
 
 const ExpectedText kMainTab[] = {
     EXPECTED(kMainTabLayout, "Layout"),     EXPECTED(kMainTabHardware, "Hardware"),
@@ -291,7 +293,12 @@ const ExpectedText kDialogMsg[] = {
     EXPECTED(kDialogMsg31, "This display type is in use by one or more items in the current map, are you "
                            "sure you want to delete this type?"),
     EXPECTED(kDialogMsg32, "This action cannot be undone."),
-    EXPECTED(kDialogMsg45, "The Email settings cannot hold line breaks. The previous Email settings are kept."),
+    EXPECTED(kDialogMsg45,
+             "The Email settings cannot hold line breaks. The previous Email settings are kept."),
+    EXPECTED(kDialogMsg46,
+             "This picture is too large for the map's background: it has X pixels, and the map "
+             "draws a background picture of at most Y pixels. The background picture stays as it "
+             "was."),
 };
 } // namespace expected
 
@@ -318,7 +325,7 @@ const ExpectedFamily families[] = {
     {"kWndTitle", 12, expected::kWndTitle},
     {"kSupportWnd", 37, expected::kSupportWnd},
     {"kUnit", 2, expected::kUnit},
-    {"kDialogMsg", 26, expected::kDialogMsg},
+    {"kDialogMsg", 27, expected::kDialogMsg},
 };
 
 QString keyOf(const char *name)
@@ -329,7 +336,7 @@ QString keyOf(const char *name)
 TEST(Localization, EveryFamilyHoldsExactlyItsTextsWithTheirEnglishDefaults)
 {
     const auto table = localization::allTexts();
-    EXPECT_EQ(table.size(), 223u);
+    EXPECT_EQ(table.size(), 224u);
 
     qsizetype next = 0; // the table lists the families in this order, each as one run
     for (const ExpectedFamily &family : families) {

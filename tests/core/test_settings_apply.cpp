@@ -344,20 +344,34 @@ TEST_F(ApplySettingsTest, ThePictureChooserKeepsTheFileBeforeUnlessANewReadableO
 {
     QString file = "/pictures/floor.png";
     QString shown = "floor.png";
-    const auto readable = [](const QString &path) { return !path.endsWith(".txt"); };
+    // Pictures of 4 by 3 pixels, but for text files, which hold none.
+    const auto sizeOf = [](const QString &path) { return path.endsWith(".txt") ? QSize() : QSize(4, 3); };
+    const qint64 limit = 12;
 
     ui.fileAnswers = {""}; // cancelled
-    EXPECT_FALSE(chooseBackground(file, shown, readable));
+    EXPECT_FALSE(chooseBackground(file, shown, sizeOf, limit));
     EXPECT_EQ(file, "/pictures/floor.png");
 
     ui.fileAnswers = {"/pictures/notes.txt"};
-    EXPECT_FALSE(chooseBackground(file, shown, readable));
+    EXPECT_FALSE(chooseBackground(file, shown, sizeOf, limit));
     EXPECT_EQ(file, "/pictures/floor.png");
     EXPECT_EQ(shown, "floor.png");
     EXPECT_TRUE(ui.calls.contains("messageBox:" + localization::kDialogMsg11()));
 
+    // A picture of more pixels than the limit: the message names both numbers.
+    ui.calls.clear();
     ui.fileAnswers = {"/pictures/roof.jpg"};
-    EXPECT_TRUE(chooseBackground(file, shown, readable));
+    EXPECT_FALSE(chooseBackground(file, shown, sizeOf, 11));
+    EXPECT_EQ(file, "/pictures/floor.png");
+    EXPECT_EQ(shown, "floor.png");
+    EXPECT_EQ(ui.calls.last(),
+              "messageBox:This picture is too large for the map's background: it has 12 pixels, "
+              "and the map draws a background picture of at most 11 pixels. The background "
+              "picture stays as it was.");
+
+    ui.calls.clear();
+    ui.fileAnswers = {"/pictures/roof.jpg"};
+    EXPECT_TRUE(chooseBackground(file, shown, sizeOf, limit));
     EXPECT_EQ(file, "/pictures/roof.jpg");
     EXPECT_EQ(shown, "roof.jpg");
     EXPECT_EQ(ui.calls.first(), "chooseOpenFile:jpeg;gif;png;tiff;");

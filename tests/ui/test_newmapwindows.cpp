@@ -92,6 +92,36 @@ TEST_F(NewMapWindowsTest, TheDialogOffersThePageInTheDefaultUnitAndOkReplacesThe
     EXPECT_EQ(globalCode::items.size(), 1);
 }
 
+TEST_F(NewMapWindowsTest, AnUnknownDefaultUnitIsInchesInTheCaptionsAndInTheReading)
+{
+    for (const char *unit : {"", "points", "CMS"}) {
+        SCOPED_TRACE(unit);
+        gAppDefaults = {"Workstation", unit, "Arial"};
+
+        FileWindow *start = FileWindow::instance();
+        start->PushButton1()->click();
+        EXPECT_EQ(start->StaticText2()->text(), "Map Width (inches)");
+        EXPECT_EQ(start->StaticText3()->text(), "Map Height (inches)");
+        EXPECT_EQ(start->pageWidthEF()->text(), "8");
+        start->pageWidthEF()->setText("7");
+        start->pageHeightEF()->setText("9");
+        start->newOKBtn()->click();
+        EXPECT_EQ(globalCode::gCurPageWidth, 7 * 72);
+        EXPECT_EQ(globalCode::gCurPageHeight, 9 * 72);
+        FileWindow::closeIfOpen(); // the recording shell only notes the close
+
+        newDocumentWnd *dialog = newDocumentWnd::instance();
+        EXPECT_EQ(dialog->StaticText1()->text(), "Map Width (inches)");
+        EXPECT_EQ(dialog->StaticText2()->text(), "Map Height (inches)");
+        EXPECT_EQ(dialog->pageHeightEF()->text(), "8");
+        dialog->pageWidthEF()->setText("10");
+        dialog->newOKBtn()->click();
+        EXPECT_EQ(globalCode::gCurPageWidth, 10 * 72);
+        EXPECT_EQ(globalCode::gCurPageHeight, 8 * 72);
+        flushDeletes();
+    }
+}
+
 TEST_F(NewMapWindowsTest, CancelAndAPageTooLargeLeaveTheOpenMap)
 {
     ASSERT_TRUE(globalCode::openRoutine(testDataCopy(QStringLiteral("seed-current.vnt"))));

@@ -4,8 +4,10 @@
 #include "mainwindow/canvas.h"
 #include "mainwindow/tabpanel.h"
 #include "mainwndfixture.h"
+#include "render/backgroundpicture.h"
 #include "settings/ui/editlistwnd.h"
 #include "settings/ui/mapsettingswnd.h"
+#include "settings/ui/newdocumentwnd.h"
 #include "settings/ui/resizewarningwnd.h"
 #include "strings/localization.h"
 
@@ -14,11 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace
 {
@@ -51,6 +55,36 @@ class SettingsWindowTest : public MainWndTest
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
+    }
+
+    // A PNG file that holds a picture's header only: its size may be read, its pixels never are, so a
+    // picture of any size costs a few bytes.
+    static void writePngHeader(const QString &path, quint32 width, quint32 height)
+    {
+        const auto crc = [](const QByteArray &bytes) {
+            quint32 c = 0xffffffffu;
+            for (const char byte : bytes) {
+                c ^= quint8(byte);
+                for (int k = 0; k < 8; ++k)
+                    c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            }
+            return c ^ 0xffffffffu;
+        };
+        const auto bigEndian = [](quint32 value) {
+            QByteArray bytes(4, 0);
+            qToBigEndian(value, bytes.data());
+            return bytes;
+        };
+        const auto chunk = [&](const QByteArray &name, const QByteArray &data) {
+            return bigEndian(quint32(data.size())) + name + data + bigEndian(crc(name + data));
+        };
+        // 8 bits a channel, RGB; the IDAT is never read, only its name ends the header.
+        const QByteArray header =
+            bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+                   chunk("IDAT", QByteArray::fromHex("789c030000000001")) + chunk("IEND", {}));
     }
 
     static QStringList shownRows(QListWidget *list)
@@ -163,6 +197,125 @@ TEST_F(SettingsWindowTest, TheNumberFieldsTakeDigitsPointAndEditingKeysOnly)
     EXPECT_EQ(d->pageWidthEF()->text(), "12345");
 }
 
+TEST_F(SettingsWindowTest, NumberFieldsMoveSelectAndTypeOverASelectionUpToTheirLimit)
+{
+    // One press: a key with its modifiers; a digit is typed as its character.
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    const struct {
+        const char *name;
+        const char *text;   // the field's text, typed, at its limit of five or below it
+        int cursor;         // where the cursor stands before the presses
+        int selectedFrom;   // with selectedLength, the selection before the presses
+        int selectedLength; // 0: none
+        std::vector<Press> presses;
+        const char *after;
+        const char *selectedAfter;
+        int beeps;
+    } cases[] = {
+        {"shift+left selects", "12345", 5, 0, 0, {{Qt::Key_Left, Qt::ShiftModifier}}, "12345", "5", 0},
+        {"shift+right selects", "12345", 0, 0, 0, {{Qt::Key_Right, Qt::ShiftModifier}}, "12345", "1", 0},
+        {"shift+home selects", "12345", 3, 0, 0, {{Qt::Key_Home, Qt::ShiftModifier}}, "12345", "123", 0},
+        {"shift+end selects", "12345", 1, 0, 0, {{Qt::Key_End, Qt::ShiftModifier}}, "12345", "2345", 0},
+        {"home then typing", "1234", 4, 0, 0, {{Qt::Key_Home}, {Qt::Key_9}}, "91234", "", 0},
+        {"end then typing", "1234", 0, 0, 0, {{Qt::Key_End}, {Qt::Key_9}}, "12349", "", 0},
+        {"typing over a selection at the limit", "12345", 0, 1, 2, {{Qt::Key_9}}, "1945", "", 0},
+        {"typing over all at the limit", "12345", 0, 0, 5, {{Qt::Key_7}, {Qt::Key_Period}}, "7.", "", 0},
+        {"shift+home then typing at the limit",
+         "12345",
+         5,
+         0,
+         0,
+         {{Qt::Key_Left}, {Qt::Key_Home, Qt::ShiftModifier}, {Qt::Key_6}},
+         "65",
+         "",
+         0},
+        {"plain typing at the limit is refused", "12345", 2, 0, 0, {{Qt::Key_9}}, "12345", "", 0},
+        {"the selection's own length counts", "12345", 0, 1, 1, {{Qt::Key_8}, {Qt::Key_9}}, "18345", "", 0},
+        {"a letter over a selection beeps", "12345", 0, 0, 5, {{Qt::Key_A}}, "12345", "12345", 1},
+        {"delete stays refused", "12345", 0, 0, 2, {{Qt::Key_Delete}}, "12345", "12", 1},
+    };
+    mapSettingsWnd *settings = mapSettingsWnd::instance();
+    newDocumentWnd *newMap = newDocumentWnd::instance();
+    for (QLineEdit *field : {settings->pageWidthEF(), settings->pageHeightEF(), newMap->pageWidthEF()}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(field->window()->objectName().toStdString() + " " +
+                         field->objectName().toStdString() + ": " + c.name);
+            field->clear();
+            QTest::keyClicks(field, c.text);
+            ASSERT_EQ(field->text(), c.text);
+            field->setCursorPosition(c.cursor);
+            if (c.selectedLength > 0)
+                field->setSelection(c.selectedFrom, c.selectedLength);
+            ui.calls.clear();
+            for (const Press &press : c.presses) {
+                const int digit = press.key - Qt::Key_0;
+                const char typed = press.key == Qt::Key_Period ? '.'
+                                   : digit >= 0 && digit <= 9  ? char('0' + digit)
+                                   : press.key == Qt::Key_A    ? 'a'
+                                                               : 0;
+                if (typed)
+                    QTest::keyClick(field, typed, press.modifiers);
+                else
+                    QTest::keyClick(field, press.key, press.modifiers);
+            }
+            EXPECT_EQ(field->text(), c.after);
+            EXPECT_EQ(field->selectedText(), c.selectedAfter);
+            EXPECT_EQ(ui.calls.count("beep"), c.beeps);
+        }
+    }
+    newDocumentWnd::closeIfOpen();
+}
+
+TEST_F(SettingsWindowTest, ANameEditorClosedByReturnOrEscapeLeavesNoEditorOpen)
+{
+    for (const Qt::Key ending : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(ending == Qt::Key_Return ? "Return" : "Escape");
+        gNetworkTypes = {"Ethernet" + sep + sep + "0,0,255" + sep + "3", "Fiber" + sep + sep + sep + "2"};
+        mapSettingsWnd *d = mapSettingsWnd::instance();
+        d->show();
+        d->activateWindow();
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        d->TabPanel1()->setValue(2);
+        QListWidget *list = d->itemTypeLst();
+
+        d->addItemTypeBtn()->click();
+        auto *editor = list->viewport()->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        ASSERT_TRUE(editor->hasFocus());
+        QTest::keyClicks(editor, "Copper");
+        QTest::keyClick(editor, ending);
+        QApplication::processEvents();
+        flushDeletes();
+
+        EXPECT_EQ(list->viewport()->findChild<QLineEdit *>(), nullptr);
+        const QString added = ending == Qt::Key_Return ? "Copper" : "";
+        EXPECT_EQ(shownRows(list), QStringList({"Ethernet", "Fiber", added}));
+        // The next keys reach no editor: no row is renamed or emptied.
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, "x");
+        QTest::keyClick(focus, Qt::Key_Backspace);
+        QTest::keyClick(focus, Qt::Key_Return);
+        QApplication::processEvents();
+        if (mapSettingsWnd::isOpen()) {
+            EXPECT_EQ(shownRows(list), QStringList({"Ethernet", "Fiber", added}));
+            d->saveCurList();
+            EXPECT_EQ(d->types().list(mapSettings::TypeKind::networks).mid(0, 2), gNetworkTypes);
+            d->cancelBtn()->click();
+        } else {
+            // Return pressed OK: the map holds both types with their colours and widths.
+            EXPECT_EQ(gNetworkTypes.mid(0, 2), QStringList({"Ethernet" + sep + sep + "0,0,255" + sep + "3",
+                                                            "Fiber" + sep + sep + sep + "2"}));
+        }
+        flushDeletes();
+    }
+}
+
 TEST_F(SettingsWindowTest, TheItemTypesTabAddsDeletesAndSetsScopeColourAndWidth)
 {
     gNetworkTypes = {"Ethernet" + sep + sep + "0,0,255" + sep + "3"};
@@ -230,7 +383,7 @@ TEST_F(SettingsWindowTest, AClickSelectsARowAndAClickBelowTheRowsKeepsTheSelecti
 
     // A row added and named in its editor is selected by the next click too.
     d->addItemTypeBtn()->click();
-    flushDeletes(); // the editor of the row clicked before, closed by the button
+    flushDeletes();
     auto *editor = list->viewport()->findChild<QLineEdit *>();
     ASSERT_NE(editor, nullptr);
     editor->setFocus();
@@ -342,6 +495,45 @@ TEST_F(SettingsWindowTest, ThePictureButtonKeepsTheChoiceBeforeOnACancelOrAnUnre
     EXPECT_EQ(d->tempFile(), QStringLiteral(VANTOR_PICTURES "/default link icon.png"));
     d->okBtn()->click();
     EXPECT_EQ(gBackgroundImage, QStringLiteral(VANTOR_PICTURES "/default link icon.png"));
+}
+
+TEST_F(SettingsWindowTest, APictureLargerThanTheDrawingTakesIsRefusedWithTheLimitAndTheBackgroundStays)
+{
+    // The drawing's limit in pixels, as the message names it, and pictures just over and at it.
+    const QString limit = QLocale(QLocale::English).toString(BackgroundPicture::kMaxPixels);
+    const int rows = 1000;
+    const int columns = int(BackgroundPicture::kMaxPixels / rows);
+    QTemporaryDir folder;
+    const QString huge = folder.filePath("huge.png");
+    const QString overByARow = folder.filePath("over.png");
+    const QString atTheLimit = folder.filePath("at the limit.png");
+    writePngHeader(huge, 30000, 30000);
+    writePngHeader(overByARow, columns, rows + 1);
+    writePngHeader(atTheLimit, columns, rows);
+
+    const QString before = QStringLiteral(VANTOR_PICTURES "/default link icon.png");
+    gBackgroundImage = before;
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    ui.fileAnswers = {huge, overByARow};
+    for (int i = 0; i < 2; ++i) {
+        ui.calls.clear();
+        d->imageBBtn()->click();
+        ASSERT_EQ(ui.calls.filter("messageBox:").size(), 1);
+        EXPECT_TRUE(ui.calls.last().contains(limit)) << ui.calls.last().toStdString();
+        EXPECT_EQ(d->imageEF()->text(), "default link icon.png");
+        EXPECT_EQ(d->tempFile(), before);
+    }
+    d->okBtn()->click();
+    EXPECT_EQ(gBackgroundImage, before);
+
+    // A picture of as many pixels as the drawing takes is taken.
+    d = mapSettingsWnd::instance();
+    ui.calls.clear();
+    ui.fileAnswers = {atTheLimit};
+    d->imageBBtn()->click();
+    EXPECT_TRUE(ui.calls.filter("messageBox:").isEmpty());
+    EXPECT_EQ(d->imageEF()->text(), "at the limit.png");
+    EXPECT_EQ(d->tempFile(), atTheLimit);
 }
 
 TEST_F(SettingsWindowTest, TheShrinkWarningsButtonsLeaveTheirChoice)

@@ -7,7 +7,6 @@
 #include "app/ui/numerickeyfilter.h"
 #include "document/globalcode.h"
 #include "document/newmap.h"
-#include "document/textrules.h"
 #include "document/uiservices.h"
 #include "strings/localization.h"
 
@@ -120,13 +119,10 @@ void FileWindow::CreateControls()
 
     PushButton3_ = choiceButton(this, "PushButton3", 184, localization::kButtonQuit());
 
-    // The default unit of new maps decides the captions and the numbers offered.
-    const QString unit = globalCode::gAppDefaults.value(1);
-    const QString unitText =
-        vantor::sameText(unit, u"inches") ? localization::kUnitInch() : localization::kUnitCM();
-    const QString number = vantor::sameText(unit, u"CM") ? QStringLiteral("20") : QStringLiteral("8");
+    // The default unit of new maps decides the captions and the numbers offered, as OK reads them.
+    const globalCode::NewPageFields offered = globalCode::newPageFields();
 
-    StaticText2_ = new QLabel(localization::kSupportWnd04() + QStringLiteral(" (") + unitText + u')', this);
+    StaticText2_ = new QLabel(offered.widthLabel, this);
     StaticText2_->setObjectName(QStringLiteral("StaticText2"));
     StaticText2_->setFont(pixelFont(QStringLiteral("geneva"), 9));
     StaticText2_->setGeometry(20, 292, 100, 16);
@@ -138,19 +134,19 @@ void FileWindow::CreateControls()
     newOKBtn_->setGeometry(194, 313, 60, 20);
     newOKBtn_->setAutoDefault(false);
 
-    pageWidthEF_ = new QLineEdit(number, this);
+    pageWidthEF_ = new QLineEdit(offered.number, this);
     pageWidthEF_->setObjectName(QStringLiteral("pageWidthEF"));
     pageWidthEF_->setFont(pixelFont(QStringLiteral("Geneva"), 9));
     pageWidthEF_->setGeometry(127, 289, 50, 18);
     NumericKeyFilter::install(pageWidthEF_, 5);
 
-    StaticText3_ = new QLabel(localization::kSupportWnd05() + QStringLiteral(" (") + unitText + u')', this);
+    StaticText3_ = new QLabel(offered.heightLabel, this);
     StaticText3_->setObjectName(QStringLiteral("StaticText3"));
     StaticText3_->setFont(pixelFont(QStringLiteral("geneva"), 9));
     StaticText3_->setGeometry(20, 318, 100, 16);
     StaticText3_->setWordWrap(true);
 
-    pageHeightEF_ = new QLineEdit(number, this);
+    pageHeightEF_ = new QLineEdit(offered.number, this);
     pageHeightEF_->setObjectName(QStringLiteral("pageHeightEF"));
     pageHeightEF_->setFont(pixelFont(QStringLiteral("Geneva"), 9));
     pageHeightEF_->setGeometry(127, 315, 50, 18);

@@ -32,6 +32,8 @@ bool NumericKeyFilter::keyPasses(const QKeyEvent &event)
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
     // A modifier pressed alone types nothing.
     case Qt::Key_Shift:
     case Qt::Key_Control:
@@ -55,9 +57,10 @@ bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
         globalCode::ui().beep();
         return true;
     }
-    const bool typesCharacter = !key->text().isEmpty() && key->text().at(0).isPrint();
-    if (maxLength_ > 0 && typesCharacter &&
-        field_->text().size() - field_->selectedText().size() >= maxLength_)
-        return true;
-    return false;
+    const QString typed = key->text();
+    if (maxLength_ <= 0 || typed.isEmpty() || !typed.at(0).isPrint())
+        return false;
+    // The text as the keystroke leaves it: what the key types takes the selection's place.
+    const qsizetype after = field_->text().size() - field_->selectedText().size() + typed.size();
+    return after > maxLength_;
 }

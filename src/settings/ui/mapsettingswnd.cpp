@@ -8,6 +8,7 @@
 #include "mainwindow/bevelbutton.h"
 #include "mainwindow/canvas.h"
 #include "mainwindow/tabpanel.h"
+#include "render/backgroundpicture.h"
 #include "settings/maplayoutfields.h"
 #include "settings/mapsettingsapply.h"
 #include "strings/localization.h"
@@ -46,12 +47,14 @@ QFont sized(int pixels)
     return font;
 }
 
-// A picture the map drawing will be able to read: a format Qt knows and a size it can hold.
-bool readablePicture(const QString &path)
+// The size of the picture in a file, read from its header; empty when the file holds no picture in a
+// format Qt knows.
+QSize pictureSize(const QString &path)
 {
     QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
-    return reader.canRead() && size.isValid() && !size.isEmpty();
+    return reader.canRead() && size.isValid() ? size : QSize();
 }
 
 // The separator rows of a popup are the empty texts of the row list.
@@ -178,8 +181,10 @@ void mapSettingsWnd::CreateControls()
     itemTypeLst_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     itemTypeLst_->setAttribute(Qt::WA_MacShowFocusRect, false);
     itemTypeLst_->setUniformItemSizes(true);
-    itemTypeLst_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
-                                  QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // A name editor opens only when asked for: by a double click, or by "+" on the row it adds. The list
+    // makes a row current by itself (its first, when it takes the focus back from a closed editor), and
+    // an editor opened there would take the next key as that row's new name.
+    itemTypeLst_->setEditTriggers(QAbstractItemView::DoubleClicked);
     itemTypeLst_->viewport()->installEventFilter(this);
     place(itemTypeLst_, "itemTypeLst", QRect(20, 82, 179, 155), 2);
     addItemTypeBtn_ = new BevelButton(QStringLiteral("+"), pages[2]);
@@ -402,7 +407,8 @@ void mapSettingsWnd::unitPop_Change()
 void mapSettingsWnd::imageBBtn_Action()
 {
     QString shown;
-    if (mapSettings::chooseBackground(tempFile_, shown, &readablePicture))
+    // The drawing's own limit: a larger picture would be accepted here and never drawn.
+    if (mapSettings::chooseBackground(tempFile_, shown, &pictureSize, BackgroundPicture::kMaxPixels))
         imageEF_->setText(shown);
 }
 

@@ -1,9 +1,7 @@
 #include "settings/ui/newdocumentwnd.h"
 
 #include "app/ui/numerickeyfilter.h"
-#include "document/globalcode.h"
 #include "document/newmap.h"
-#include "document/textrules.h"
 #include "strings/localization.h"
 
 #include <QCloseEvent>
@@ -64,11 +62,8 @@ void newDocumentWnd::Layout()
 
 void newDocumentWnd::CreateControls()
 {
-    // The default unit of new maps names the captions and decides the numbers offered.
-    const QString unit = globalCode::gAppDefaults.value(1);
-    const QString unitText =
-        vantor::sameText(unit, u"inches") ? localization::kUnitInch() : localization::kUnitCM();
-    const QString number = vantor::sameText(unit, u"CM") ? QStringLiteral("20") : QStringLiteral("8");
+    // The default unit of new maps names the captions and decides the numbers offered, as OK reads them.
+    const globalCode::NewPageFields offered = globalCode::newPageFields();
 
     const auto label = [this](const char *name, const QString &text, QRect geometry) {
         auto *made = new QLabel(text, this);
@@ -87,9 +82,7 @@ void newDocumentWnd::CreateControls()
         return made;
     };
 
-    StaticText1_ =
-        label("StaticText1", localization::kSupportWnd04() + QStringLiteral(" (") + unitText + u')',
-              QRect(13, 14, 100, 16));
+    StaticText1_ = label("StaticText1", offered.widthLabel, QRect(13, 14, 100, 16));
     newOKBtn_ = new QPushButton(localization::kButtonOK(), this);
     newOKBtn_->setObjectName(QStringLiteral("newOKBtn"));
     newOKBtn_->setFont(genevaFont());
@@ -100,11 +93,9 @@ void newDocumentWnd::CreateControls()
     newCancelBtn_->setFont(genevaFont());
     newCancelBtn_->setGeometry(40, 76, 60, 20);
     newCancelBtn_->setAutoDefault(false);
-    pageWidthEF_ = field("pageWidthEF", number, QRect(120, 11, 50, 18));
-    StaticText2_ =
-        label("StaticText2", localization::kSupportWnd05() + QStringLiteral(" (") + unitText + u')',
-              QRect(13, 40, 100, 16));
-    pageHeightEF_ = field("pageHeightEF", number, QRect(120, 37, 50, 18));
+    pageWidthEF_ = field("pageWidthEF", offered.number, QRect(120, 11, 50, 18));
+    StaticText2_ = label("StaticText2", offered.heightLabel, QRect(13, 40, 100, 16));
+    pageHeightEF_ = field("pageHeightEF", offered.number, QRect(120, 37, 50, 18));
 
     setTabOrder(newOKBtn_, newCancelBtn_);
     setTabOrder(newCancelBtn_, pageWidthEF_);

@@ -85,7 +85,7 @@ bool finderFileInterface::modalWindowOpen() const
     for (QWidget *window : topLevelWidgets()) {
         if (!window->isVisible() || !window->isModal())
             continue;
-        // The files given at launch are read under the loading window by design.
+        // The loading window asks nothing and closes by itself: the files given at launch are read under it.
         const auto *loading = qobject_cast<const aboutBoxWnd *>(window);
         if (loading && loading->isLoadingWindow())
             continue;

@@ -1,4 +1,5 @@
 #include "document/documentview.h"
+#include "document/modalquestions.h"
 #include "document/uiservices.h"
 
 #include <QDebug>
@@ -37,6 +38,95 @@ class LogOnlyServices final : public UiServices
 DocumentView *(*windowProvider)(bool) = nullptr;
 UiServices *services = nullptr;
 
+UiServices &installedServices()
+{
+    static LogOnlyServices logOnly;
+    return services ? *services : logOnly;
+}
+
+// What ui() hands out: the installed services, with every question that waits for the user counted as
+// open until it returns, so that what must not run under a dialog can tell, whoever implements them.
+class CountingServices final : public UiServices
+{
+  public:
+    void beep() override { installedServices().beep(); }
+    void messageBox(const QString &message) override
+    {
+        const ModalQuestions::Asking asking;
+        installedServices().messageBox(message);
+    }
+    MsgDialogButton showMsgDialog(const MsgDialog &dialog) override
+    {
+        const ModalQuestions::Asking asking;
+        return installedServices().showMsgDialog(dialog);
+    }
+    QString chooseOpenFile(const QString &typeNames) override
+    {
+        const ModalQuestions::Asking asking;
+        return installedServices().chooseOpenFile(typeNames);
+    }
+    QString chooseSaveFile(const QString &defaultName, const QString &typeNames,
+                           const QString &addedExtension) override
+    {
+        const ModalQuestions::Asking asking;
+        return installedServices().chooseSaveFile(defaultName, typeNames, addedExtension);
+    }
+    QString chooseFolder(const QString &startFolder) override
+    {
+        const ModalQuestions::Asking asking;
+        return installedServices().chooseFolder(startFolder);
+    }
+    void openWebPage(const QUrl &address) override { installedServices().openWebPage(address); }
+    void showNewDocumentWnd() override
+    {
+        const ModalQuestions::Asking asking;
+        installedServices().showNewDocumentWnd();
+    }
+    void closeNewDocumentWnd() override { installedServices().closeNewDocumentWnd(); }
+    void showDeviceWnd() override
+    {
+        const ModalQuestions::Asking asking;
+        installedServices().showDeviceWnd();
+    }
+    // Returns at once: the modal window it leaves open is the window layer's to report.
+    void showReorderWnd() override { installedServices().showReorderWnd(); }
+    bool showPageSetupDialog(QPrinter &printer) override
+    {
+        const ModalQuestions::Asking asking;
+        return installedServices().showPageSetupDialog(printer);
+    }
+    bool showPrintDialog(QPrinter &printer) override
+    {
+        const ModalQuestions::Asking asking;
+        return installedServices().showPrintDialog(printer);
+    }
+    void showNewSoftwareWnd() override
+    {
+        const ModalQuestions::Asking asking;
+        installedServices().showNewSoftwareWnd();
+    }
+    void showMapSettingsWnd() override
+    {
+        const ModalQuestions::Asking asking;
+        installedServices().showMapSettingsWnd();
+    }
+    void showResizeWarningWnd() override
+    {
+        const ModalQuestions::Asking asking;
+        installedServices().showResizeWarningWnd();
+    }
+    bool chooseColour(const QString &prompt, vantor::LineColour &colour) override
+    {
+        const ModalQuestions::Asking asking;
+        return installedServices().chooseColour(prompt, colour);
+    }
+    bool askSingleInput(const QString &title, QString &text) override
+    {
+        const ModalQuestions::Asking asking;
+        return installedServices().askSingleInput(title, text);
+    }
+};
+
 } // namespace
 
 namespace globalCode
@@ -61,8 +151,8 @@ void setMainWindowProvider(DocumentView *(*provider)(bool))
 
 UiServices &ui()
 {
-    static LogOnlyServices logOnly;
-    return services ? *services : logOnly;
+    static CountingServices counting;
+    return counting;
 }
 
 void setUiServices(UiServices *installed)

@@ -80,7 +80,7 @@ class UiServices
 namespace globalCode
 {
 // The installed services; a set that only reports to the log, and answers every question with Cancel,
-// when none is installed.
+// when none is installed. Every question asked through it counts in ModalQuestions while it is open.
 UiServices &ui();
 void setUiServices(UiServices *services);
 

@@ -127,8 +127,10 @@ class RecordingUi final : public UiServices
         return true;
     }
 
-    // Scripted answers, taken in order; a question with no answer left is cancelled.
+    // Scripted answers, taken in order; a question with no answer left is cancelled. What happens while
+    // the dialog is open (a map handed over, say) runs first.
     QList<MsgDialogButton> msgDialogAnswers;
+    std::function<void()> whileMsgDialogOpen;
     QStringList fileAnswers; // for the open, save and folder choosers alike; "" cancels
 
     MsgDialogButton showMsgDialog(const MsgDialog &d) override
@@ -137,6 +139,8 @@ class RecordingUi final : public UiServices
                      .arg(d.message, d.explanation, d.actionCaption,
                           d.alternateVisible ? d.alternateCaption : QStringLiteral("-"),
                           d.cancelVisible ? QStringLiteral("cancel") : QStringLiteral("-"));
+        if (whileMsgDialogOpen)
+            whileMsgDialogOpen();
         return msgDialogAnswers.isEmpty() ? MsgDialogButton::cancel : msgDialogAnswers.takeFirst();
     }
     QString chooseOpenFile(const QString &typeNames) override

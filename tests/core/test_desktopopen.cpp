@@ -1,4 +1,5 @@
 #include "app/desktopopen.h"
+#include "app/desktopopenqueue.h"
 #include "app/preferences.h"
 #include "document/filecommands.h"
 #include "document/mapfile.h"
@@ -6,6 +7,7 @@
 #include "mapfixture.h"
 #include "recordingshell.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -246,6 +248,96 @@ TEST_F(DesktopOpenTest, ASaveAbandonedOnCloseKeepsTheWindow)
     EXPECT_TRUE(mainWndCancelClose(false));
     EXPECT_TRUE(shell.calls.isEmpty());
     EXPECT_TRUE(gDocumentChanged);
+}
+
+// The files handed over to the running program, queued in front of the desktop open; whether a modal
+// window of the window layer is open is scripted.
+class DesktopOpenQueueTest : public DesktopOpenTest
+{
+  protected:
+    void SetUp() override
+    {
+        DesktopOpenTest::SetUp();
+        gAppOpened = true;
+        queue.setModalWindowCheck([this] { return modalWindowOpen; });
+    }
+    // Lets the event loop run what is due, as it does between two events.
+    static void turnEventLoop()
+    {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    }
+    QStringList titlesShown() const { return view.calls.filter("setTitle:"); }
+
+    DesktopOpenQueue queue;
+    bool modalWindowOpen = false;
+};
+
+TEST_F(DesktopOpenQueueTest, FilesHandedOverWhileAQuestionIsOpenWaitForItsAnswerAndOpenInOrder)
+{
+    const QString third = writeMap("third.vnt", "THIRD");
+    // The user closes the changed map. While its save prompt is open a later start hands a file over, and
+    // while the save prompt of that file is open, another.
+    int prompts = 0;
+    ui.whileMsgDialogOpen = [&] {
+        ++prompts;
+        queue.add(prompts == 1 ? other : third);
+        turnEventLoop();
+        EXPECT_EQ(rootTitle(), "CURRENT") << "a map was read under prompt " << prompts;
+    };
+    ui.msgDialogAnswers = {MsgDialogButton::cancel, MsgDialogButton::alternate};
+    EXPECT_TRUE(mainWndCancelClose(false)); // Cancel keeps the window and its map
+    // Not in the middle of the command that asked: at a later turn of the event loop.
+    EXPECT_EQ(rootTitle(), "CURRENT");
+    EXPECT_EQ(queue.waiting(), QStringList{other});
+
+    turnEventLoop();
+    EXPECT_EQ(prompts, 2);
+    // The changed map is asked about once more, through the desktop services, before the first file.
+    EXPECT_EQ(ui.calls, (QStringList{kPrompt, kPrompt}));
+    EXPECT_EQ(titlesShown(), (QStringList{"setTitle:other.vnt", "setTitle:third.vnt"}));
+    EXPECT_EQ(rootTitle(), "THIRD");
+    EXPECT_EQ(gSaveLocation, third);
+    EXPECT_TRUE(queue.waiting().isEmpty());
+}
+
+TEST_F(DesktopOpenQueueTest, AModalWindowOrTheStartUpHoldsTheFilesBackUntilItEnds)
+{
+    gDocumentChanged = false;
+    modalWindowOpen = true;
+    queue.add(other);
+    turnEventLoop();
+    queue.openWaiting();
+    EXPECT_EQ(rootTitle(), "CURRENT");
+    EXPECT_TRUE(view.calls.isEmpty());
+
+    // The window layer looks again when a window closes.
+    modalWindowOpen = false;
+    queue.openLater();
+    EXPECT_EQ(rootTitle(), "CURRENT");
+    turnEventLoop();
+    EXPECT_EQ(rootTitle(), "OTHER");
+
+    // Files given at launch wait for the start-up work.
+    const QString third = writeMap("third.vnt", "THIRD");
+    gAppOpened = false;
+    queue.add(third);
+    turnEventLoop();
+    EXPECT_EQ(rootTitle(), "OTHER");
+    gAppOpened = true;
+    queue.openWaiting();
+    EXPECT_EQ(rootTitle(), "THIRD");
+
+    // Once the program ends, nothing waiting or handed over later is read.
+    modalWindowOpen = true;
+    queue.add(other);
+    queue.stop();
+    queue.add(current);
+    modalWindowOpen = false;
+    queue.openWaiting();
+    turnEventLoop();
+    EXPECT_EQ(rootTitle(), "THIRD");
+    EXPECT_TRUE(ui.calls.isEmpty());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display and drives it as a user would: it must come up with
 # its loading window and then its start window, take a map file handed over by a second start, and end
-# on the Quit command with exit status 0, writing the preferences when it quits with a map open.
+# on the Quit command with exit status 0, writing the preferences when it quits with a map open. Under a
+# file size limit that the map passes, its Save must fail with a message, leaving the program running and
+# the map's file whole.
 #
 # Every step waits for the state it needs, a window coming or going, up to a generous bound, so a busy
 # machine makes the run slower, never wrong. Everything the program writes stays in the run's folder.
@@ -122,4 +124,28 @@ wait_for 60 absent start_window || fail "the start window stayed after the map w
 echo "smoke: the map handed over by a second start is open in the main window"
 quit_with_ctrl_q "$(main_window | head -n 1)"
 [ -f "$prefs" ] || fail "quitting with a map open wrote no preferences"
+echo "smoke: the map handed over was read, and Quit with it open wrote the preferences"
+
+# 3. Under a file size limit (in blocks of 1024 bytes) that the map passes, Save fails with the writer's
+# message; the program runs on and the map's file stays as it was.
+limited=$work/limited.vnt
+cp "$map" "$limited"
+[ "$(stat -c %s "$limited")" -gt 2048 ] || fail "the map is too small to pass the file size limit"
+(ulimit -f 2 && exec "$vantor" "$limited") >"$work/limited.log" 2>&1 &
+app=$!
+limited_window() { windows_of limited.vnt NORMAL DIALOG; }
+wait_for 120 limited_window || fail "no main window shows the map under the file size limit"
+wait_for 60 absent loading_window || fail "the loading window stayed"
+xdotool windowfocus --sync "$(limited_window | head -n 1)" 2>/dev/null
+xdotool key ctrl+s
+message_box() { windows_of Vantor DIALOG; }
+save_answered() { ! kill -0 "$app" 2>/dev/null || message_box; }
+wait_for 60 save_answered || fail "the save past the file size limit was not reported"
+kill -0 "$app" 2>/dev/null || fail "the program ended on the save past the file size limit"
+cmp -s "$map" "$limited" || fail "the failed save changed the map's file"
+xdotool windowfocus --sync "$(message_box | head -n 1)" 2>/dev/null
+xdotool key Return
+wait_for 60 absent message_box || fail "the message of the failed save did not close"
+quit_with_ctrl_q "$(limited_window | head -n 1)"
+echo "smoke: a save past the file size limit was reported and the program ran on"
 echo "smoke: passed"

@@ -91,6 +91,11 @@ bool aboutBoxWnd::isOpen()
     return openWindow && !openWindow->closed_;
 }
 
+bool aboutBoxWnd::isLoadingWindow() const
+{
+    return okBtn_->isHidden();
+}
+
 void aboutBoxWnd::setYieldsPerPause(int yields)
 {
     yieldsPerPause = yields;

@@ -20,6 +20,9 @@ class aboutBoxWnd : public QDialog, private IconLoadProgress
     // The open window, or a new one, shown, its Open event run.
     static aboutBoxWnd *instance();
     static bool isOpen();
+    // The loading window of the start-up, as against the about box: it has no OK button, asks nothing and
+    // closes by itself.
+    bool isLoadingWindow() const;
 
     QPushButton *okBtn() const { return okBtn_; }
     QLabel *textFld(int index = 0) const { return index == 0 ? textFld_ : nullptr; }

@@ -3,6 +3,7 @@
 #include "app/desktopopen.h"
 #include "app/instancechannel.h"
 #include "app/menutable.h"
+#include "app/ui/aboutboxwnd.h"
 #include "app/ui/filewindow.h"
 #include "app/ui/menu.h"
 #include "document/appversion.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QSessionManager>
-#include <QTimer>
 #include <QWidget>
 
 finderFileInterface::finderFileInterface(int &argc, char **argv) : QApplication(argc, argv)
@@ -25,6 +25,9 @@ finderFileInterface::finderFileInterface(int &argc, char **argv) : QApplication(
     setQuitOnLastWindowClosed(false);
     connect(this, &QGuiApplication::commitDataRequest, this, &finderFileInterface::commitData);
     globalCode::setAppShell(this);
+    documents_.setModalWindowCheck([this] { return modalWindowOpen(); });
+    // Every window that hides may have been what held the desktop opens back.
+    installEventFilter(this);
 }
 
 finderFileInterface::~finderFileInterface()
@@ -66,20 +69,37 @@ void finderFileInterface::Event_Open()
 
 void finderFileInterface::Event_OpenDocument(const QString &path)
 {
-    pendingDocuments_.append(path);
-    if (globalCode::gAppOpened)
-        QTimer::singleShot(0, this, &finderFileInterface::openQueuedDocuments);
+    documents_.add(path);
 }
 
 void finderFileInterface::openQueuedDocuments()
 {
-    // One at a time: a request that comes while another waits for the save prompt joins the queue.
-    if (openingDocuments_ || !globalCode::gAppOpened)
-        return;
-    openingDocuments_ = true;
-    while (!pendingDocuments_.isEmpty() && !quitting_)
-        globalCode::openDesktopDocument(pendingDocuments_.takeFirst());
-    openingDocuments_ = false;
+    documents_.openWaiting();
+}
+
+bool finderFileInterface::modalWindowOpen() const
+{
+    // A popup menu runs an event loop of its own, and the command chosen acts on the map it opened over.
+    if (activePopupWidget())
+        return true;
+    for (QWidget *window : topLevelWidgets()) {
+        if (!window->isVisible() || !window->isModal())
+            continue;
+        // The loading window asks nothing and closes by itself: the files given at launch are read under it.
+        const auto *loading = qobject_cast<const aboutBoxWnd *>(window);
+        if (loading && loading->isLoadingWindow())
+            continue;
+        return true;
+    }
+    return false;
+}
+
+bool finderFileInterface::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->isWindow())
+        documents_.openLater();
+    return QApplication::eventFilter(watched, event);
 }
 
 void finderFileInterface::listenForLaterStarts(InstanceChannel *channel)
@@ -152,6 +172,7 @@ void finderFileInterface::quit()
     if (quitting_)
         return;
     quitting_ = true;
+    documents_.stop();
     // The windows go without their close handling: the decision to quit has been taken.
     globalCode::gNoCloseActions = true;
     closeAllWindows();

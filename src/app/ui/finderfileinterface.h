@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/appshell.h"
+#include "app/desktopopenqueue.h"
 #include "app/menucaptions.h"
 
 #include <QApplication>
@@ -32,7 +33,8 @@ class finderFileInterface : public QApplication, public MenuCaptions, public App
     void Event_Open();
 
     // A map file the desktop asks the running application to open. Requests wait until the start-up work
-    // is over and are then read one after another, in the order they came.
+    // is over and no modal window or question is open, and are then read one after another, in the order
+    // they came.
     void Event_OpenDocument(const QString &path);
 
     // Quits as the Quit command does: with a map open, through the main window's close handling, which
@@ -47,17 +49,24 @@ class finderFileInterface : public QApplication, public MenuCaptions, public App
     void closeStartWindow() override;
     void quit() override;
 
-    // Runs the queued desktop opens now; called when the start-up work is over.
+    // Runs the queued desktop opens now, as far as nothing holds them back; called when the start-up work
+    // is over.
     void openQueuedDocuments();
+    // Whether a window is open that a map handed over must not be read under: a modal window (the
+    // loading window excepted, which asks nothing and closes by itself) or a popup menu, each of which
+    // acts on the map it was opened over.
+    bool modalWindowOpen() const;
 
     // True once the application has decided to end.
     bool isQuitting() const { return quitting_; }
 
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
   private:
     void commitData(QSessionManager &manager);
 
-    QStringList pendingDocuments_;
-    bool openingDocuments_ = false;
+    DesktopOpenQueue documents_;
     bool quitting_ = false;
 };
 

@@ -17,6 +17,8 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <csignal>
+
 namespace startup
 {
 
@@ -46,8 +48,15 @@ void _Startup()
     _MakeDefaultView();
 }
 
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int _Main(int argc, char **argv)
 {
+    // Before anything is written, the toolkit's own caches included.
+    ignoreFileSizeSignal();
     finderFileInterface app(argc, argv);
     // The installed icon theme's copy comes first; run from the build folder there is none, so the
     // program's own copy in its resources folder stands in.

@@ -61,7 +61,8 @@ class StartWindowsTest : public ShellTest
     static void letTheLoadingWindowClose()
     {
         ASSERT_TRUE(aboutBoxWnd::isOpen());
-        QTRY_VERIFY_WITH_TIMEOUT(!aboutBoxWnd::isOpen(), 3000);
+        // QTRY_* only returns from a failing check inside GoogleTest: wait and assert instead.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !aboutBoxWnd::isOpen(); }, 3000));
     }
 };
 

@@ -130,17 +130,17 @@ bool printMapPages(PrintSurface &surface, const QImage &map, const MapPrintout &
             place.sheetTop = y;
             place.bodyTop = drawSheetHeader(surface, int(i), *item, y);
             place.pageWidth = printout.pageWidth;
-            SheetPages sheetPages(surface, place.sheetTop, place.bodyTop - place.sheetTop, place.pageWidth,
-                                  roomBottom, [&] {
-                                      drawFooter(surface, printout);
-                                      if (!pages.breakPage())
-                                          return false;
-                                      drawSheetHeader(surface, int(i), *item, 0);
-                                      return true;
-                                  });
-            place.pages = &sheetPages;
+            SheetPages overPages(surface, place.sheetTop, place.bodyTop - place.sheetTop, place.pageWidth,
+                                 roomBottom, [&] {
+                                     drawFooter(surface, printout);
+                                     if (!pages.breakPage())
+                                         return false;
+                                     drawSheetHeader(surface, int(i), *item, 0);
+                                     return true;
+                                 });
+            place.pages = &overPages;
             y = printSheetBody(surface, *item, place, globalCode::softwareList, printout.cutter);
-            if (sheetPages.ended())
+            if (overPages.ended())
                 return !pages.failed();
         }
     }

@@ -241,6 +241,11 @@ TEST_F(PrintTest, PageSetupKeepsTheLastConfirmedChoiceForTheRunOnly)
 
 TEST_F(PrintTest, EveryPrintStartsWithAllPagesWhateverTheLastOneChose)
 {
+    ui.pageSetupAnswer = [](QPrinter &printer) {
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        return true;
+    };
+    w->_FilePageSetup_Action();
     // Pages 50 to 50 of a printout of a few pages: nothing to print.
     printToPdf(50, 50);
     w->_FilePrint_Action();
@@ -265,9 +270,11 @@ TEST_F(PrintTest, EveryPrintStartsWithAllPagesWhateverTheLastOneChose)
         EXPECT_EQ(to, 0) << tab;
         ASSERT_TRUE(QFile::exists(pdf)) << tab;
         EXPECT_GE(pdfPageCount(pdf), tab == 0 ? 3 : 1) << tab;
+        // On the paper of the page setup.
+        const QString info = runPoppler("pdfinfo", {pdf});
+        EXPECT_TRUE(info.contains(QRegularExpression("Page size: +(419|420)[.0-9]* x 595[.0-9]* pts")))
+            << info.toStdString();
     }
-    // The paper of the page setup stays.
-    EXPECT_EQ(globalCode::gPageSetup->outputFormat(), QPrinter::PdfFormat);
 }
 
 namespace

@@ -1,5 +1,6 @@
 #include "document/textrules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -73,6 +74,45 @@ int wholeValue(QStringView text)
         return std::numeric_limits<int>::max();
     if (value <= double(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
+    return int(value);
+}
+
+double figureValue(QStringView text)
+{
+    const qsizetype n = text.size();
+    const auto isDigit = [&](qsizetype k) { return k >= 0 && k < n && text[k] >= u'0' && text[k] <= u'9'; };
+    const auto isGroupMark = [](QChar c) {
+        return c == u',' || c == u' ' || c == u'\u00a0' || c == u'\u202f';
+    };
+
+    // The whole part without its grouping marks; from the first character that does not continue it on,
+    // the text is read as any number is.
+    QString plain;
+    plain.reserve(n);
+    qsizetype i = 0;
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    if (i < n && (text[i] == u'-' || text[i] == u'+'))
+        plain.append(text[i++]);
+    while (i < n) {
+        if (isDigit(i)) {
+            plain.append(text[i++]);
+        } else if (isGroupMark(text[i]) && isDigit(i - 1) && isDigit(i + 1) && isDigit(i + 2) &&
+                   isDigit(i + 3) && !isDigit(i + 4)) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    plain.append(text.mid(i));
+    return std::max(0.0, numericValue(plain));
+}
+
+int wholeFigure(QStringView text)
+{
+    const double value = std::trunc(figureValue(text));
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
     return int(value);
 }
 

@@ -14,6 +14,15 @@ double numericValue(QStringView text);
 // numericValue truncated toward zero and held to the range of a 32-bit whole number.
 int wholeValue(QStringView text);
 
+// The value of a figure that a user types (a storage or memory size, a count), read as numericValue reads
+// a number, except that a comma or a blank between a digit and a group of exactly three digits is digit
+// grouping and is skipped: "256,000" is 256000, "1 024" is 1024, "2,059 MB" is 2059, "1,234.5" is 1234.5.
+// Any other comma or blank ends the number ("12,5" is 12, "2 3" is 2). A negative figure counts as 0.
+double figureValue(QStringView text);
+
+// figureValue truncated toward zero and held to the range of a 32-bit whole number.
+int wholeFigure(QStringView text);
+
 // A number in the C locale, fixed notation, no exponent, as few digits as give the value back:
 // 1000000 is "1000000", 2.5 is "2.5", -0 is "0". A value that is not finite is written as "0".
 QString numberText(double value);

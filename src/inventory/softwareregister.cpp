@@ -55,7 +55,7 @@ QString resizedSlots(const QString &user, int count)
 
 int licenceCount(QStringView text)
 {
-    return std::max(1, vantor::wholeValue(text));
+    return std::max(1, vantor::wholeFigure(text));
 }
 
 QString oneLine(QString text)

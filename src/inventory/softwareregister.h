@@ -46,7 +46,7 @@ QString emptySlots(int count);
 // end; count 0 gives the empty text, count 1 the first slot alone.
 QString resizedSlots(const QString &user, int count);
 
-// The licence count a count field's text stands for: its leading number as a whole number, at least 1.
+// The licence count a count field's text stands for: its figure as a whole number, at least 1.
 int licenceCount(QStringView text);
 
 // The text with every TAB and line end made a blank: what a field of an entry may hold, since an entry

@@ -3,6 +3,7 @@
 #include "document/itemtemplate.h"
 #include "document/textrules.h"
 #include "printing/printsurface.h"
+#include "printing/sheetpages.h"
 #include "printing/textcutter.h"
 #include "printing/wholepoints.h"
 
@@ -56,9 +57,20 @@ const FullRow kFullRows[] = {
 
 const QString kItemTypeLabel = QStringLiteral("Item Type: ");
 
+// The last of the rows that stand in columns: the full sheet's "Email Aliases: ", the short sheet's
+// "Password: ".
+constexpr int kLastFullRow = 10;
+constexpr int kLastShortRow = 8;
+
+bool hasFullSheet(const itemTemplate &item)
+{
+    return vantor::sameText(item.itemType, u"workstation") || vantor::sameText(item.itemType, u"other");
+}
+
+// Row n's baseline on the page.
 int rowY(const PrintSurface &surface, const SheetPlace &place, int row)
 {
-    return place.bodyTop + 10 + row * surface.textHeight();
+    return place.pages->pageY(place.bodyTop + 10 + row * surface.textHeight());
 }
 
 int printFullSheet(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place,
@@ -90,14 +102,35 @@ int printFullSheet(PrintSurface &surface, const itemTemplate &item, const SheetP
 
 } // namespace
 
+SheetPages &sheetPages(PrintSurface &surface, const SheetPlace &place, std::optional<SheetPages> &endless)
+{
+    if (place.pages)
+        return *place.pages;
+    return endless.emplace(surface, place.sheetTop, place.bodyTop - place.sheetTop, place.pageWidth);
+}
+
+int shortestSheetHeight(const itemTemplate &item, int rowHeight)
+{
+    return (hasFullSheet(item) ? 14 : 8) * rowHeight + 36;
+}
+
 int printSheetBody(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place,
                    const QList<std::shared_ptr<softwareTemplate>> &software, const TextMeasure *cutter)
 {
+    std::optional<SheetPages> endless;
+    SheetPlace placed = place;
+    placed.pages = &sheetPages(surface, place, endless);
+
     surface.setTextSize(kSheetTextSize);
-    surface.drawText(5, rowY(surface, place, 2), kItemTypeLabel);
-    if (vantor::sameText(item.itemType, u"workstation") || vantor::sameText(item.itemType, u"other"))
-        return printFullSheet(surface, item, place, software, cutter);
-    return printShortSheet(surface, item, place);
+    const bool full = hasFullSheet(item);
+    // The rows in columns are drawn column by column: they go onto one page together.
+    const int h = surface.textHeight();
+    placed.pages->keep(place.bodyTop + 10 + 2 * h,
+                       place.bodyTop + 10 + (full ? kLastFullRow : kLastShortRow) * h);
+    surface.drawText(5, rowY(surface, placed, 2), kItemTypeLabel);
+    if (full)
+        return printFullSheet(surface, item, placed, software, cutter);
+    return printShortSheet(surface, item, placed);
 }
 
 } // namespace printing

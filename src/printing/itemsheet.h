@@ -5,8 +5,10 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class PrintSurface;
+class SheetPages;
 class TextMeasure;
 struct itemTemplate;
 
@@ -16,17 +18,28 @@ namespace printing
 {
 
 // Where a sheet stands: its header begins at sheetTop, its rows count from bodyTop (sheetTop + the
-// height of the 13-point bold title); pageWidth is the page setup's printable width.
+// height of the 13-point bold title); pageWidth is the page setup's printable width. pages, when given,
+// carries on a sheet that reaches the room's bottom on the next page; without it the page has no end.
+// The positions are those of the sheet laid out in one piece; pages tells where they fall on paper.
 struct SheetPlace {
     int sheetTop = 0;
     int bodyTop = 0;
     int pageWidth = 0;
+    SheetPages *pages = nullptr;
 };
+
+// The pages of place, or, when it has none, a page without end made in endless.
+SheetPages &sheetPages(PrintSurface &surface, const SheetPlace &place, std::optional<SheetPages> &endless);
+
+// The least height of item's sheet, its header included: the height of its frame when its notes, devices
+// and software take one line each, with rows of rowHeight (the text height at 8 points).
+int shortestSheetHeight(const itemTemplate &item, int rowHeight);
 
 // The sheet body of item, entered with the surface at 13 points, bold on, black: the "Item Type: " row,
 // then the full sheet for the kinds "workstation" and "other" (any case) and the short sheet for every
-// other kind. cutter measures for the full sheet's text cutter. Leaves the surface at 8 points, bold
-// off, black; returns the running y below the sheet.
+// other kind. cutter measures for the full sheet's text cutter. The rows from "Item Type: " down to the
+// last of the fixed rows stay on one page. Leaves the surface at 8 points, bold off, black; returns the
+// running y below the sheet, on the page where the sheet ends.
 int printSheetBody(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place,
                    const QList<std::shared_ptr<softwareTemplate>> &software, const TextMeasure *cutter);
 

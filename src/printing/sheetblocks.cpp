@@ -2,6 +2,7 @@
 #include "document/typeentry.h"
 #include "printing/itemsheet.h"
 #include "printing/printsurface.h"
+#include "printing/sheetpages.h"
 #include "printing/wholepoints.h"
 
 #include <QColor>
@@ -16,13 +17,12 @@ namespace printing
 namespace
 {
 
-const QColor kFrameInk(150, 150, 150);
 // The line-break marker as a word of the notes, without its blanks.
 const QString kBreakWord = vantor::kLineBreakMarker.trimmed();
 
-// Draws text word by word from column on, on the baselines that baseline gives for line 0, 1 and so
-// on, starting a new line where a word would end beyond rightLimit, and at each line-break word when
-// breaksAtMarker. Returns the lines begun after the first.
+// Draws text word by word from column on, on the page baselines that baseline gives for line 0, 1 and
+// so on (asked for each word), starting a new line where a word would end beyond rightLimit, and at each
+// line-break word when breaksAtMarker. Returns the lines begun after the first.
 int wrapWords(PrintSurface &surface, const QString &text, int column, int rightLimit, bool breaksAtMarker,
               const std::function<int(int)> &baseline)
 {
@@ -64,21 +64,23 @@ QString sheetSoftwareText(const itemTemplate &item, const QList<std::shared_ptr<
 int printSheetBlocks(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place,
                      const QList<std::shared_ptr<softwareTemplate>> &software)
 {
+    std::optional<SheetPages> endless;
+    SheetPages &pages = sheetPages(surface, place, endless);
     const int rightLimit = place.pageWidth - 10;
     int y = place.bodyTop + 5;
     int rowsUsed = 0;
 
     // Each block: its label at the left on the first free row, its text wrapped from the column where the
-    // widest label ends.
+    // widest label ends. Each line finds its page as it begins.
     auto block = [&](const QString &label, const QString &text, bool breaksAtMarker) {
         surface.setBold(true);
         const int h = surface.textHeight();
-        surface.drawText(5, y + 10 + (11 + rowsUsed) * h, label);
+        surface.drawText(5, pages.line(y + 10 + (11 + rowsUsed) * h), label);
         const int column = 5 + whole(surface.textWidth(QStringLiteral("Software: ")));
         surface.setBold(false);
         const int firstRow = 11 + rowsUsed;
         const int breaks = wrapWords(surface, text, column, rightLimit, breaksAtMarker, [&](int line) {
-            return y + 10 + (firstRow + line) * surface.textHeight();
+            return pages.line(y + 10 + (firstRow + line) * surface.textHeight());
         });
         rowsUsed += breaks + 1;
     };
@@ -92,10 +94,8 @@ int printSheetBlocks(PrintSurface &surface, const itemTemplate &item, const Shee
 
     y -= 15;
     const int h = surface.textHeight();
-    surface.setInk(kFrameInk);
-    surface.frameRect(0, place.sheetTop, place.pageWidth - 1, (11 + rowsUsed) * h + 36);
-    surface.setInk(Qt::black);
-    return y + 10 + (11 + rowsUsed) * h + 10 + 5;
+    pages.frame((11 + rowsUsed) * h + 36);
+    return pages.pageY(y + 10 + (11 + rowsUsed) * h + 10 + 5);
 }
 
 int printShortSheet(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place)
@@ -115,7 +115,11 @@ int printShortSheet(PrintSurface &surface, const itemTemplate &item, const Sheet
     };
     constexpr int kNetworkX = 395;
     constexpr int kNotesLimit = 375;
-    auto row = [&](int n) { return place.bodyTop + 10 + n * surface.textHeight(); };
+    std::optional<SheetPages> endless;
+    SheetPages &pages = sheetPages(surface, place, endless);
+    // Row n in sheet y; the page y of a row of the columns, which stand on one page.
+    auto sheetRow = [&](int n) { return place.bodyTop + 10 + n * surface.textHeight(); };
+    auto row = [&](int n) { return pages.pageY(sheetRow(n)); };
 
     for (int i = 0; i < 7; ++i)
         surface.drawText(kNetworkX, row(2 + i), QString::fromUtf8(kNetworkRows[i].label));
@@ -142,14 +146,12 @@ int printShortSheet(PrintSurface &surface, const itemTemplate &item, const Sheet
 
     const int notesX = labelled(4, QStringLiteral("Notes: "));
     const int lines = wrapWords(surface, item.workstationNotes, notesX, kNotesLimit, true,
-                                [&](int line) { return row(4 + line); }) +
+                                [&](int line) { return pages.line(sheetRow(4 + line)); }) +
                       1;
 
     const int h = surface.textHeight();
-    surface.setInk(kFrameInk);
-    surface.frameRect(0, place.sheetTop, place.pageWidth - 1, std::max(h * (lines + 2), h * 8) + 36);
-    surface.setInk(Qt::black);
-    return place.bodyTop + 25 + h * (lines + 7);
+    pages.frame(std::max(h * (lines + 2), h * 8) + 36);
+    return pages.pageY(place.bodyTop + 25 + h * (lines + 7));
 }
 
 } // namespace printing

@@ -78,9 +78,7 @@ quint32 rowColour(int row)
 
 double storageNumber(const QString &text)
 {
-    QString number = text.section(u' ', 0, 0);
-    number.remove(u',');
-    return vantor::numericValue(number);
+    return vantor::figureValue(text);
 }
 
 Chart storageChart(const QString &capacityText, const QString &usageText)
@@ -119,7 +117,7 @@ Chart breakdownChart(const statsTotals::Rows &rows, int shareX)
     QList<double> counts;
     double total = 0;
     for (const QStringList &row : rows) {
-        counts.append(vantor::wholeValue(row.value(1)));
+        counts.append(vantor::wholeFigure(row.value(1)));
         total = chartNumbers::wholeNumber(total + counts.last());
     }
     for (qsizetype i = 0; i < rows.size(); ++i) {

@@ -27,8 +27,7 @@ const QList<quint32> &palette();
 // value.
 quint32 rowColour(int row);
 
-// The number a storage total's text stands for: the text up to its first blank, without its commas,
-// read as a leading number ("1,500 MB" is 1500).
+// The number a storage total's text stands for, read as a figure ("1,500 MB" is 1500).
 double storageNumber(const QString &text);
 
 struct Value {

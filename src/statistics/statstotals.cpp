@@ -57,7 +57,7 @@ class MergedRows
 
 int addedWhole(int total, const QString &text)
 {
-    return chartNumbers::wholeNumber(double(total) + vantor::numericValue(text));
+    return chartNumbers::wholeNumber(double(total) + vantor::figureValue(text));
 }
 
 } // namespace

@@ -23,8 +23,9 @@ struct Totals {
 // Workstations and "other" items are systems; the kind is compared without regard to case.
 bool isSystem(const itemTemplate &item);
 
-// The totals. Each storage text adds its leading number to the running total, which is made a whole
-// number again after every item, so fractions do not pile up; a total holds at the ends of its range.
+// The totals. Each storage text adds its figure (grouped digits read whole, a negative figure as 0) to
+// the running total, which is made a whole number again after every item, so fractions do not pile up; a
+// total holds at the top of its range.
 Totals totals(const QList<ItemRef> &items);
 
 // A storage total as the tab shows it: grouped by threes and followed by " MB"; 0 shows no digits.

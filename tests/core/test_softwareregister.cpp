@@ -65,7 +65,9 @@ TEST(SoftwareRegister, SeatSlotsAndCounts)
     const struct {
         const char *text;
         int count;
-    } counts[] = {{"3", 3}, {"3 seats", 3}, {"0", 1}, {"", 1}, {"-2", 1}, {"0.5", 1}, {"word", 1}, {"2.5", 2}};
+    } counts[] = {{"3", 3},    {"3 seats", 3}, {"0", 1},       {"", 1},        {"-2", 1},
+                  {"0.5", 1},  {"word", 1},    {"2.5", 2},     {"1,000", 1000}, {"2 500 seats", 2500},
+                  {"12,5", 12}};
     for (const auto &c : counts)
         EXPECT_EQ(licenceCount(QString::fromUtf8(c.text)), c.count) << c.text;
 

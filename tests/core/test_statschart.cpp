@@ -1,3 +1,4 @@
+#include "document/itemtemplate.h"
 #include "document/randomsource.h"
 #include "statistics/piegeometry.h"
 #include "statistics/statschart.h"
@@ -184,4 +185,43 @@ TEST(StatsChart, StorageNumberReadsTheShownTotal)
     EXPECT_EQ(statsChart::storageNumber("1,500 MB"), 1500);
     EXPECT_EQ(statsChart::storageNumber(" MB"), 0);
     EXPECT_EQ(statsChart::storageNumber("12,345,678 MB"), 12345678);
+}
+
+TEST(StatsChart, NegativeStorageFiguresCountZeroSoThePieAndItsLegendAgree)
+{
+    // The storage chart as the tab makes it: from the items' totals through the texts it shows.
+    const auto storageChart = [](const QString &storage, const QString &usage) {
+        auto item = std::make_shared<itemTemplate>();
+        item->itemType = "workstation";
+        item->storage = storage;
+        item->freeStorage = usage;
+        const statsTotals::Totals totals = statsTotals::totals({item});
+        return statsChart::storageChart(statsTotals::storageText(totals.capacity),
+                                        statsTotals::storageText(totals.usage));
+    };
+    const struct {
+        const char *storage;
+        const char *usage;
+        QList<double> values;
+        QStringList shares; // Used, Available
+    } cases[] = {
+        {"-40000", "-1", {1}, {"0.0%", "0.0%"}}, // nothing stored: one full slice
+        {"-40", "", {1}, {"0.0%", "0.0%"}},
+        {"1,000", "-250", {1000, 0}, {"0.0%", "0.0%"}},    // nothing used
+        {"2,000", "500", {1500, 500}, {"25.0%", "75.0%"}}, // grouped digits read whole
+        {"256,000", "64 000", {192000, 64000}, {"25.0%", "75.0%"}},
+    };
+    for (const auto &c : cases) {
+        const statsChart::Chart chart = storageChart(c.storage, c.usage);
+        EXPECT_EQ(valuesOf(chart), c.values) << c.storage << " " << c.usage;
+        EXPECT_EQ(sharesOf(chart), c.shares) << c.storage << " " << c.usage;
+        // The pie draws what the legend tells: a slice for every share it names, none of them negative.
+        QList<quint32> colours;
+        for (const statsChart::Value &value : chart.values) {
+            EXPECT_GE(value.value, 0) << c.storage << " " << c.usage;
+            colours << value.colour;
+        }
+        EXPECT_FALSE(pieGeometry::pie(valuesOf(chart), colours, 267, 110).slices.isEmpty())
+            << c.storage << " " << c.usage;
+    }
 }

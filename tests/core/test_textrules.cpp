@@ -40,6 +40,45 @@ TEST(TextRules, WholeValueTruncatesAndClamps)
     EXPECT_EQ(vantor::wholeValue(u"x"), 0);
 }
 
+TEST(TextRules, FigureValueSkipsDigitGroupingAndCountsANegativeFigureAsZero)
+{
+    const NumberCase cases[] = {
+        {"256,000", 256000},
+        {"1 024", 1024},
+        {"2,059 MB", 2059}, // the storage total as the program writes it
+        {"12,345,678 MB", 12345678},
+        {"1 234 567", 1234567},
+        {"1\u00a0024", 1024}, // a no-break space groups as a blank does
+        {"1,234.5", 1234.5},
+        {"-40", 0},
+        {"-1,500", 0},
+        {"-0.5", 0},
+        {"1.5", 1.5},
+        {"abc", 0},
+        {"", 0},
+        {"  500 MB  ", 500}, // blanks around the figure
+        {"+7", 7},
+        {"12,5", 12},  // a group of fewer than three digits is no grouping: the number ends
+        {"1,2345", 1}, // nor is one of more than three
+        {"2 3", 2},
+        {"500 1000", 500},
+        {"1,,000", 1},
+        {"1, 000", 1},
+        {",500", 0},
+        {"1,000,", 1000},
+        {"1.500,5", 1.5}, // grouping stops at the decimal point
+        {"4 GB", 4},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(vantor::figureValue(QString::fromUtf8(c.text)), c.value) << c.text;
+
+    EXPECT_EQ(vantor::wholeFigure(u"2,047.9"), 2047);
+    EXPECT_EQ(vantor::wholeFigure(u"-12"), 0);
+    EXPECT_EQ(vantor::wholeFigure(u"99,999,999,999"), std::numeric_limits<int>::max());
+    EXPECT_EQ(vantor::figureValue(QString(400, u'9')), 0);
+    EXPECT_DOUBLE_EQ(vantor::figureValue(QString(5000, u'0') + ",042"), 42);
+}
+
 TEST(TextRules, NumberTextIsFixedAndShortest)
 {
     const NumberCase cases[] = {{"1000000", 1000000}, {"0", 0},       {"0", -0.0},       {"2.5", 2.5},

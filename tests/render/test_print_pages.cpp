@@ -2,11 +2,14 @@
 // before each sheet, the sheet header, the footer, and the page range.
 
 #include "document/globalcode.h"
+#include "document/softwaretemplate.h"
 #include "printing/mapprintout.h"
 #include "qtprinters.h"
 #include "recordingsurface.h"
 
 #include <QImage>
+#include <QRegularExpression>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace printing;
@@ -115,23 +118,34 @@ TEST_F(PagesTest, ASheetBeginsWithItsHeaderAndMovesToTheNextPageOnlyWhenTheTestS
     EXPECT_EQ(surface.calls.mid(6, 1), QStringList({"text 5,410 8b Item Type: "}));
     EXPECT_EQ(surface.calls.last(), "text 255,715 6i office.vnt");
 
-    // The map's printed height sets where the sheets start: the first test measures at 9 points, every
-    // later one at 8.
+    // The map's printed height sets where the sheets start. A sheet starts on the next page when the fixed
+    // estimate, measured at 9 points before the first sheet and at 8 before every later one, does not fit,
+    // or when its shortest form does not fit above the footer, whose top is at 709.
     addItem("other", "Second");
     const struct {
+        const char *kinds;
         int mapHeight;
         QStringList pages;
     } cases[] = {
-        {375, {"1: 380 560"}},      // the second sheet's test: 710 == 560 + 14 * 10 + 10
-        {376, {"1: 381", "2: 0"}},  // one point more
-        {541, {"1: 546", "2: 0"}},  // the first sheet's test: 710 == 546 + 14 * 11 + 10
-        {542, {"1:", "2: 0 180"}},  // one point more
-        {1000, {"1:", "2: 0 180"}}, // a map taller than the page
+        // A full sheet is at least 14 * 10 + 36 points high: the room ends at 707.
+        {"full", 346, {"1: 351 531"}},      // 707 == 531 + 176
+        {"full", 347, {"1: 352", "2: 0"}},  // one point more
+        {"full", 526, {"1: 531", "2: 0"}},  // the first sheet
+        {"full", 527, {"1:", "2: 0 180"}},  // one point more
+        {"full", 1000, {"1:", "2: 0 180"}}, // a map taller than the page
+        // A short sheet is at least 8 * 10 + 36 high; the estimate decides.
+        {"short", 435, {"1: 440 560"}},     // the second sheet's test: 710 == 560 + 14 * 10 + 10
+        {"short", 436, {"1: 441", "2: 0"}}, // one point more
+        {"short", 541, {"1: 546", "2: 0"}}, // the first sheet's test: 710 == 546 + 14 * 11 + 10
+        {"short", 542, {"1:", "2: 0 120"}}, // one point more
     };
     for (const auto &c : cases) {
+        const bool full = QByteArray(c.kinds) == "full";
+        globalCode::items[0]->itemType = full ? "workstation" : "printer";
+        globalCode::items[1]->itemType = full ? "other" : "network device";
         surface.calls.clear();
         print(QImage(540, c.mapHeight, QImage::Format_ARGB32_Premultiplied));
-        EXPECT_EQ(headers(), c.pages) << c.mapHeight;
+        EXPECT_EQ(headers(), c.pages) << c.kinds << " " << c.mapHeight;
     }
 }
 
@@ -152,19 +166,20 @@ TEST_F(PagesTest, PagesOutsideTheRangeLeaveNothingOnTheOutput)
 {
     for (int i = 1; i <= 12; ++i)
         addItem("workstation", QStringLiteral("t%1").arg(i));
-    const QStringList p1 = {"t1", "t2"}, p2 = {"t3", "t4", "t5", "t6"}, p3 = {"t7", "t8", "t9", "t10"},
-                      p4 = {"t11", "t12"};
+    // Below the map one sheet fits, on the other pages three of 180 points each.
+    const QStringList p1 = {"t1"}, p2 = {"t2", "t3", "t4"}, p3 = {"t5", "t6", "t7"}, p4 = {"t8", "t9", "t10"},
+                      p5 = {"t11", "t12"};
     const struct {
         int from, to;
         QList<QStringList> pages;
         bool map;
     } cases[] = {
-        {0, 0, {p1, p2, p3, p4}, true}, // the dialog's "all pages"
+        {0, 0, {p1, p2, p3, p4, p5}, true}, // the dialog's "all pages"
         {1, 1, {p1}, true},
         {2, 2, {p2}, false},
         {2, 3, {p2, p3}, false},
-        {3, 9, {p3, p4}, false},
-        {5, 5, {}, false}, // starts after the last page
+        {4, 9, {p4, p5}, false},
+        {6, 6, {}, false}, // starts after the last page
     };
     for (const auto &c : cases) {
         surface.calls.clear();
@@ -186,4 +201,149 @@ TEST_F(PagesTest, AnOutputThatRefusesAPageEndsThePrintoutAsFailed)
     surface.refusePages = true;
     EXPECT_FALSE(printMapPages(surface, QImage(600, 400, QImage::Format_ARGB32_Premultiplied), printout));
     EXPECT_TRUE(surface.calls.isEmpty());
+}
+
+namespace
+{
+
+// A drawing call of the recording, with the lowest and the rightmost point it marks on the paper.
+struct Mark {
+    QString call;
+    int bottom = 0;
+    int right = 0;
+};
+
+Mark markOf(const QString &call)
+{
+    const QStringList parts = call.split(' ');
+    const QStringList at = parts.value(1).section('@', 0, 0).split(',');
+    if (parts[0] == "text") {
+        // A recorded letter is half the size wide, five eighths in bold, and reaches 2 points below the
+        // baseline.
+        const QString style = parts.value(2);
+        const int size = style.section(QRegularExpression("[^0-9]"), 0, 0).toInt();
+        const QString text = call.section(' ', 3);
+        const double letter = size * (style.contains('b') ? 0.625 : 0.5);
+        return {call, at[1].toInt() + 2, at[0].toInt() + int(std::ceil(text.size() * letter))};
+    }
+    if (parts[0] == "frame" || parts[0] == "picture") {
+        const QStringList rect = (parts[0] == "frame" ? parts[1] : parts[2]).section('@', 0, 0).split(',');
+        return {call, rect[1].toInt() + rect[3].toInt(), rect[0].toInt() + rect[2].toInt()};
+    }
+    if (parts[0] == "icon") {
+        const QStringList corner = parts[2].split(',');
+        return {call, corner[1].toInt() + 16, corner[0].toInt() + 16};
+    }
+    return {call, 0, 0};
+}
+
+} // namespace
+
+TEST_F(PagesTest, ASheetTooLongForItsPageGoesOnOverTheNextPagesUnderItsTitleAndAboveTheFooter)
+{
+    ItemRef item = addItem("workstation", "Big");
+    item->itemID = 7;
+    QStringList notes;
+    for (int i = 1; i <= 2000; ++i)
+        notes << QStringLiteral("n%1").arg(i);
+    item->workstationNotes = notes.join(' ');
+    item->devices = "Mouse\tScanner";
+    QStringList software;
+    for (int i = 1; i <= 60; ++i) {
+        auto entry = std::make_shared<softwareTemplate>();
+        entry->title = QStringLiteral("App%1").arg(i);
+        entry->version = "1.0";
+        entry->serialnumber = QStringLiteral("S%1").arg(i);
+        entry->user = "7";
+        entry->licenses = 1;
+        globalCode::softwareList.append(entry);
+        software << entry->title << "1.0" << QStringLiteral("(S%1),").arg(i);
+    }
+    software.last().chop(1);
+    addItem("printer", "After");
+    print();
+
+    // Pages as their drawing calls.
+    QList<QStringList> pages;
+    for (const QString &call : surface.calls)
+        if (call == "page")
+            pages.append(QStringList());
+        else
+            pages.last() << call;
+    ASSERT_GE(pages.size(), 3);
+
+    const QString footer = "text 255,715 6i office.vnt";
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        // Every page ends with its footer, and nothing reaches below the footer's top (709) or past the
+        // paper's right edge.
+        EXPECT_EQ(pages[p].last(), footer) << p + 1;
+        EXPECT_EQ(pages[p].count(footer), 1) << p + 1;
+        for (const QString &call : pages[p]) {
+            if (call == footer)
+                continue;
+            const Mark mark = markOf(call);
+            EXPECT_LE(mark.bottom, 709) << "page " << p + 1 << ": " << call.toStdString();
+            EXPECT_LE(mark.right, 540) << "page " << p + 1 << ": " << call.toStdString();
+        }
+    }
+    // The sheet goes on at the top of the following pages under its header drawn again, its rows in columns
+    // not repeated; the part of the sheet on each page it leaves has a frame of its own, down to the room's
+    // bottom.
+    const QStringList header = {"frame 0,0,26,26@150,150,150", "icon 0 5,5 0.5", "text 30,26 13b Big"};
+    qsizetype continued = 0;
+    for (qsizetype p = 1; p < pages.size(); ++p) {
+        if (pages[p].mid(0, 3) != header)
+            continue;
+        ++continued;
+        EXPECT_TRUE(pages[p - 1].contains(QStringLiteral("frame 0,%1,539,%2@150,150,150")
+                                              .arg(p == 1 ? 365 : 0)
+                                              .arg(p == 1 ? 707 - 365 : 707)))
+            << p;
+    }
+    EXPECT_GE(continued, 2);
+    EXPECT_EQ(surface.calls.filter("8b Item Type: ").size(), 2); // once for each of the two sheets
+
+    // Nothing of the sheet is lost: the notes, the devices and the software are all there, in order.
+    QStringList words;
+    for (const QString &call : surface.calls)
+        if (call.startsWith("text ") && call.section(' ', 2, 2) == "8")
+            words << call.section(' ', 3);
+    const auto inOrder = [&words](const QStringList &wanted) {
+        qsizetype from = 0;
+        for (const QString &word : wanted) {
+            from = words.indexOf(word, from);
+            if (from < 0)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(inOrder(notes));
+    EXPECT_TRUE(inOrder({"Mouse,", "Scanner"}));
+    EXPECT_TRUE(inOrder(software));
+    EXPECT_EQ(words.size(), 1 + notes.size() + 2 + software.size() + 1); // the kinds and the rest, once
+    // The next sheet follows on the page where the long one ends.
+    EXPECT_TRUE(pages.last().join('\n').contains("13b After"));
+}
+
+TEST_F(PagesTest, ARangeThatEndsWithinASheetEndsThePrintoutThere)
+{
+    ItemRef item = addItem("workstation", "Big");
+    QStringList notes;
+    for (int i = 1; i <= 2000; ++i)
+        notes << QStringLiteral("n%1").arg(i);
+    item->workstationNotes = notes.join(' ');
+    print();
+    const QStringList all = surface.calls;
+    const qsizetype pages = all.count("page");
+    ASSERT_GE(pages, 3);
+
+    // The second page alone: it begins with the sheet's header again and ends with its footer.
+    surface.calls.clear();
+    printout.range = PageRange::fromDialog(2, 2);
+    print();
+    const qsizetype second = all.indexOf("page", all.indexOf("page") + 1);
+    const qsizetype third = all.indexOf("page", second + 1);
+    EXPECT_EQ(surface.calls, all.mid(second, third - second));
+    EXPECT_EQ(surface.calls.value(3), "text 30,26 13b Big");
+    EXPECT_EQ(surface.calls.last(), "text 255,715 6i office.vnt");
 }

@@ -2,6 +2,7 @@
 // and the map printout written to a PDF file through a scripted print dialog, read back with poppler's
 // tools.
 
+#include "document/softwaretemplate.h"
 #include "mainwindow/tabpanel.h"
 #include "panelfixture.h"
 #include "popplertools.h"
@@ -13,6 +14,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
 
 namespace
 {
@@ -235,4 +237,170 @@ TEST_F(PrintTest, PageSetupKeepsTheLastConfirmedChoiceForTheRunOnly)
     const QString info = runPoppler("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Page size: +595[.0-9]* x 4(19|20)[.0-9]* pts")))
         << info.toStdString();
+}
+
+TEST_F(PrintTest, EveryPrintStartsWithAllPagesWhateverTheLastOneChose)
+{
+    ui.pageSetupAnswer = [](QPrinter &printer) {
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        return true;
+    };
+    w->_FilePageSetup_Action();
+    // Pages 50 to 50 of a printout of a few pages: nothing to print.
+    printToPdf(50, 50);
+    w->_FilePrint_Action();
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    // The next prints, from this tab and the others, are confirmed as the dialog opens.
+    for (int tab : {3, 2, 0}) {
+        w->infoTabs()->setValue(tab);
+        QFile::remove(pdf);
+        QPrinter::PrintRange offered = QPrinter::PageRange;
+        int from = -1, to = -1;
+        ui.printDialogAnswer = [&](QPrinter &printer) {
+            offered = printer.printRange();
+            from = printer.fromPage();
+            to = printer.toPage();
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        w->_FilePrint_Action();
+        EXPECT_EQ(offered, QPrinter::AllPages) << tab;
+        EXPECT_EQ(from, 0) << tab;
+        EXPECT_EQ(to, 0) << tab;
+        ASSERT_TRUE(QFile::exists(pdf)) << tab;
+        EXPECT_GE(pdfPageCount(pdf), tab == 0 ? 3 : 1) << tab;
+        // On the paper of the page setup.
+        const QString info = runPoppler("pdfinfo", {pdf});
+        EXPECT_TRUE(info.contains(QRegularExpression("Page size: +(419|420)[.0-9]* x 595[.0-9]* pts")))
+            << info.toStdString();
+    }
+}
+
+namespace
+{
+
+// A word that pdftotext found on a page, its box in points from the page's top-left corner.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+struct PdfPage {
+    QSizeF size;
+    QList<PdfWord> words;
+};
+
+QList<PdfPage> pdfWords(const QString &pdf)
+{
+    const QString html = runPoppler("pdftotext", {"-bbox", pdf, "-"});
+    QList<PdfPage> pages;
+    static const QRegularExpression tag(
+        R"re(<page width="([0-9.]+)" height="([0-9.]+)">|)re"
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            pages.append({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
+        } else if (!pages.isEmpty()) {
+            const QPointF topLeft(m.captured(3).toDouble(), m.captured(4).toDouble());
+            const QPointF bottomRight(m.captured(5).toDouble(), m.captured(6).toDouble());
+            pages.last().words.append({m.captured(7), QRectF(topLeft, bottomRight)});
+        }
+    }
+    return pages;
+}
+
+} // namespace
+
+TEST_F(PrintTest, ASheetTooLongForItsPageGoesOnUnderItsTitleAndNeverUnderTheFooter)
+{
+    // Item03, a full sheet, with a long note and many programs.
+    ItemRef big = globalCode::items.at(2);
+    ASSERT_EQ(big->itemTitle, "Item03");
+    QStringList notes;
+    for (int i = 1; i <= 2500; ++i)
+        notes << QStringLiteral("note%1").arg(i);
+    big->workstationNotes = notes.join(' ');
+    QStringList programs;
+    for (int i = 1; i <= 80; ++i) {
+        auto entry = std::make_shared<softwareTemplate>();
+        entry->title = QStringLiteral("Suite%1").arg(i);
+        entry->version = "2";
+        entry->serialnumber = QStringLiteral("K%1").arg(i);
+        entry->user = QString::number(big->itemID);
+        entry->licenses = 1;
+        globalCode::softwareList.append(entry);
+        programs << entry->title;
+    }
+    printToPdf();
+    w->_FilePrint_Action();
+
+    const QList<PdfPage> pages = pdfWords(pdf);
+    ASSERT_EQ(pages.size(), pdfPageCount(pdf));
+    runPoppler("pdftoppm", {"-r", "72", "-png", pdf, folder.filePath("sheet")});
+    const QStringList pictures = QDir(folder.path()).entryList({"sheet*.png"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(pictures.size(), pages.size());
+
+    QStringList words;
+    int pagesWithNotes = 0;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const PdfPage &page = pages[p];
+        QRectF footer;
+        for (const PdfWord &word : page.words)
+            if (word.text == "office.vnt")
+                footer = word.box;
+        ASSERT_FALSE(footer.isNull()) << p + 1;
+        // No word reaches the footer's top or the paper's edge.
+        QRectF firstNote;
+        for (const PdfWord &word : page.words) {
+            if (word.text == "office.vnt")
+                continue;
+            words << word.text;
+            EXPECT_LE(word.box.bottom(), footer.top()) << p + 1 << " " << word.text.toStdString();
+            EXPECT_LE(word.box.right(), page.size.width()) << p + 1 << " " << word.text.toStdString();
+            if (word.text.startsWith("note") && firstNote.isNull())
+                firstNote = word.box;
+        }
+        // A page that carries part of the notes carries the item's title above them.
+        if (!firstNote.isNull()) {
+            ++pagesWithNotes;
+            bool titled = false;
+            for (const PdfWord &word : page.words)
+                titled |= word.text == "Item03" && word.box.bottom() <= firstNote.top();
+            EXPECT_TRUE(titled) << p + 1;
+        }
+        // Nothing is drawn from the footer's top down, beside the footer text: the paper is white there.
+        const QImage picture(folder.filePath(pictures[p]));
+        ASSERT_FALSE(picture.isNull());
+        const double scale = picture.height() / page.size.height();
+        int inked = 0;
+        for (int y = int(std::ceil(footer.top() * scale)); y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (!footer.adjusted(-2, -2, 2, 2).contains(QPointF(x / scale, y / scale)) &&
+                    qGray(picture.pixel(x, y)) < 250)
+                    ++inked;
+        EXPECT_EQ(inked, 0) << p + 1;
+    }
+    EXPECT_GE(pagesWithNotes, 3);
+
+    // Nothing is lost: every word of the notes and every program, in order.
+    const auto inOrder = [&words](const QStringList &wanted) {
+        qsizetype from = 0;
+        for (const QString &word : wanted) {
+            from = words.indexOf(word, from);
+            if (from < 0) {
+                ADD_FAILURE() << word.toStdString();
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(inOrder(notes));
+    EXPECT_TRUE(inOrder(programs));
+    EXPECT_EQ(words.count("Item12"), 1); // the sheets after it follow
+    if (const QByteArray keep = qgetenv("VANTOR_KEEP_LONG_SHEET"); !keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    }
 }

@@ -75,14 +75,14 @@ TEST_F(StatisticsTabTest, ShowingTheTabFillsTheTotalsListsAndChart)
     w.infoTabs()->setValue(3);
 
     EXPECT_EQ(w.statsFld(0)->text(), "3");
-    EXPECT_EQ(w.statsFld(1)->text(), "4,008 MB"); // "8,000" counts up to its comma
+    EXPECT_EQ(w.statsFld(1)->text(), "12,000 MB"); // "8,000" counts its grouped digits whole
     EXPECT_EQ(w.statsFld(2)->text(), "3,000 MB");
     EXPECT_EQ(rowsOf(w.systemBreakdownLst()), (QList<QStringList>{{"iMac", "2"}, {"Server", "1"}}));
     EXPECT_EQ(rowsOf(w.softwareBreakdownLst()), (QList<QStringList>{{"Office", "3"}, {"Virus Guard", "3"}}));
     EXPECT_EQ(rowsOf(w.devicesBreakdownLst()),
               (QList<QStringList>{{"Scanner", "Anna"}, {"Tape", "Cleo"}, {"Zip drive", "Anna"}}));
 
-    // Usage above capacity: the Used swatch in palette colour 1 and the chart as large as its canvas.
+    // The Used swatch in palette colour 1 and the chart as large as its canvas.
     ASSERT_TRUE(w.barChart);
     EXPECT_EQ(w.barChart->image().size(), w.chartCnvs()->size());
     EXPECT_EQ(chartPixel(w, 126, 20), palette(1));

@@ -281,7 +281,7 @@ void newSoftwareWnd::prepareUpgrade(const QStringList &cells)
 void newSoftwareWnd::okBtn_Action()
 {
     // A count below 1, or no number at all, stands for one licence.
-    if (vantor::numericValue(siteLicenseNumEF_->text()) < 1)
+    if (vantor::figureValue(siteLicenseNumEF_->text()) < 1)
         siteLicenseNumEF_->setText(QStringLiteral("1"));
     const registerCommands::Mode mode = registerCommands::modeOfTitle(windowTitle());
     registerCommands::DialogFields fields;

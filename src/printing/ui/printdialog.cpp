@@ -19,6 +19,10 @@ QPrinter &keptPageSetup()
 QPrinter *askForPrinter(PageRange &range)
 {
     QPrinter &printer = keptPageSetup();
+    // The dialog keeps the paper and the printer of the page setup; the pages chosen for one print are
+    // that print's only, and every print starts with all pages.
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges(QPageRanges());
     if (!globalCode::ui().showPrintDialog(printer))
         return nullptr;
     range = printer.printRange() == QPrinter::PageRange

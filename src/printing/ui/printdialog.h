@@ -12,8 +12,9 @@ namespace printing
 // The kept page setup, made with the defaults when none was made yet.
 QPrinter &keptPageSetup();
 
-// Shows the print dialog for the kept page setup, through the desktop services. The printer to print on,
-// with range set to the pages chosen, or null when the user cancelled.
+// Shows the print dialog for the kept page setup, through the desktop services, offering all pages
+// whatever an earlier print chose. The printer to print on, with range set to the pages chosen, or null
+// when the user cancelled.
 QPrinter *askForPrinter(PageRange &range);
 
 // The page printer that the window layer installs (see setPagePrinter): a printer of its own, not the kept

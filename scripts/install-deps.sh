@@ -4,25 +4,31 @@
 # Run as root; does nothing for packages that are already present.
 set -euo pipefail
 
-# Building and running.
+# Building and running: the compiler and build tools, Qt's development files (with the OpenGL and Vulkan
+# headers that Qt's CMake files ask for), the picture formats, the fonts the map and printouts use, and the
+# MIME database by which the icon library tells picture files.
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-l10n-tools qt6-tools-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
   libgl-dev libglx-dev libvulkan-dev
   fonts-liberation fonts-dejavu
-  shared-mime-info desktop-file-utils
+  shared-mime-info
 )
 
-# The tests, the benchmarks and the fuzzing: GoogleTest, Google Benchmark, clang's libFuzzer, the virtual
-# X display that the real program is driven on, and the system's ping that the ICMP benchmark compares with.
+# Only with --test: GoogleTest, Google Benchmark, clang's libFuzzer and clang-format; the virtual X display
+# that the real program is driven on (Xvfb, xdotool, xprop); the system's ping that the ICMP benchmark
+# compares with; the PDF tools the printing tests read their pages with; and a real POP3 server, a real SMTP
+# server and curl for the mail tests and the mail benchmark, which tests/mailpeers/start.sh runs on loopback
+# only. None of these is needed to build or run Vantor: installing the POP3 server package may start a mail
+# server on the machine.
 test_packages=(
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-utils
   iputils-ping
+  poppler-utils
+  dovecot-pop3d python3-aiosmtpd curl
 )
-# The printing tests read the PDF files they print (pdftotext, pdfinfo, pdftoppm).
-packages+=(poppler-utils)
 
 case "${1:-}" in
   "") ;;
@@ -32,12 +38,6 @@ case "${1:-}" in
     exit 2
     ;;
 esac
-
-# The mail tests and the mail benchmark: a real POP3 server, a real SMTP server and curl, all run on
-# loopback by tests/mailpeers/start.sh.
-packages+=(
-  dovecot-pop3d python3-aiosmtpd curl
-)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -121,7 +121,7 @@ TEST_F(PanelTest, AWriteBackThatStoresNothingNewLeavesTheMapUnchanged)
     EXPECT_FALSE(gDocumentChanged);
 
     // Looking at every item of a real map on every page, and at the other tabs, changes nothing.
-    ASSERT_TRUE(openRoutine(QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt")));
+    ASSERT_TRUE(openRoutine(testDataCopy(QStringLiteral("seed-current.vnt"))));
     w = mainWnd::instance();
     ASSERT_FALSE(gDocumentChanged);
     for (int i = 0; i < items.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "settings/ui/mapsettingswnd.h"
 #include "settings/ui/newdocumentwnd.h"
 #include "settings/ui/resizewarningwnd.h"
+#include "testdatacopy.h"
 #include "strings/localization.h"
 
 #include <QCheckBox>
@@ -37,7 +38,7 @@ class SettingsWindowTest : public MainWndTest
     void SetUp() override
     {
         MainWndTest::SetUp();
-        ASSERT_TRUE(openRoutine(QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt")));
+        ASSERT_TRUE(openRoutine(testDataCopy(QStringLiteral("seed-current.vnt"))));
         ui.calls.clear();
     }
     void TearDown() override
@@ -448,7 +449,7 @@ TEST_F(SettingsWindowTest, CancelLeavesTheSavedMapByteForByte)
 {
     QTemporaryDir folder;
     const QByteArray before = saved(folder.filePath("before.vnt"));
-    gSaveLocation = QStringLiteral(VANTOR_TEST_DATA "/seed-current.vnt");
+    gSaveLocation = testDataCopy(QStringLiteral("seed-current.vnt"));
     for (const bool escape : {false, true}) {
         mapSettingsWnd *d = mapSettingsWnd::instance();
         d->unitPop()->setCurrentIndex(d->unitPop()->currentIndex() == 0 ? 1 : 0);

@@ -14,12 +14,13 @@ using MessageRef = std::shared_ptr<messageTemplate>;
 
 // The help-request mailbox's state: the open map's requests and mail account, and the working values
 // of the one mail dialogue that can run at a time. Touched only on the event-loop thread.
-namespace mailMethods {
+namespace mailMethods
+{
 
 // Stored with the map
-extern QList<MessageRef> messages;  // in file order, then arrival order
+extern QList<MessageRef> messages; // in file order, then arrival order
 extern bool gGetMessages;
-extern QString gServer;       // POP3 host
+extern QString gServer; // POP3 host
 extern QString gLogin;
 extern QString gPassword;
 extern QString gSMTP;         // SMTP host
@@ -49,7 +50,11 @@ void resetMailbox();
 // as the header block; the body with its dot-stuffing undone; both with CR line ends and no line end
 // after the last line. A reply without a blank line is all headers and no body.
 void saveMail(const QString &reply);
-// The same, from the reply's bytes as the server sent them, UTF-8.
+// The same, from the reply's bytes as the server sent them. Each part, the headers and the body, is read
+// in the charset that the message's Content-Type header names when this build knows it and the part is
+// valid in it; else as UTF-8 when the part is valid UTF-8; else as Latin-1, which takes every byte as it
+// is. No byte that arrived becomes a replacement character. Encoded words ("=?ISO-8859-1?Q?...?=") are
+// kept as they were sent, as every other header text is.
 void saveMail(QByteArrayView reply);
 
 // The block with CR LF turned into CR and folded lines joined: a CR followed by a blank or a tab

@@ -27,6 +27,8 @@ bool gDialogueRunning = false;
 QString crlf = QStringLiteral("\r\n");
 int mailQty = 0;
 int mailIndex = 0;
+int mailTaken = 0;
+qsizetype gFetchedBytes = 0;
 bool gDeleteMsg = false;
 QString toUser;
 QString fromUser;
@@ -47,7 +49,8 @@ void resetMailbox()
     gBuffer.clear();
     gDialogueRunning = false;
     crlf = QStringLiteral("\r\n");
-    mailQty = mailIndex = 0;
+    mailQty = mailIndex = mailTaken = 0;
+    gFetchedBytes = 0;
     gDeleteMsg = false;
     toUser.clear();
     fromUser.clear();

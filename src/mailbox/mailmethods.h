@@ -31,8 +31,10 @@ extern QString gStage;
 extern bool gUsingPop;
 extern QByteArray gBuffer; // bytes as the server sent them
 extern QString crlf;
-extern int mailQty;
-extern int mailIndex;
+extern int mailQty;             // the messages the server holds, as STAT counts them
+extern int mailIndex;           // the message being retrieved or deleted, from 1
+extern int mailTaken;           // the messages this fetch takes: retrieves, then deletes, from 1 on
+extern qsizetype gFetchedBytes; // the bytes of the messages this fetch took
 extern bool gDeleteMsg;
 extern QString toUser;
 extern QString fromUser;

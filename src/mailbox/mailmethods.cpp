@@ -71,7 +71,7 @@ QStringView trimBlanksAndTabs(QStringView text)
 }
 } // namespace
 
-QString getHeaderField(QStringView block, QStringView name)
+QStringView headerFieldView(QStringView block, QStringView name)
 {
     qsizetype start = 0;
     while (start <= block.size()) {
@@ -81,10 +81,15 @@ QString getHeaderField(QStringView block, QStringView name)
         const QStringView line = block.mid(start, end - start);
         const qsizetype colon = line.indexOf(u':');
         if (colon >= 0 && vantor::sameText(line.left(colon), name))
-            return trimBlanksAndTabs(line.mid(colon + 1)).toString();
+            return trimBlanksAndTabs(line.mid(colon + 1));
         start = end + 1;
     }
-    return QString();
+    return QStringView();
+}
+
+QString getHeaderField(QStringView block, QStringView name)
+{
+    return headerFieldView(block, name).toString();
 }
 
 } // namespace mailMethods

@@ -66,6 +66,8 @@ QString unfold(const QString &block);
 // The trimmed value of the first line of a CR-separated header block whose name (the text before its
 // first ":", untrimmed) equals name without regard to case; empty when no line matches.
 QString getHeaderField(QStringView block, QStringView name);
+// The same value as a view into the block, which a value of many megabytes is not copied out of.
+QStringView headerFieldView(QStringView block, QStringView name);
 
 // Whether a text holds a CR, an LF or a NUL, any of which would end or split a command on the wire.
 bool breaksCommand(QStringView text);

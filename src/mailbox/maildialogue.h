@@ -20,8 +20,8 @@ class QTcpSocket;
 // anything is deleted. Every ending shows its text in the status and leaves the socket closed.
 //
 // A fetch takes at most maxMessages messages and at most maxFetchBytes of them in all, counted as their
-// replies came; the message that would take it over that is left on the server, however far it has
-// arrived, unless it is the first. It deletes only the messages it took, logs off and says that more wait;
+// replies came: the message that would take it past the bytes is read but not kept, and stays on the
+// server, unless it is the first. It deletes only the messages it took, logs off and says that more wait;
 // the next fetch takes the next ones. maxFetchBytes is at least maxReplyBytes, so that the first message
 // of a fetch is bound by the reply bound alone.
 class MailDialogue

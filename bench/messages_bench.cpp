@@ -3,6 +3,11 @@
 // letter rebuilds the list; the letters chosen ("examp") stand in every header block, so every request
 // stays listed at every keystroke, the heaviest rebuild. A keystroke must stay under 30 ms on one core;
 // the scaled runs show its cost growing with the requests.
+//
+// One huge request among 100 ordinary ones, its Subject of 1 or 40 MB (in millions of characters), at the
+// top of the list in the shown window: showing the Messages tab with the list painted (ShowTab), the same the first time in
+// a session, with the request's headers worked out anew (ShowTabFirstTime), and a filter letter typed
+// with the list painted (HugeSubjectFilterLetter). At 40 MB each must stay under 100 ms.
 
 #include "app/projectpictures.h"
 #include "benchmap.h"
@@ -10,6 +15,8 @@
 #include "mailbox/mailmethods.h"
 #include "mainwindow/listbox.h"
 #include "mainwindow/mainwnd.h"
+#include "mainwindow/tabpanel.h"
+#include "mainwindow/tabswitch.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -83,6 +90,108 @@ BENCHMARK(BM_TypeFilterLetter)
     ->Arg(2500)
     ->Arg(5000)
     ->Arg(10000);
+
+// The year of the Date header, which follows the huge Subject: each letter searches the whole block, and
+// every request stays listed.
+const QString kHugeTyped = QStringLiteral("2007");
+
+// 100 ordinary requests and, first, where the list shows it, one whose Subject is megabytes characters
+// long: "Printer jam " repeated, then ":PC-7".
+MessageRef makeHugeRequest(int megabytes)
+{
+    makeRequests(100);
+    auto huge = std::make_shared<messageTemplate>();
+    QString subject = QStringLiteral("Printer jam ").repeated(qsizetype(megabytes) * 1024 * 1024 / 12);
+    subject += QStringLiteral(":PC-7");
+    huge->headers = QStringLiteral("+OK\rFrom: Vud Odu <vud@example.org>\rSubject: ") + subject +
+                    QStringLiteral("\rDate: Mon, 2 Apr 2007 10:20:30 +0200");
+    huge->contents = QStringLiteral("The printer jams.");
+    huge->newMessage = true;
+    huge->id = QStringLiteral("1");
+    mailMethods::messages.prepend(huge);
+    return huge;
+}
+
+// The main window shown at a common size on the Layout tab, its filter empty.
+::mainWnd *shownWindow()
+{
+    ::mainWnd *window = ::mainWnd::instance();
+    window->resize(1280, 800);
+    window->show();
+    window->filterEF()->clear();
+    window->infoTabs()->setValue(tabSwitch::layoutTab);
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// Shows the Messages tab and lets the window paint it.
+void showMessagesTab(::mainWnd *window)
+{
+    window->infoTabs()->setValue(tabSwitch::messagesTab);
+    window->repaint();
+    QCoreApplication::processEvents();
+}
+
+// One iteration is the Messages tab shown from the Layout tab; going back is not timed.
+void BM_ShowTab(benchmark::State &state)
+{
+    makeHugeRequest(int(state.range(0)));
+    ::mainWnd *window = shownWindow();
+    showMessagesTab(window); // the headers worked out once, as after the first showing
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->infoTabs()->setValue(tabSwitch::layoutTab);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        showMessagesTab(window);
+    }
+    state.counters["rows"] = double(window->messagesLst()->topLevelItemCount());
+}
+
+// The same, each time with the huge request as a map just read holds it: its headers not yet worked out.
+void BM_ShowTabFirstTime(benchmark::State &state)
+{
+    MessageRef huge = makeHugeRequest(int(state.range(0)));
+    ::mainWnd *window = shownWindow();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->infoTabs()->setValue(tabSwitch::layoutTab);
+        auto read = std::make_shared<messageTemplate>(*huge);
+        mailMethods::messages.replace(mailMethods::messages.indexOf(huge), read);
+        huge = read;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        showMessagesTab(window);
+    }
+}
+
+// One iteration is one letter of "2007" typed on the shown Messages tab, the list painted; the field is
+// emptied, untimed, before the first letter.
+void BM_HugeSubjectFilterLetter(benchmark::State &state)
+{
+    makeHugeRequest(int(state.range(0)));
+    ::mainWnd *window = shownWindow();
+    showMessagesTab(window);
+    QLineEdit *filter = window->filterEF();
+    qsizetype letter = 0;
+    for (auto _ : state) {
+        if (letter == kHugeTyped.size()) {
+            state.PauseTiming();
+            filter->clear();
+            QCoreApplication::processEvents();
+            letter = 0;
+            state.ResumeTiming();
+        }
+        filter->insert(kHugeTyped.mid(letter++, 1));
+        window->repaint();
+        QCoreApplication::processEvents();
+    }
+    state.counters["rows"] = double(window->messagesLst()->topLevelItemCount());
+}
+
+BENCHMARK(BM_ShowTab)->Unit(benchmark::kMillisecond)->ArgName("MB")->Arg(1)->Arg(40);
+BENCHMARK(BM_ShowTabFirstTime)->Unit(benchmark::kMillisecond)->ArgName("MB")->Arg(1)->Arg(40);
+BENCHMARK(BM_HugeSubjectFilterLetter)->Unit(benchmark::kMillisecond)->ArgName("MB")->Arg(1)->Arg(40);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "document/documentview.h"
 #include "document/loadedflags.h"
+#include "document/mapindex.h"
 #include "document/mapreader.h"
 #include "document/mapwriter.h"
 #include "document/protectedline.h"
@@ -10,7 +11,6 @@
 #include "document/typeentry.h"
 #include "document/typelists.h"
 #include "document/uiservices.h"
-#include "document/mapindex.h"
 #include "editor/gridvalues.h"
 #include "strings/localization.h"
 
@@ -41,12 +41,13 @@ QString requestedTitle(const messageTemplate &message)
 {
     if (!message.completedDate.isEmpty())
         return QString();
-    const QString subject = mailMethods::getHeaderField(message.headers, u"Subject");
+    // A view: a subject of megabytes is not copied for the few characters of its title.
+    const QStringView subject = mailMethods::headerFieldView(message.headers, u"Subject");
     const qsizetype first = subject.indexOf(u':');
     if (first < 0)
         return QStringLiteral(""); // no second field: it names the empty title
     const qsizetype second = subject.indexOf(u':', first + 1);
-    return subject.mid(first + 1, second < 0 ? -1 : second - first - 1);
+    return subject.mid(first + 1, second < 0 ? -1 : second - first - 1).toString();
 }
 
 void applyDocument(const MapDocument &document, DocumentView &view)

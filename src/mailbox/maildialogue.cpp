@@ -200,9 +200,7 @@ void MailDialogue::dataAvailable()
     else if (keyword == u"NOMAIL")
         popQuit(localization::kMainMessageComm10());
     else if (keyword == u"QUIT" && gUsingPop)
-        popQuit(mailQty > 1 ? localization::fillPlaceholders(localization::kMainMessageComm16(),
-                                                             {{u'X', QString::number(mailQty)}})
-                            : localization::kMainMessageComm17());
+        popQuit(popEndText());
     else
         (this->*(gUsingPop ? stage->pop : stage->smtp))();
 }

@@ -9,7 +9,7 @@ class MailView;
 class QTcpSocket;
 
 // The help-request mailbox's two dialogues with mail servers over the window's one TCP socket: the
-// fetch, which logs in to the map's POP3 mailbox, retrieves every message into mailMethods::messages,
+// fetch, which logs in to the map's POP3 mailbox, retrieves the messages into mailMethods::messages,
 // deletes them on the server and logs off; and the reply, which mails one composed message over SMTP.
 // Each dialogue is a chain of stages: at each the dialogue has sent one command (at the first, opened
 // the connection) and waits for the reply to it. The working values live in mailMethods.
@@ -18,6 +18,12 @@ class QTcpSocket;
 // would split a command are refused before anything is sent. The time-out counts silence: any data
 // from the server starts its period again. A reply larger than maxReplyBytes ends the dialogue before
 // anything is deleted. Every ending shows its text in the status and leaves the socket closed.
+//
+// A fetch takes at most maxMessages messages and at most maxFetchBytes of them in all, counted as their
+// replies came: the message that would take it past the bytes is read but not kept, and stays on the
+// server, unless it is the first. It deletes only the messages it took, logs off and says that more wait;
+// the next fetch takes the next ones. maxFetchBytes is at least maxReplyBytes, so that the first message
+// of a fetch is bound by the reply bound alone.
 class MailDialogue
 {
   public:
@@ -44,11 +50,16 @@ class MailDialogue
 
     static constexpr int kTimeoutMilliseconds = 60000;
     static constexpr qsizetype kMaxReplyBytes = qsizetype(50) * 1024 * 1024;
+    static constexpr int kMaxMessages = 1000;
+    static constexpr qsizetype kMaxFetchBytes = qsizetype(200) * 1024 * 1024;
 
-    // The ports the dialogues connect to, the largest reply taken, and the clock of the reply's Date.
+    // The ports the dialogues connect to, the largest reply taken, the most one fetch takes, and the
+    // clock of the reply's Date.
     quint16 pop3Port = 110;
     quint16 smtpPort = 25;
     qsizetype maxReplyBytes = kMaxReplyBytes;
+    int maxMessages = kMaxMessages;
+    qsizetype maxFetchBytes = kMaxFetchBytes;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 
   private:
@@ -67,8 +78,10 @@ class MailDialogue
     void popPass();
     void popStat();
     void popRetr(qsizetype searchFrom);
+    void popDeleteTaken();
     void popDele();
     void popQuit(const QString &endText);
+    QString popEndText() const;
 
     void smtpConnect();
     void smtpHelo();

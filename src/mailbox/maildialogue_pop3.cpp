@@ -1,5 +1,5 @@
-// The fetch's steps: log in with USER and PASS, count the messages with STAT, retrieve each with RETR,
-// delete each with DELE, and log off with QUIT.
+// The fetch's steps: log in with USER and PASS, count the messages with STAT, retrieve those the fetch
+// takes with RETR, delete each of them with DELE, and log off with QUIT.
 
 #include "mailbox/maildialogue.h"
 
@@ -17,7 +17,7 @@ namespace
 QString progress(const QString &text)
 {
     return localization::fillPlaceholders(
-        text, {{u'X', QString::number(mailIndex)}, {u'Y', QString::number(mailQty)}});
+        text, {{u'X', QString::number(mailIndex)}, {u'Y', QString::number(mailTaken)}});
 }
 
 // The message count of a STAT reply: its second blank-separated field read from its leading digits.
@@ -73,6 +73,8 @@ void MailDialogue::popStat()
         changeStage(QStringLiteral("NOMAIL"), QStringLiteral("QUIT"), QString());
         return;
     }
+    mailTaken = std::min(mailQty, std::max(1, maxMessages));
+    gFetchedBytes = 0;
     mailIndex = 1;
     changeStage(QStringLiteral("RETR"), QStringLiteral("RETR ") + QString::number(mailIndex),
                 progress(localization::kMainMessageComm08()));
@@ -86,12 +88,27 @@ void MailDialogue::popRetr(qsizetype searchFrom)
     const qsizetype end = gBuffer.indexOf("\r\n.\r\n", searchFrom);
     if (end < 0)
         return;
-    saveMail(QByteArrayView(gBuffer).first(end + 5));
+    const QByteArrayView reply = QByteArrayView(gBuffer).first(end + 5);
+    // A message that would take the fetch over its bound stays on the server for the next fetch.
+    if (mailIndex > 1 && reply.size() > maxFetchBytes - gFetchedBytes) {
+        mailTaken = mailIndex - 1;
+        popDeleteTaken();
+        return;
+    }
+    saveMail(reply);
+    gFetchedBytes += reply.size();
     ++mailIndex;
-    if (mailIndex <= mailQty) {
+    if (mailIndex <= mailTaken)
         changeStage(QStringLiteral("RETR"), QStringLiteral("RETR ") + QString::number(mailIndex),
                     progress(localization::kMainMessageComm08()));
-    } else if (gDeleteMsg) {
+    else
+        popDeleteTaken();
+}
+
+// Every message taken is in the document before the first DELE: only those are deleted.
+void MailDialogue::popDeleteTaken()
+{
+    if (gDeleteMsg) {
         mailIndex = 1;
         changeStage(QStringLiteral("DELE"), QStringLiteral("DELE ") + QString::number(mailIndex),
                     progress(localization::kMainMessageComm09()));
@@ -105,11 +122,21 @@ void MailDialogue::popDele()
     if (!popPositive() || !completeLine())
         return;
     ++mailIndex;
-    if (mailIndex <= mailQty)
+    if (mailIndex <= mailTaken)
         changeStage(QStringLiteral("DELE"), QStringLiteral("DELE ") + QString::number(mailIndex),
                     progress(localization::kMainMessageComm09()));
     else
         changeStage(QStringLiteral("QUIT"), QStringLiteral("QUIT"), QString());
+}
+
+// The count of the messages taken; when the server holds more, the text says that they wait there.
+QString MailDialogue::popEndText() const
+{
+    const QString taken = QString::number(mailTaken);
+    if (mailTaken < mailQty)
+        return localization::fillPlaceholders(localization::kMainMessageComm25(), {{u'X', taken}});
+    return mailTaken > 1 ? localization::fillPlaceholders(localization::kMainMessageComm16(), {{u'X', taken}})
+                         : localization::kMainMessageComm17();
 }
 
 // The server removes what DELE marked only when it agrees to QUIT: a refusal is its error, not a count.

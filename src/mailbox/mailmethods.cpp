@@ -5,9 +5,12 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QTimeZone>
+#include <optional>
 
-namespace mailMethods {
+namespace mailMethods
+{
 
 QList<MessageRef> messages;
 bool gGetMessages = false;
@@ -24,6 +27,8 @@ bool gDialogueRunning = false;
 QString crlf = QStringLiteral("\r\n");
 int mailQty = 0;
 int mailIndex = 0;
+int mailTaken = 0;
+qsizetype gFetchedBytes = 0;
 bool gDeleteMsg = false;
 QString toUser;
 QString fromUser;
@@ -44,7 +49,8 @@ void resetMailbox()
     gBuffer.clear();
     gDialogueRunning = false;
     crlf = QStringLiteral("\r\n");
-    mailQty = mailIndex = 0;
+    mailQty = mailIndex = mailTaken = 0;
+    gFetchedBytes = 0;
     gDeleteMsg = false;
     toUser.clear();
     fromUser.clear();
@@ -52,7 +58,8 @@ void resetMailbox()
     smtpContents.clear();
 }
 
-namespace {
+namespace
+{
 QStringView trimBlanksAndTabs(QStringView text)
 {
     qsizetype start = 0, end = text.size();
@@ -64,7 +71,7 @@ QStringView trimBlanksAndTabs(QStringView text)
 }
 } // namespace
 
-QString getHeaderField(QStringView block, QStringView name)
+QStringView headerFieldView(QStringView block, QStringView name)
 {
     qsizetype start = 0;
     while (start <= block.size()) {
@@ -74,17 +81,24 @@ QString getHeaderField(QStringView block, QStringView name)
         const QStringView line = block.mid(start, end - start);
         const qsizetype colon = line.indexOf(u':');
         if (colon >= 0 && vantor::sameText(line.left(colon), name))
-            return trimBlanksAndTabs(line.mid(colon + 1)).toString();
+            return trimBlanksAndTabs(line.mid(colon + 1));
         start = end + 1;
     }
-    return QString();
+    return QStringView();
+}
+
+QString getHeaderField(QStringView block, QStringView name)
+{
+    return headerFieldView(block, name).toString();
 }
 
 } // namespace mailMethods
 
-namespace mailMethods {
+namespace mailMethods
+{
 
-namespace {
+namespace
+{
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTerminator = QStringLiteral("\r\n.\r\n");
 
@@ -115,56 +129,155 @@ QString unfold(const QString &block)
     return replacedAll(text, u"\r\t", u" ");
 }
 
+namespace
+{
+
+// A part's lines with CR LF made CR, in one pass and in place, and the "." the server doubled at the start
+// of a line undone. firstLine says whether the part's first line was stuffed too (the status line never
+// is). No line end stays after the last line.
+QString cutLines(QString text, bool firstLine)
+{
+    QChar *out = text.data();
+    const QChar *in = out;
+    const QChar *const end = in + text.size();
+    bool lineStart = firstLine;
+    while (in < end) {
+        if (lineStart && *in == u'.') {
+            ++in;
+            lineStart = false;
+            continue;
+        }
+        lineStart = false;
+        if (*in == u'\r' && in + 1 < end && in[1] == u'\n') {
+            *out++ = u'\r';
+            in += 2;
+            lineStart = true;
+        } else {
+            *out++ = *in++;
+        }
+    }
+    text.truncate(out - text.constData());
+    if (text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
+}
+
+// The reply's two parts: everything before the terminating line, ending with the line end of the last
+// line, cut at the first blank line. A reply without one is all headers.
+template <typename Text>
+std::pair<Text, Text> replyParts(Text reply, const Text &terminator, const Text &blank)
+{
+    if (reply.endsWith(terminator))
+        reply.chop(3);
+    const qsizetype at = reply.indexOf(blank);
+    if (at < 0)
+        return {reply, Text()};
+    return {reply.first(at + 2), reply.sliced(at + 4)};
+}
+
+void appendRequest(const QString &headers, const QString &body)
+{
+    auto message = std::make_shared<messageTemplate>();
+    messages.append(message);
+    message->contents = cutLines(body, true);
+    message->headers = unfold(cutLines(headers, false));
+    message->newMessage = true;
+    message->id = vantor::numberText(globalCode::randomFraction() * 1000000000.0);
+}
+
+// The charset parameter of a Content-Type value, unquoted; empty when it names none. Parameters are
+// separated by ";" outside quotes; a value ends at a blank, a tab or a comment.
+QByteArray charsetParameter(QStringView contentType)
+{
+    qsizetype start = contentType.indexOf(u';');
+    while (start >= 0 && start < contentType.size()) {
+        ++start;
+        qsizetype end = start;
+        bool quoted = false;
+        for (; end < contentType.size() && (quoted || contentType[end] != u';'); ++end)
+            if (contentType[end] == u'"')
+                quoted = !quoted;
+        const QStringView parameter = contentType.sliced(start, end - start);
+        const qsizetype equals = parameter.indexOf(u'=');
+        if (equals > 0 && vantor::sameText(parameter.first(equals).trimmed(), u"charset")) {
+            QStringView value = parameter.sliced(equals + 1).trimmed();
+            if (value.startsWith(u'"')) {
+                value = value.sliced(1);
+                const qsizetype close = value.indexOf(u'"');
+                if (close >= 0)
+                    value = value.first(close);
+            } else {
+                qsizetype stop = 0;
+                while (stop < value.size() && value[stop] != u' ' && value[stop] != u'\t' &&
+                       value[stop] != u'(')
+                    ++stop;
+                value = value.first(stop);
+            }
+            return value.trimmed().toLatin1();
+        }
+        start = end;
+    }
+    return QByteArray();
+}
+
+// The charset a message's Content-Type header names, from its header bytes.
+QByteArray namedCharset(QByteArrayView headers)
+{
+    // As Latin-1 every byte is one character, so the names and parameters read as they were sent.
+    const QString block = unfold(QString::fromLatin1(headers));
+    return charsetParameter(getHeaderField(block, u"Content-Type"));
+}
+
+// A decoder for a named charset that this build knows and that writes ASCII as ASCII, as every charset
+// of a message whose lines end with CR LF bytes does; nothing for any other name.
+std::optional<QStringDecoder> namedDecoder(const QByteArray &charset)
+{
+    if (charset.isEmpty())
+        return std::nullopt;
+    const auto flags = QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
+    QStringDecoder probe(charset.constData(), flags);
+    if (!probe.isValid())
+        return std::nullopt;
+    QByteArray ascii = "\t\r\n";
+    for (char c = 0x20; c < 0x7F; ++c)
+        ascii += c;
+    const QString read = probe.decode(ascii);
+    if (probe.hasError() || read != QLatin1StringView(ascii))
+        return std::nullopt;
+    return QStringDecoder(charset.constData(), flags);
+}
+
+// A part's bytes as text: in the named charset when the part is valid in it, else as UTF-8 when it is
+// valid UTF-8, else as Latin-1, which takes every byte as it is. No byte becomes a replacement character.
+QString partText(QByteArrayView bytes, std::optional<QStringDecoder> named)
+{
+    if (named) {
+        QString text = named->decode(bytes);
+        if (!named->hasError())
+            return text;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+} // namespace
+
 void saveMail(const QString &reply)
 {
-    saveMail(QByteArrayView(reply.toUtf8()));
+    const auto [headers, body] =
+        replyParts(QStringView(reply), QStringView(kTerminator), QStringView(u"\r\n\r\n"));
+    appendRequest(headers.toString(), body.toString());
 }
 
 void saveMail(QByteArrayView reply)
 {
-    // Everything before the terminating line, ending with the line end of the last line.
-    if (reply.endsWith("\r\n.\r\n"))
-        reply.chop(3);
-    const qsizetype blank = reply.indexOf("\r\n\r\n");
-    QByteArrayView headers = blank >= 0 ? reply.first(blank + 2) : reply;
-    QByteArrayView body = blank >= 0 ? reply.sliced(blank + 4) : QByteArrayView();
-
-    // One pass over each part, in place: a line end becomes CR, and the "." the server doubled at the
-    // start of a line loses its double. firstLine says whether the part's first line was stuffed too
-    // (the status line never is).
-    const auto cut = [](QByteArrayView bytes, bool firstLine) {
-        QString text = QString::fromUtf8(bytes);
-        QChar *out = text.data();
-        const QChar *in = out;
-        const QChar *const end = in + text.size();
-        bool lineStart = firstLine;
-        while (in < end) {
-            if (lineStart && *in == u'.') {
-                ++in;
-                lineStart = false;
-                continue;
-            }
-            lineStart = false;
-            if (*in == u'\r' && in + 1 < end && in[1] == u'\n') {
-                *out++ = u'\r';
-                in += 2;
-                lineStart = true;
-            } else {
-                *out++ = *in++;
-            }
-        }
-        text.truncate(out - text.constData());
-        if (text.endsWith(u'\r'))
-            text.chop(1);
-        return text;
-    };
-
-    auto message = std::make_shared<messageTemplate>();
-    messages.append(message);
-    message->contents = cut(body, true);
-    message->headers = unfold(cut(headers, false));
-    message->newMessage = true;
-    message->id = vantor::numberText(globalCode::randomFraction() * 1000000000.0);
+    const auto [headers, body] = replyParts(reply, QByteArrayView("\r\n.\r\n"), QByteArrayView("\r\n\r\n"));
+    const QByteArray charset = namedCharset(headers);
+    appendRequest(partText(headers, namedDecoder(charset)), partText(body, namedDecoder(charset)));
 }
 
 bool breaksCommand(QStringView text)
@@ -229,7 +342,8 @@ MessageRef findRequest(const QString &id)
     return nullptr;
 }
 
-namespace {
+namespace
+{
 
 bool isAscii(const QString &text)
 {

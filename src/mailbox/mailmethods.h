@@ -14,12 +14,13 @@ using MessageRef = std::shared_ptr<messageTemplate>;
 
 // The help-request mailbox's state: the open map's requests and mail account, and the working values
 // of the one mail dialogue that can run at a time. Touched only on the event-loop thread.
-namespace mailMethods {
+namespace mailMethods
+{
 
 // Stored with the map
-extern QList<MessageRef> messages;  // in file order, then arrival order
+extern QList<MessageRef> messages; // in file order, then arrival order
 extern bool gGetMessages;
-extern QString gServer;       // POP3 host
+extern QString gServer; // POP3 host
 extern QString gLogin;
 extern QString gPassword;
 extern QString gSMTP;         // SMTP host
@@ -30,8 +31,10 @@ extern QString gStage;
 extern bool gUsingPop;
 extern QByteArray gBuffer; // bytes as the server sent them
 extern QString crlf;
-extern int mailQty;
-extern int mailIndex;
+extern int mailQty;             // the messages the server holds, as STAT counts them
+extern int mailIndex;           // the message being retrieved or deleted, from 1
+extern int mailTaken;           // the messages this fetch takes: retrieves, then deletes, from 1 on
+extern qsizetype gFetchedBytes; // the bytes of the messages this fetch took
 extern bool gDeleteMsg;
 extern QString toUser;
 extern QString fromUser;
@@ -49,7 +52,11 @@ void resetMailbox();
 // as the header block; the body with its dot-stuffing undone; both with CR line ends and no line end
 // after the last line. A reply without a blank line is all headers and no body.
 void saveMail(const QString &reply);
-// The same, from the reply's bytes as the server sent them, UTF-8.
+// The same, from the reply's bytes as the server sent them. Each part, the headers and the body, is read
+// in the charset that the message's Content-Type header names when this build knows it and the part is
+// valid in it; else as UTF-8 when the part is valid UTF-8; else as Latin-1, which takes every byte as it
+// is. No byte that arrived becomes a replacement character. Encoded words ("=?ISO-8859-1?Q?...?=") are
+// kept as they were sent, as every other header text is.
 void saveMail(QByteArrayView reply);
 
 // The block with CR LF turned into CR and folded lines joined: a CR followed by a blank or a tab
@@ -59,6 +66,8 @@ QString unfold(const QString &block);
 // The trimmed value of the first line of a CR-separated header block whose name (the text before its
 // first ":", untrimmed) equals name without regard to case; empty when no line matches.
 QString getHeaderField(QStringView block, QStringView name);
+// The same value as a view into the block, which a value of many megabytes is not copied out of.
+QStringView headerFieldView(QStringView block, QStringView name);
 
 // Whether a text holds a CR, an LF or a NUL, any of which would end or split a command on the wire.
 bool breaksCommand(QStringView text);

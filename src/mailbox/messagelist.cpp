@@ -1,5 +1,7 @@
 #include "mailbox/messagelist.h"
 
+#include "mailbox/messagefilter.h"
+
 #include <QDateTime>
 
 namespace
@@ -28,33 +30,43 @@ QString MessageList::requestDate(const QString &dateValue)
     return mailMethods::completionDate(date.date());
 }
 
+QString MessageList::cellText(QStringView text)
+{
+    if (text.size() > kMaxCellCharacters)
+        text = text.first(text[kMaxCellCharacters - 1].isHighSurrogate() ? kMaxCellCharacters - 1
+                                                                         : kMaxCellCharacters);
+    return kBlanks + oneLine(text.toString());
+}
+
 MessageList::Parsed MessageList::parse(const QString &headers)
 {
     ++blocksParsed_;
     Parsed parsed;
     parsed.headers = headers;
-    parsed.folded = headers.toCaseFolded();
-    parsed.requestedOn = kBlanks + oneLine(requestDate(mailMethods::getHeaderField(headers, u"Date")));
+    // A value longer than a cell is no date: it shows as the text it is, cut.
+    const QStringView date = mailMethods::headerFieldView(headers, u"Date");
+    parsed.requestedOn =
+        date.size() > kMaxCellCharacters ? cellText(date) : cellText(requestDate(date.toString()));
 
-    const QString from = mailMethods::getHeaderField(headers, u"From");
+    const QStringView from = mailMethods::headerFieldView(headers, u"From");
     const qsizetype angle = from.indexOf(u'<');
-    parsed.requestedBy = kBlanks + oneLine(angle < 0 ? from : from.left(angle));
+    parsed.requestedBy = cellText(angle < 0 ? from : from.left(angle));
 
-    const QString subject = mailMethods::getHeaderField(headers, u"Subject");
+    const QStringView subject = mailMethods::headerFieldView(headers, u"Subject");
     const qsizetype first = subject.indexOf(u':');
-    QString forItem;
+    QStringView forItem;
     if (first >= 0) {
         const qsizetype second = subject.indexOf(u':', first + 1);
         forItem = second < 0 ? subject.mid(first + 1) : subject.mid(first + 1, second - first - 1);
     }
-    parsed.requestedFor = kBlanks + oneLine(forItem);
-    parsed.subject = kBlanks + oneLine(first < 0 ? subject : subject.left(first));
+    parsed.requestedFor = cellText(forItem);
+    parsed.subject = cellText(first < 0 ? subject : subject.left(first));
     return parsed;
 }
 
 QList<MessageList::Row> MessageList::rows(const QList<MessageRef> &messages, const QString &filter)
 {
-    const QString folded = filter.toCaseFolded();
+    const MessageFilter search(filter);
     // Requests gone since the last call are forgotten once the count tells that some are.
     if (parsed_.size() > messages.size()) {
         QHash<const messageTemplate *, Parsed> kept;
@@ -78,7 +90,7 @@ QList<MessageList::Row> MessageList::rows(const QList<MessageRef> &messages, con
             *known = parse(message->headers);
         const Parsed &parsed = *known;
 
-        if (!folded.isEmpty() && !parsed.folded.contains(folded))
+        if (!search.foundIn(parsed.headers))
             continue;
         Row &row = listed.emplace_back();
         row.message = message;
@@ -88,8 +100,8 @@ QList<MessageList::Row> MessageList::rows(const QList<MessageRef> &messages, con
         row.cells[requestedForColumn] = parsed.requestedFor;
         row.cells[subjectColumn] = parsed.subject;
         if (!message->completedDate.isEmpty()) {
-            row.cells[completedOnColumn] = kBlanks + oneLine(message->completedDate);
-            row.cells[completedByColumn] = kBlanks + oneLine(message->completedBy);
+            row.cells[completedOnColumn] = cellText(message->completedDate);
+            row.cells[completedByColumn] = cellText(message->completedBy);
             row.picture = Picture::completed;
         } else if (message->newMessage) {
             row.picture = Picture::newRequest;

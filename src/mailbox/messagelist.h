@@ -9,9 +9,9 @@
 #include <array>
 
 // The Messages tab's list worked out from the requests: which requests a filter lets through and the
-// cells and picture of each one's row. The header cells and a case-folded copy of the header block are
-// worked out once per request and kept, so that typing a filter only searches; a request whose header
-// block changed, or that is gone, is worked out again or forgotten at the next rows().
+// cells and picture of each one's row. The header cells are worked out once per request and kept, so that
+// typing a filter only searches; a request whose header block changed, or that is gone, is worked out
+// again or forgotten at the next rows().
 class MessageList
 {
   public:
@@ -36,8 +36,12 @@ class MessageList
 
     // The rows of the requests, in their order, whose header block (status line and every header as
     // stored) holds filter without regard to case; every request for an empty filter. Texts from the
-    // request show on one line: line ends and other control characters become blanks.
+    // request show on one line: line ends and other control characters become blanks. A cell shows at
+    // most the first kMaxCellCharacters of its text after its two blanks: a list lays out a cell's whole
+    // text each time it paints it.
     QList<Row> rows(const QList<MessageRef> &messages, const QString &filter);
+
+    static constexpr qsizetype kMaxCellCharacters = 1000;
 
     // How many header blocks have been worked out since the list was made.
     qsizetype blocksParsed() const { return blocksParsed_; }
@@ -47,11 +51,13 @@ class MessageList
     static QString requestDate(const QString &dateValue);
     // The text with line ends and control characters made blanks.
     static QString oneLine(QString text);
+    // A cell's text: two blanks and, on one line, at most the first kMaxCellCharacters of the text, a
+    // character written as two UTF-16 units never cut in half.
+    static QString cellText(QStringView text);
 
   private:
     struct Parsed {
         QString headers; // as worked out from, to tell a changed block
-        QString folded;
         QString requestedOn;
         QString requestedBy;
         QString requestedFor;

@@ -21,8 +21,8 @@
 // - kDialogMsg21 is the default map file name, kDialogMsg22 the preferences file name.
 //
 // Texts holding placeholders that the caller fills in (see placeholders.h): kMainLayoutStatic26 and
-// kMainMessageComm08/09 ("X", "Y"), kMainMessageComm16 and 19 ("X"), kMainMessageComm20 ("#", "%", "*"),
-// kDialogMsg46 ("X", "Y").
+// kMainMessageComm08/09 ("X", "Y"), kMainMessageComm16, 19 and 25 ("X"), kMainMessageComm20 ("#", "%",
+// "*"), kDialogMsg46 ("X", "Y").
 
 // FAMILY(family, list): every family with the list macro of its texts.
 #define VANTOR_LOCALIZATION_FAMILIES(FAMILY)                                                                 \
@@ -195,10 +195,11 @@
     TEXT(kMainMessageComm18, "Message sent.")                                                                \
     TEXT(kMainMessageComm19, "There was an error in the mail process (at X).")                               \
     TEXT(kMainMessageComm20, "The requested item, sent on #, has been completed today (%) by *.")            \
-    TEXT(kMainMessageComm21, "Original Request:")                                                           \
-    TEXT(kMainMessageComm22, "The mail account holds a line break or a null character.")                    \
-    TEXT(kMainMessageComm23, "The reply was not sent: its recipient is not one mail address.")              \
-    TEXT(kMainMessageComm24, "Error: The mail server sent a reply larger than 50 MB.")
+    TEXT(kMainMessageComm21, "Original Request:")                                                            \
+    TEXT(kMainMessageComm22, "The mail account holds a line break or a null character.")                     \
+    TEXT(kMainMessageComm23, "The reply was not sent: its recipient is not one mail address.")               \
+    TEXT(kMainMessageComm24, "Error: The mail server sent a reply larger than 50 MB.")                       \
+    TEXT(kMainMessageComm25, "You have X new messages; more wait.")
 
 #define VANTOR_TEXTS_kButton(TEXT)                                                                           \
     TEXT(kButtonAdd, "Add")                                                                                  \

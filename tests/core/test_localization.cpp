@@ -180,6 +180,7 @@ const ExpectedText kMainMessageComm[] = {
     EXPECTED(kMainMessageComm22, "The mail account holds a line break or a null character."),
     EXPECTED(kMainMessageComm23, "The reply was not sent: its recipient is not one mail address."),
     EXPECTED(kMainMessageComm24, "Error: The mail server sent a reply larger than 50 MB."),
+    EXPECTED(kMainMessageComm25, "You have X new messages; more wait."),
 };
 
 const ExpectedText kButton[] = {
@@ -320,7 +321,7 @@ const ExpectedFamily families[] = {
     {"kMainSoftwareStatic", 3, expected::kMainSoftwareStatic},
     {"kMainStatsStatic", 13, expected::kMainStatsStatic},
     {"kMainMessageStatic", 7, expected::kMainMessageStatic},
-    {"kMainMessageComm", 24, expected::kMainMessageComm},
+    {"kMainMessageComm", 25, expected::kMainMessageComm},
     {"kButton", 15, expected::kButton},
     {"kWndTitle", 12, expected::kWndTitle},
     {"kSupportWnd", 37, expected::kSupportWnd},
@@ -336,7 +337,7 @@ QString keyOf(const char *name)
 TEST(Localization, EveryFamilyHoldsExactlyItsTextsWithTheirEnglishDefaults)
 {
     const auto table = localization::allTexts();
-    EXPECT_EQ(table.size(), 224u);
+    EXPECT_EQ(table.size(), 225u);
 
     qsizetype next = 0; // the table lists the families in this order, each as one run
     for (const ExpectedFamily &family : families) {

@@ -244,6 +244,86 @@ TEST_F(MailFetchTest, AnOversizeReplyEndsTheFetchAndDeletesNothing)
     EXPECT_EQ(messages.size(), 1);
 }
 
+// A server that announces more messages than one fetch takes: the first 1,000 are retrieved, only those
+// are deleted, and the fetch logs off saying that more wait.
+TEST_F(MailFetchTest, AFetchTakesAtMostAThousandMessagesAndDeletesOnlyThose)
+{
+    EXPECT_EQ(dialogue.maxMessages, 1000);
+    dialogue.initializePOP();
+    logIn();
+    peer.send("+OK 2147483647 4294967295\r\n");
+    for (int i = 1; i <= 1000; ++i) {
+        ASSERT_EQ(peer.nextLine(), "RETR " + QByteArray::number(i));
+        peer.send("+OK\r\nSubject: Request " + QByteArray::number(i) + ":PC-1\r\n\r\nx\r\n.\r\n");
+    }
+    EXPECT_EQ(view.statuses[4], "Getting mail message: 1 of 1000");
+    for (int i = 1; i <= 1000; ++i) {
+        ASSERT_EQ(peer.nextLine(), "DELE " + QByteArray::number(i));
+        // Every message deleted is in the document.
+        ASSERT_EQ(messages.size(), 1000);
+        peer.send("+OK\r\n");
+    }
+    EXPECT_EQ(peer.nextLine(), "QUIT");
+    peer.send("+OK bye\r\n");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "You have 1000 new messages; more wait.");
+    EXPECT_TRUE(view.statuses.contains("Deleting mail message: 1000 of 1000"));
+    EXPECT_TRUE(peer.staysQuiet());
+    ASSERT_EQ(messages.size(), 1000);
+    EXPECT_EQ(getHeaderField(messages.last()->headers, u"Subject"), "Request 1000:PC-1");
+}
+
+// The bytes a fetch takes are bound too (200 MB in the program; a few hundred bytes here): the message
+// that would take it over the bound stays on the server, with those after it, and is not deleted.
+TEST_F(MailFetchTest, AFetchTakesAtMostItsBytesAndLeavesTheRestForTheNextFetch)
+{
+    EXPECT_EQ(dialogue.maxFetchBytes, 200 * 1024 * 1024);
+    const qsizetype size = kMessage1.size();
+    dialogue.maxFetchBytes = 3 * size; // the third message just fits
+    dialogue.initializePOP();
+    logIn();
+    peer.send("+OK 5 900\r\n");
+    for (const char *expected : {"RETR 1", "RETR 2", "RETR 3", "RETR 4"}) {
+        EXPECT_EQ(peer.nextLine(), expected);
+        peer.send(kMessage1);
+    }
+    for (const char *expected : {"DELE 1", "DELE 2", "DELE 3"}) {
+        EXPECT_EQ(peer.nextLine(), expected);
+        peer.send("+OK\r\n");
+    }
+    EXPECT_EQ(peer.nextLine(), "QUIT");
+    peer.send("+OK\r\n");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "You have 3 new messages; more wait.");
+    EXPECT_TRUE(view.statuses.contains("Deleting mail message: 3 of 3"));
+    EXPECT_EQ(messages.size(), 3);
+    EXPECT_EQ(gFetchedBytes, 3 * size);
+
+    // The next fetch takes the next ones, its bytes counted afresh.
+    ScriptedMailPeer next(kPassword);
+    dialogue.pop3Port = next.port();
+    dialogue.initializePOP();
+    ASSERT_TRUE(next.waitConnected());
+    for (const char *expected : {"USER vuz", "PASS (the password)", "STAT"}) {
+        next.send("+OK\r\n");
+        EXPECT_EQ(next.nextLine(), expected);
+    }
+    next.send("+OK 2 900\r\n");
+    for (const char *expected : {"RETR 1", "RETR 2"}) {
+        EXPECT_EQ(next.nextLine(), expected);
+        next.send(kMessage1);
+    }
+    for (const char *expected : {"DELE 1", "DELE 2"}) {
+        EXPECT_EQ(next.nextLine(), expected);
+        next.send("+OK\r\n");
+    }
+    EXPECT_EQ(next.nextLine(), "QUIT");
+    next.send("+OK\r\n");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "You have 2 new messages.");
+    EXPECT_EQ(messages.size(), 5);
+}
+
 TEST_F(MailFetchTest, AFloodWithoutALineEndEndsTheFetch)
 {
     EXPECT_EQ(dialogue.maxReplyBytes, 50 * 1024 * 1024);

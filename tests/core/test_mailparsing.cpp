@@ -3,6 +3,8 @@
 
 #include "document/randomsource.h"
 #include "mailbox/mailmethods.h"
+#include "mailbox/messagelist.h"
+#include "mailbox/requestcompletion.h"
 #include "qtprinters.h"
 #include "scopedtranslator.h"
 #include "scriptedmailpeer.h"
@@ -59,6 +61,124 @@ TEST_F(MailParsingTest, ARetrReplyIsCutIntoHeaderBlockAndBody)
         EXPECT_TRUE(messages[0]->newMessage);
         EXPECT_TRUE(messages[0]->completedDate.isEmpty() && messages[0]->completedBy.isEmpty());
     }
+}
+
+// The bytes of a fetched message are read in the charset its Content-Type names, else as UTF-8 when they
+// are valid UTF-8, else as Latin-1: the header block and the body each keep every character that came,
+// and no byte becomes a replacement mark.
+TEST_F(MailParsingTest, AFetchedMessageIsReadInItsCharsetAndKeepsEveryByte)
+{
+    const QString grusse = QStringLiteral("Gr\u00FC\u00DFe aus K\u00F6ln.");
+    const struct {
+        const char *name;
+        QByteArray headers; // after the status line, each ended by CR LF
+        QByteArray body;
+        QString subject;
+        QString contents;
+    } cases[] = {
+        {"ISO-8859-1 named",
+         "Content-Type: text/plain; charset=ISO-8859-1\r\nSubject: Gr\xFC\xDF"
+         "e:PC-7\r\n",
+         "Gr\xFC\xDF"
+         "e aus K\xF6ln.\r\n",
+         u"Gr\u00FC\u00DF"
+         "e:PC-7"_qs,
+         grusse},
+        // Named, the charset wins over bytes that would also read as UTF-8.
+        {"ISO-8859-1 named, UTF-8-looking bytes", "Content-Type: text/plain; charset=iso-8859-1\r\n",
+         "\xC3\xBC\r\n", "", u"\u00C3\u00BC"_qs},
+        {"windows-1252 named",
+         "Subject: \x93Jam\x94:PC-7\r\nContent-Type: text/plain; charset=windows-1252\r\n",
+         "\x80 5 \x96 K\xF6ln\r\n", u"\u201CJam\u201D:PC-7"_qs, u"\u20AC 5 \u2013 K\u00F6ln"_qs},
+        {"UTF-8 named",
+         "Content-Type: text/plain; charset=UTF-8\r\nSubject: Gr\xC3\xBC\xC3\x9F"
+         "e\r\n",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e aus K\xC3\xB6ln.\r\n",
+         u"Gr\u00FC\u00DF"
+         "e"_qs,
+         grusse},
+        {"none named, valid UTF-8", "Subject: K\xC3\xB6ln \xE2\x82\xAC\r\n", "\xF0\x9F\x96\xA8 jam\r\n",
+         u"K\u00F6ln \u20AC"_qs, u"\U0001F5A8 jam"_qs},
+        {"none named, invalid UTF-8: Latin-1",
+         "Subject: Gr\xFC\xDF"
+         "e\r\n",
+         "Gr\xFC\xDF"
+         "e aus K\xF6ln.\r\n",
+         u"Gr\u00FC\u00DF"
+         "e"_qs,
+         grusse},
+        // A UTF-8 sequence cut at the end is no UTF-8.
+        {"none named, cut UTF-8: Latin-1", "", "K\xC3\r\n", "", u"K\u00C3"_qs},
+        {"UTF-8 named, invalid bytes: Latin-1", "Content-Type: text/plain; charset=utf-8\r\n",
+         "Gr\xFC\xDF"
+         "e aus K\xF6ln.\r\n",
+         "", grusse},
+        {"unknown name, Latin-1 bytes", "Content-Type: text/plain; charset=x-vantor-unknown\r\n",
+         "K\xF6ln\r\n", "", u"K\u00F6ln"_qs},
+        {"unknown name, UTF-8 bytes", "Content-Type: text/plain; charset=x-vantor-unknown\r\n",
+         "K\xC3\xB6ln\r\n", "", u"K\u00F6ln"_qs},
+        // A charset whose ASCII is not ASCII cannot be the charset of lines ended by CR LF bytes.
+        {"UTF-16 named: not taken", "Content-Type: text/plain; charset=UTF-16\r\n", "K\xF6ln\r\n", "",
+         u"K\u00F6ln"_qs},
+        {"quoted parameter", "Content-Type: text/plain; charset=\"windows-1252\"; format=flowed\r\n",
+         "\x80\r\n", "", u"\u20AC"_qs},
+        {"case of name, parameter and value", "CONTENT-TYPE: TEXT/PLAIN; CHARSET=WINDOWS-1252\r\n",
+         "\x80\r\n", "", u"\u20AC"_qs},
+        {"folded, among other parameters, with a comment",
+         "content-type: text/plain; format=flowed;\r\n\tCharset = windows-1252 (Western); delsp=yes\r\n",
+         "\x80\r\n", "", u"\u20AC"_qs},
+        // A parameter that only ends in "charset" is another parameter.
+        {"other parameter", "Content-Type: text/plain; x-charset=windows-1252\r\n", "\x80\r\n", "",
+         u"\u0080"_qs},
+        // Encoded words stay as they were sent, as every header does; the raw bytes around them are read in
+        // the charset.
+        {"encoded word kept",
+         "Content-Type: text/plain; charset=ISO-8859-1\r\n"
+         "Subject: =?ISO-8859-1?Q?Gr=FC=DFe?= \xFC:PC-7\r\n",
+         "x\r\n", u"=?ISO-8859-1?Q?Gr=FC=DFe?= \u00FC:PC-7"_qs, u"x"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        saveMail(QByteArrayView("+OK\r\n" + c.headers + "\r\n" + c.body + ".\r\n"));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(getHeaderField(messages[0]->headers, u"Subject"), c.subject);
+        EXPECT_EQ(messages[0]->contents, c.contents);
+        EXPECT_FALSE(messages[0]->headers.contains(QChar::ReplacementCharacter));
+        EXPECT_FALSE(messages[0]->contents.contains(QChar::ReplacementCharacter));
+    }
+}
+
+// The Subject cell, the text and the reply's quoted request of a Latin-1 message show what was sent.
+TEST_F(MailParsingTest, ALatin1RequestShowsAndIsQuotedWithItsCharacters)
+{
+    gReplyAddress = QStringLiteral("help@example.org");
+    saveMail(QByteArrayView("+OK\r\nFrom: Vud <vud@example.org>\r\nSubject: Gr\xFC\xDF"
+                            "e:PC-7\r\n"
+                            "Content-Type: text/plain; charset=ISO-8859-1\r\n\r\nGr\xFC\xDF"
+                            "e aus K\xF6ln.\r\n.\r\n"));
+    ASSERT_EQ(messages.size(), 1);
+    MessageList list;
+    const QList<MessageList::Row> rows = list.rows(messages, QString());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].cells[MessageList::subjectColumn], u"  Gr\u00FC\u00DF"
+                                                         "e"_qs);
+    EXPECT_EQ(messages[0]->contents, u"Gr\u00FC\u00DF"
+                                     "e aus K\u00F6ln."_qs);
+
+    ASSERT_TRUE(
+        stampAndCompose({messages[0]->id, "04/02/2007", rows[0].cells[MessageList::subjectColumn].trimmed()},
+                        QStringLiteral("Ann"), QDate(2010, 1, 5)));
+    EXPECT_TRUE(smtpContents.endsWith(u"\r\nGr\u00FC\u00DF"
+                                      "e aus K\u00F6ln."_qs))
+        << smtpContents.toStdString();
+    const QByteArray wire = replyMessage(fromUser, toUser, smtpSubject, smtpContents,
+                                         QDateTime(QDate(2010, 1, 5), QTime(9, 0), QTimeZone::utc()),
+                                         QStringLiteral("<1@example.org>"));
+    EXPECT_TRUE(wire.contains("\r\nGr\xC3\xBC\xC3\x9F"
+                              "e aus K\xC3\xB6ln.\r\n.\r\n"))
+        << wire.toStdString();
 }
 
 TEST_F(MailParsingTest, EachSavedMessageIsANewRecordWithARandomId)

@@ -60,6 +60,35 @@ TEST(MessageListTest, TheCellsComeFromTheDateFromAndSubjectHeaders)
     }
 }
 
+// A cell shows at most the first 1,000 characters of its text, on one line, however long the header:
+// the list lays out a cell's whole text each time it paints it. The filter still searches all of it.
+TEST(MessageListTest, ACellShowsAtMostAThousandCharactersOfOneLine)
+{
+    const QString lines = QStringLiteral("Jam\tnow\n").repeated(2000); // 16,000 characters
+    const QString shown = "  " + MessageList::oneLine(lines.left(1000));
+    // A character of two UTF-16 units at the cut is left out whole.
+    const QString faces = QString(999, u'x') + QStringLiteral("\U0001F5A8").repeated(10);
+    auto message = request("From: " + lines + "\rSubject: " + lines + ":" + faces + ":x\rDate: " + lines +
+                           "\rX-Tail: findme");
+    message->completedDate = lines;
+    message->completedBy = faces;
+    MessageList list;
+    const QList<MessageList::Row> rows = list.rows({message}, QStringLiteral("FINDME"));
+    ASSERT_EQ(rows.size(), 1);
+    for (const int column : {MessageList::requestedOnColumn, MessageList::requestedByColumn,
+                             MessageList::subjectColumn, MessageList::completedOnColumn}) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(rows[0].cells[column], shown);
+    }
+    for (const int column : {MessageList::requestedForColumn, MessageList::completedByColumn}) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(rows[0].cells[column], "  " + QString(999, u'x'));
+    }
+    // A cell of exactly 1,000 characters shows whole.
+    EXPECT_EQ(cellsOf("Subject: " + QString(1000, u'y'))[MessageList::subjectColumn],
+              "  " + QString(1000, u'y'));
+}
+
 TEST(MessageListTest, ANewRequestOpenOneAndCompletedOneShowTheirPicturesAndCompletion)
 {
     auto fresh = request("Subject: a:PC-1", "1");
@@ -114,6 +143,57 @@ TEST(MessageListTest, TheFilterSearchesTheWholeHeaderBlockWithoutRegardToCase)
     }
     EXPECT_TRUE(list.rows({}, QStringLiteral("pc1")).isEmpty());
     EXPECT_TRUE(list.rows({}, QString()).isEmpty());
+}
+
+// The filter finds what the case-folded block would hold, without folding a copy of it: characters that
+// fold to another (the Kelvin sign to k, the long s to s), letters beyond the first plane, matches across
+// the stretches the search passes over at once, at the start and at the very end.
+TEST(MessageListTest, TheFilterFindsExactlyWhatTheCaseFoldedBlockHolds)
+{
+    const QString filler = QString(61, u'x');
+    const QStringList texts = {
+        u"Subject: \u212Aelvin"_qs,
+        u"Subject: Ma\u017Fs"_qs,
+        u"Subject: \U00010400\U00010428 desk"_qs, // a Deseret capital and small letter
+        "Subject: " + filler + "PrInTeR",         // across the 64th unit
+        "Printer" + filler + filler + "JAM",
+        u"\u0398\u03D1\u03F4\u03B8 \u0399\u0345\u1FBE"_qs,          // theta and iota in every form
+        QStringLiteral("a") + QChar(0xD800) + u'b' + QChar(0xDC00), // lone halves
+        QString(),
+    };
+    const QStringList filters = {
+        "k",
+        "KELVIN",
+        u"\u212A"_qs,
+        "s",
+        "mass",
+        u"MA\u017F"_qs,
+        u"\U00010428\U00010400"_qs,
+        "desk",
+        "printer",
+        "xP",
+        "rjam",
+        "jam",
+        "jamx",
+        u"\u03B8\u03B8\u03B8\u03B8"_qs,
+        u"\u03B9\u03B9\u03B9"_qs,
+        "a",
+        "b",
+        "subject:",
+        "x",
+        u"\u00DF"_qs,
+    };
+    for (const QString &text : texts)
+        for (const QString &filter : filters) {
+            SCOPED_TRACE((text.left(20) + " / " + filter).toStdString());
+            MessageList list;
+            const bool listed = list.rows({request(text)}, filter).size() == 1;
+            EXPECT_EQ(listed, text.toCaseFolded().contains(filter.toCaseFolded()));
+        }
+    // Both ways round: the filter's case does not matter either.
+    MessageList list;
+    EXPECT_EQ(list.rows({request(u"Subject: \u212Aelvin"_qs)}, "kelvin").size(), 1);
+    EXPECT_EQ(list.rows({request("Subject: Kelvin")}, u"\u212Aelvin"_qs).size(), 1);
 }
 
 TEST(MessageListTest, EachHeaderBlockIsWorkedOutOnceUntilItChanges)

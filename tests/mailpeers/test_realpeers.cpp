@@ -120,6 +120,39 @@ TEST_F(RealPeersTest, AFetchBringsTheMailboxIntoTheDocumentAndEmptiesIt)
     EXPECT_EQ(messages.size(), 3);
 }
 
+// A real server numbers and deletes as the fetch expects when a fetch takes only part of the mailbox, and
+// messages in ISO-8859-1 and UTF-8 keep their characters.
+TEST_F(RealPeersTest, AFetchBoundToTwoMessagesLeavesTheThirdForTheNextAndKeepsTheCharacters)
+{
+    deliver("1.latin1", "From: vud@example.org\r\nSubject: Gr\xFC\xDF"
+                        "e:PC-7\r\n"
+                        "Content-Type: text/plain; charset=ISO-8859-1\r\n\r\nGr\xFC\xDF"
+                        "e aus K\xF6ln.\r\n");
+    deliver("2.utf8", "From: vud@example.org\r\nSubject: K\xC3\xB6ln:PC-8\r\n"
+                      "Content-Type: text/plain; charset=UTF-8\r\n\r\nK\xC3\xB6ln \xE2\x82\xAC\r\n");
+    deliver("3.plain", "From: vud@example.org\r\nSubject: Plain:PC-9\r\n\r\nx\r\n");
+    dialogue.maxMessages = 2;
+    dialogue.getMailAction();
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "You have 2 new messages; more wait.");
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(messagesOnServer(), 1);
+
+    dialogue.getMailAction();
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "You have 1 new message.");
+    EXPECT_EQ(messagesOnServer(), 0);
+    QHash<QString, QString> contents;
+    for (const MessageRef &message : messages)
+        contents.insert(getHeaderField(message->headers, u"Subject"), message->contents);
+    EXPECT_EQ(contents, (QHash<QString, QString>{{u"Gr\u00FC\u00DF"
+                                                  "e:PC-7"_qs,
+                                                  u"Gr\u00FC\u00DF"
+                                                  "e aus K\u00F6ln."_qs},
+                                                 {u"K\u00F6ln:PC-8"_qs, u"K\u00F6ln \u20AC"_qs},
+                                                 {"Plain:PC-9", "x"}}));
+}
+
 TEST_F(RealPeersTest, AWrongPasswordEndsTheFetchWithTheServersWordsAndKeepsTheMailbox)
 {
     deliver("1.kept", "Subject: Kept:PC-1\r\n\r\nx\r\n");

@@ -101,7 +101,7 @@ TEST_F(HardwareListTest, EnteringTheTabListsEveryItemByTitleWithTheCheckedGroups
     EXPECT_EQ(column(1), QStringList({"link title", "network device title", "other title", "printer title",
                                       "workstation title"}));
     EXPECT_EQ(column(0), QStringList({"105", "102", "104", "103", "101"}));
-    EXPECT_EQ(column(2), QStringList({"link", "network device", "other", "printer", "workstation"}));
+    EXPECT_EQ(column(2), QStringList({"Link", "Network Device", "Other", "Printer", "Workstation"}));
     EXPECT_EQ(list->cellText(rowOf(printer), 3), "Dell");
     EXPECT_EQ(list->cellText(rowOf(printer), 5), "desk" + vantor::kLineBreakMarker + "window");
     EXPECT_EQ(list->cellText(rowOf(printer), 4), " spaced ");
@@ -118,6 +118,32 @@ TEST_F(HardwareListTest, EnteringTheTabListsEveryItemByTitleWithTheCheckedGroups
     EXPECT_EQ(list->topLevelItemCount(), 6);
     checkGroups(false, false, false, false, false);
     EXPECT_EQ(headings(), QStringList({"", "Item"}));
+}
+
+TEST_F(HardwareListTest, TheTypeColumnNamesEachKindOneWayAndAnEditKeepsTheStoredKeyword)
+{
+    // Items made new take the kind as the defaults spell it; the side panel writes the keyword.
+    item(net)->itemType = "Workstation";
+    item(printer)->itemType = "WORKSTATION";
+    item(other)->itemType = "workstation";
+    w->infoTabs()->setValue(1);
+    for (int i : {net, printer, other})
+        EXPECT_EQ(list->cellText(rowOf(i), 2), "Workstation");
+
+    edit(rowOf(net), 1, "Renamed", rowOf(printer), 4);
+    QLineEdit *field = editor(rowOf(printer), 4);
+    ASSERT_TRUE(field);
+    QTest::keyClicks(field, "Linux");
+    pressReturn(field);
+    EXPECT_EQ(item(net)->itemTitle, "Renamed");
+    EXPECT_EQ(item(printer)->system, "Linux");
+    EXPECT_EQ(item(net)->itemType, "Workstation");
+    EXPECT_EQ(item(printer)->itemType, "WORKSTATION");
+    EXPECT_EQ(list->cellText(rowOf(net), 2), "Workstation");
+
+    // Sorting by the column sorts by the names it shows.
+    pressHeading(2);
+    EXPECT_EQ(column(2), QStringList({"Link", "Workstation", "Workstation", "Workstation", "Workstation"}));
 }
 
 TEST_F(HardwareListTest, EverySortKeepsEachRowWithItsItem)

@@ -1,14 +1,15 @@
 // The Hardware tab on a big map, every column group shown (23 columns):
 //
 // - HardwareFill: the rebuild that every switch to the tab runs: the old rows removed, one row per item
-//   made and put in as one batch with the list's drawing held, the rows sorted by title.
-// - HardwareAddressSort: a press on the IP Address heading of a freshly built list: every address cell
-//   rewritten padded, the rows sorted, every cell rewritten plain.
+//   made and put in as one batch with the list's drawing held, the rows sorted by title, each column
+//   sized to its heading and its texts.
+// - HardwareAddressSort: a press on the IP Address heading of a freshly built list, laid out and drawn:
+//   every address cell rewritten padded, the rows sorted, every cell rewritten plain.
 //
 // Each runs for 1,250, 2,500 and 5,000 items, so that the growth with the number of items shows.
 
-#include "inventory/ui/hardwaretable.h"
 #include "benchmap.h"
+#include "inventory/ui/hardwaretable.h"
 #include "mainwindow/listbox.h"
 
 #include <QApplication>
@@ -106,6 +107,8 @@ void HardwareAddressSort(benchmark::State &state)
         for (qsizetype c = 0; c < shown.table.columns().size(); ++c)
             if (shown.table.columns()[c].addressSort)
                 address = int(c);
+        // The list laid out and drawn, as it is by the time the user presses a heading.
+        QCoreApplication::processEvents();
         state.ResumeTiming();
         shown.table.headerPressed(address);
         QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "inventory/hardwarecolumns.h"
 
+#include "properties/panelrules.h"
 #include "strings/localization.h"
 
 namespace hardwareColumns
@@ -20,6 +21,7 @@ Column column(Group group, QString (*heading)(), QString T::*field, bool editabl
     made.editable = editable;
     made.masked = field == &T::password;
     made.addressSort = field == &T::ipAddress;
+    made.kindName = field == &T::itemType;
     return made;
 }
 
@@ -93,7 +95,15 @@ QString rowKey(const itemTemplate &item)
 
 QString cellText(const itemTemplate &item, const Column &column)
 {
-    return column.field ? item.*column.field : rowKey(item);
+    if (!column.field)
+        return rowKey(item);
+    const QString &stored = item.*column.field;
+    if (column.kindName) {
+        const panelRules::Kind kind = panelRules::kindOf(stored);
+        if (kind != panelRules::Kind::none)
+            return panelRules::kindName(kind);
+    }
+    return stored;
 }
 
 } // namespace hardwareColumns

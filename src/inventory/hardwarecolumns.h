@@ -8,7 +8,7 @@
 
 // The columns of the hardware list: which item fields each column group shows, in what order, under
 // which heading, and which columns take an in-place edit. The list holds no data of its own: every cell
-// is an item field's text exactly as stored.
+// is an item field's text exactly as stored, but the item's kind, which shows by its display name.
 namespace hardwareColumns
 {
 
@@ -35,6 +35,9 @@ struct Column {
     bool masked = false;
     // The column sorts by the dotted octets of an address as numbers.
     bool addressSort = false;
+    // The cell shows the kind the field names by its one display name, however the keyword is spelled; a
+    // text that names no kind shows as it stands. The column is never edited, so the keyword stays as stored.
+    bool kindName = false;
 };
 
 // The columns a group adds, in order; the key and Item groups have one column each.
@@ -51,7 +54,7 @@ QStringList headings(const QList<Column> &columns);
 QString rowKey(const itemTemplate &item);
 
 // The text an item's row shows in a column: the field as stored, no trimming or formatting; the key
-// column shows the row key.
+// column shows the row key, the kind column the kind's display name.
 QString cellText(const itemTemplate &item, const Column &column);
 
 } // namespace hardwareColumns

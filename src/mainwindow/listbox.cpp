@@ -7,8 +7,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -92,6 +94,7 @@ ListBox::ListBox(int columns, QWidget *parent) : QTreeWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
     setItemDelegate(new CellDelegate(this));
@@ -133,6 +136,32 @@ ListBox::~ListBox()
 void ListBox::setColumnWidths(const QString &widths)
 {
     columnWidths_ = widths;
+    fitted_.clear();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    applyColumnWidths();
+}
+
+void ListBox::fitColumnsToText(int cap)
+{
+    // The columns the width text makes 0 wide stay hidden; the others show while they are measured, since
+    // a hidden heading measures nothing. Taken at a room wide enough that no shared or percent width
+    // comes to 0 only because the list is narrow now.
+    constexpr int kAnyRoom = 100000;
+    const QList<int> byText = textWidths(kAnyRoom);
+    for (int column = 0; column < columnCount(); ++column)
+        setColumnHidden(column, byText[column] == 0);
+    const QList<int> cells = widestCells();
+    QList<columnFit::Measure> measured(columnCount());
+    for (int column = 0; column < columnCount(); ++column) {
+        measured[column].hidden = byText[column] == 0;
+        if (!measured[column].hidden) {
+            measured[column].heading = isHeaderHidden() ? 0 : header()->sectionSizeHint(column);
+            measured[column].widestCell = cells[column];
+        }
+    }
+    fitted_ = measured;
+    fitCap_ = cap;
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     applyColumnWidths();
 }
 
@@ -400,10 +429,75 @@ void ListBox::mousePressEvent(QMouseEvent *event)
     }
 }
 
-void ListBox::applyColumnWidths()
+bool ListBox::viewportEvent(QEvent *event)
+{
+    // The rows' room changes with the scroll bars too, not only with the list's size.
+    if (event->type() == QEvent::Resize && !fitted_.isEmpty())
+        applyColumnWidths();
+    return QTreeWidget::viewportEvent(event);
+}
+
+QList<int> ListBox::widestCells() const
 {
     const int columns = columnCount();
-    const int room = viewport()->width();
+    QList<int> widest(columns, 0);
+    QList<qreal> estimate(columns, 0);
+    QList<const QTreeWidgetItem *> widestItem(columns, nullptr);
+    // A text's width as the sum of its characters' advances, each measured once: measuring every text
+    // whole would cost a big list's rebuild several times over. Kerning only ever narrows a text a
+    // little, and the widest text found is measured whole as well.
+    const QFontMetricsF metrics(font());
+    QHash<char16_t, qreal> advances;
+    const auto advanceOf = [&](QChar ch) {
+        auto known = advances.constFind(ch.unicode());
+        if (known == advances.cend())
+            known = advances.insert(ch.unicode(), metrics.horizontalAdvance(ch));
+        return *known;
+    };
+    const auto textWidth = [&](const QString &text) {
+        qreal sum = 0;
+        for (QChar ch : text) {
+            if (ch.isSurrogate())
+                return metrics.horizontalAdvance(text);
+            sum += advanceOf(ch);
+        }
+        return sum;
+    };
+    for (QTreeWidgetItemIterator at(const_cast<ListBox *>(this)); *at; ++at) {
+        const QTreeWidgetItem *item = *at;
+        for (int column = 0; column < columns; ++column) {
+            if (isColumnHidden(column))
+                continue;
+            const qreal width = textWidth(item->text(column));
+            if (width > estimate[column] || !widestItem[column]) {
+                estimate[column] = width;
+                widestItem[column] = item;
+            }
+        }
+    }
+    // As a cell draws its text: a margin each side, and the tree's indent in the column that holds it.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int treeColumn = treePosition() >= 0 ? treePosition() : header()->logicalIndex(0);
+    for (int column = 0; column < columns; ++column) {
+        const QTreeWidgetItem *item = widestItem[column];
+        if (!item)
+            continue;
+        const qreal whole = std::max(estimate[column], metrics.horizontalAdvance(item->text(column)));
+        int indent = 0;
+        if (column == treeColumn) {
+            int depth = isHierarchical() ? 1 : 0;
+            for (const QTreeWidgetItem *up = item->parent(); up; up = up->parent())
+                ++depth;
+            indent = depth * indentation();
+        }
+        widest[column] = int(std::ceil(whole)) + 2 * margin + indent;
+    }
+    return widest;
+}
+
+QList<int> ListBox::textWidths(int room) const
+{
+    const int columns = columnCount();
     const QStringList parts = columnWidths_.split(u',');
     QList<int> widths(columns, -1);
     int given = 0;
@@ -419,11 +513,21 @@ void ListBox::applyColumnWidths()
         given += widths[column];
     }
     const int share = open > 0 ? std::max(0, room - given) / open : 0;
-    for (int column = 0; column < columns; ++column) {
-        const int width = widths[column] < 0 ? share : widths[column];
-        setColumnHidden(column, width == 0);
-        if (width > 0)
-            setColumnWidth(column, width);
+    for (int column = 0; column < columns; ++column)
+        if (widths[column] < 0)
+            widths[column] = share;
+    return widths;
+}
+
+void ListBox::applyColumnWidths()
+{
+    const int room = viewport()->width();
+    const QList<int> widths =
+        fitted_.size() == columnCount() ? columnFit::widths(fitted_, fitCap_, room) : textWidths(room);
+    for (int column = 0; column < columnCount(); ++column) {
+        setColumnHidden(column, widths[column] == 0);
+        if (widths[column] > 0)
+            setColumnWidth(column, widths[column]);
     }
 }
 

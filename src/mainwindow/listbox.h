@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/columnfit.h"
+
 #include <QPersistentModelIndex>
 #include <QTreeWidget>
 #include <functional>
@@ -22,8 +24,14 @@ class ListBox : public QTreeWidget
     // The view's model outlives the list's own members and clears its rows as the view goes.
     ~ListBox() override;
 
+    // Also ends a fit to the texts: the width text alone sizes the columns again.
     void setColumnWidths(const QString &widths);
     QString columnWidths() const { return columnWidths_; }
+    // Sizes each column that the width text shows to its heading and its widest cell, as they are now
+    // (a cell counts at most cap pixels wide), and shares the room they leave among them; while they are
+    // wider than the list, a horizontal scroll bar shows. The fit holds through resizes until the next
+    // fit or width text.
+    void fitColumnsToText(int cap);
     void setHeadingRow(bool shown);
     bool hasHeadingRow() const { return !isHeaderHidden(); }
     void setHierarchical(bool hierarchical);
@@ -39,6 +47,9 @@ class ListBox : public QTreeWidget
     // Sorts the rows by a column as a click on its heading does when no handler takes it: a second
     // click on the sorted heading turns the direction round.
     void sortByHeading(int column);
+    // Lays the rows out again once, when they are next drawn or asked for, and not for each cell changed
+    // before then: a cell changed in a laid-out list measures its row again.
+    void deferRowLayout() { scheduleDelayedItemsLayout(); }
     // Whether the user may widen or narrow this one column.
     void setColumnResizable(int column, bool resizable);
 
@@ -91,6 +102,7 @@ class ListBox : public QTreeWidget
 
   protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -102,12 +114,19 @@ class ListBox : public QTreeWidget
     // Counts the rows of the top-level rows from an index down again when they are next asked for.
     void forgetRowsFrom(int topLevel);
     void rowsChanged(const QModelIndex &parent, int first);
+    // The widths the width text gives the columns in a list room wide; 0 for a hidden column.
+    QList<int> textWidths(int room) const;
     void applyColumnWidths();
+    // The widest text of each column's cells, a cell's margins and indent included; hidden columns 0.
+    QList<int> widestCells() const;
     void headingClicked(int column);
 
     class CellDelegate;
 
     QString columnWidths_;
+    // What the columns measured at the last fit to their texts; empty while the width text sizes them.
+    QList<columnFit::Measure> fitted_;
+    int fitCap_ = 0;
     int sortedColumn_ = -1;
     int maskedColumn_ = -1;
     // Editors open only on editCell; a click's editor opens once the list has handled the click.

@@ -18,6 +18,7 @@
 #include "mainwindow/localizemainwnd.h"
 #include "mainwindow/mapviewfit.h"
 #include "mainwindow/tabpanel.h"
+#include "mainwindow/windowplacement.h"
 #include "strings/localization.h"
 
 #include <QCheckBox>
@@ -31,11 +32,13 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QWindow>
 
 namespace
 {
@@ -279,7 +282,39 @@ void mainWnd::setTitle(const QString &title)
 
 void mainWnd::setLeft(int left)
 {
-    move(left, y());
+    keepFrameOnScreen(QPoint(left, frameGeometry().top()));
+}
+
+void mainWnd::keepFrameOnScreen(QPoint wanted)
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return;
+    // Around the content area: the window manager's frame, then the menu bar inside the window.
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QRect area(content_->mapTo(this, QPoint()), content_->size());
+    const QMargins margins(inner.left() - frame.left() + area.left(), inner.top() - frame.top() + area.top(),
+                           frame.right() - inner.right() + width() - 1 - area.right(),
+                           frame.bottom() - inner.bottom() + height() - 1 - area.bottom());
+    const windowPlacement::Placement placed = windowPlacement::place(
+        wanted, area.size(), margins, content_->minimumSize(), shown->availableGeometry());
+    if (placed.content != area.size())
+        resizeContent(placed.content);
+    // The widget knows its place at once; the window system is told that the position names the frame's
+    // corner, so that a window manager framing the window later puts the title bar there, not above it.
+    move(placed.frame);
+    if (QWindow *handle = windowHandle())
+        handle->setFramePosition(placed.frame);
+    const bool framed = windowHandle() && !windowHandle()->frameMargins().isNull();
+    placeWhenFramed_ = framed ? std::nullopt : std::optional<QPoint>(wanted);
+}
+
+void mainWnd::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (placeWhenFramed_ && windowHandle() && !windowHandle()->frameMargins().isNull())
+        keepFrameOnScreen(*placeWhenFramed_);
 }
 
 void mainWnd::fillTypePopup(TypePopup popup, const QStringList &names, bool selectOther)

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QSize>
 #include <memory>
+#include <optional>
 
 class BevelButton;
 class Canvas;
@@ -475,6 +476,7 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     QString trimString(const QString &text, int width);
@@ -533,11 +535,18 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     void anchor(QWidget *control, Qt::Edges edges);
     void applyAnchors(QSize from, QSize to);
     void contentResized(QSize size);
+    // Places the window so that its whole frame, title bar included, lies within its screen's available
+    // area, as near to wanted (the frame's top-left corner) as that allows, made smaller when the frame is
+    // larger than the area. Until the window manager has framed the window its frame is not known: the
+    // placement is made again, once, when it is.
+    void keepFrameOnScreen(QPoint wanted);
 
     QWidget *content_ = nullptr;
     QSize laidOutSize_;
     bool closed_ = false;
     bool opened_ = false;
+    // Where the frame was wanted while its size was not known yet.
+    std::optional<QPoint> placeWhenFramed_;
 
     struct Anchored {
         QWidget *control;

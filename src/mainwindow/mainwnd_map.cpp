@@ -67,6 +67,7 @@ void mainWnd::fitToPage(QSize window, QSize maximum, QSize canvas)
     const QSize frame = size() - contentSize();
     setMaximumSize((maximum + frame).expandedTo(minimumSize()));
     resizeContent(window);
+    keepFrameOnScreen(frameGeometry().topLeft());
     drawingCanvas_->resize(canvas);
     // The page may have changed where the window's size has not: the scroll bars are fitted either way.
     Event_Resized();

@@ -72,14 +72,30 @@ Kind kindOf(const QString &itemType)
     return Kind::none;
 }
 
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::workstation:
+        return localization::kMainLayoutPop01();
+    case Kind::networkDevice:
+        return localization::kMainLayoutPop02();
+    case Kind::printer:
+        return localization::kMainLayoutPop03();
+    case Kind::other:
+        return localization::kMainLayoutPop04();
+    case Kind::link:
+        return localization::kMainLayoutPop05();
+    case Kind::none:
+        break;
+    }
+    return QString();
+}
+
 Kind kindOfPopupText(const QString &text)
 {
-    const QString texts[] = {localization::kMainLayoutPop01(), localization::kMainLayoutPop02(),
-                             localization::kMainLayoutPop03(), localization::kMainLayoutPop04(),
-                             localization::kMainLayoutPop05()};
-    for (int i = 0; i < 5; ++i)
-        if (vantor::sameText(text, texts[i]))
-            return kKinds[i];
+    for (Kind kind : kKinds)
+        if (vantor::sameText(text, kindName(kind)))
+            return kind;
     return Kind::none;
 }
 

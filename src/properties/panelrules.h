@@ -28,6 +28,8 @@ enum class Kind { workstation, networkDevice, printer, other, link, none };
 QString kindKey(Kind kind);
 // The kind an item's itemType names, without regard to case.
 Kind kindOf(const QString &itemType);
+// The kind's one display name, the interface text its row of the kind popup shows; empty for none.
+QString kindName(Kind kind);
 // The kind a row of the kind popup names by its interface text, without regard to case.
 Kind kindOfPopupText(const QString &text);
 // The kind popup's row of a kind: 0 to 3, 5 for link (row 4 is the separator); -1 for none.

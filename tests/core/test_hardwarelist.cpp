@@ -7,6 +7,7 @@
 #include "inventory/addresssort.h"
 #include "inventory/hardwarecolumns.h"
 #include "inventory/hardwareedit.h"
+#include "scopedtranslator.h"
 
 #include <algorithm>
 
@@ -153,7 +154,7 @@ TEST(HardwareColumns, OnlyThePasswordIsMaskedAndOnlyTheAddressSortsAsAnAddress)
     }
 }
 
-TEST(HardwareColumns, CellsShowTheFieldsExactlyAsStored)
+TEST(HardwareColumns, CellsShowTheFieldsExactlyAsStoredButTheKind)
 {
     T item;
     item.itemID = 4711;
@@ -168,12 +169,50 @@ TEST(HardwareColumns, CellsShowTheFieldsExactlyAsStored)
         cells << hardwareColumns::cellText(item, column);
     EXPECT_EQ(cells[0], "4711");
     EXPECT_EQ(cells[1], "  Front desk ");
-    EXPECT_EQ(cells[2], "WorkStation");
+    EXPECT_EQ(cells[2], "Workstation");
+    EXPECT_EQ(item.itemType, "WorkStation");
     EXPECT_EQ(cells[5], "first" + vantor::kLineBreakMarker + "second");
     EXPECT_EQ(cells.indexOf("010.001.002.003"), 8);
     EXPECT_EQ(cells.indexOf("s3cr\u00e9t"), 14);
     item.itemID = -3;
     EXPECT_EQ(hardwareColumns::rowKey(item), "-3");
+}
+
+TEST(HardwareColumns, TheTypeCellShowsEachKindByItsOneName)
+{
+    const Column type = hardwareColumns::columnsFor(groups(true, false, false, false, false)).at(2);
+    const struct {
+        QString stored, shown;
+    } cases[] = {
+        {"workstation", "Workstation"},
+        {"Workstation", "Workstation"},
+        {"WORKSTATION", "Workstation"},
+        {"network device", "Network Device"},
+        {"Network DEVICE", "Network Device"},
+        {"printer", "Printer"},
+        {"Printer", "Printer"},
+        {"other", "Other"},
+        {"link", "Link"},
+        {"LINK", "Link"},
+        // Texts that name no kind show as they are.
+        {"scanner", "scanner"},
+        {" workstation", " workstation"},
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        T item;
+        item.itemType = c.stored;
+        EXPECT_EQ(hardwareColumns::cellText(item, type), c.shown);
+    }
+
+    // The name is the interface text of the language in use.
+    const ScopedTranslator french([](const QString &key) {
+        return key == "localization.kMainLayoutPop01" ? QStringLiteral("Poste de travail") : QString();
+    });
+    T item;
+    item.itemType = "workstation";
+    EXPECT_EQ(hardwareColumns::cellText(item, type), "Poste de travail");
 }
 
 TEST(AddressSort, BothFormsReadFourFieldsByTheirLeadingNumbers)

@@ -7,6 +7,7 @@
 #include "panelfixture.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 
 namespace
@@ -60,13 +61,16 @@ class HardwareListTest : public PanelTest
 
     void pressHeading(int c)
     {
+        list->scrollTo(list->indexFromItem(list->itemAtRow(0), c));
         QHeaderView *header = list->header();
         const QPoint at(header->sectionViewportPosition(c) + header->sectionSize(c) / 2,
                         header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     }
+    // Clicks a cell, scrolled into view first as the user would.
     void click(int row, int c)
     {
+        list->scrollTo(list->indexFromItem(list->itemAtRow(row), c));
         const QRect cell = list->visualRect(list->indexFromItem(list->itemAtRow(row), c));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     }
@@ -101,7 +105,7 @@ TEST_F(HardwareListTest, EnteringTheTabListsEveryItemByTitleWithTheCheckedGroups
     EXPECT_EQ(column(1), QStringList({"link title", "network device title", "other title", "printer title",
                                       "workstation title"}));
     EXPECT_EQ(column(0), QStringList({"105", "102", "104", "103", "101"}));
-    EXPECT_EQ(column(2), QStringList({"link", "network device", "other", "printer", "workstation"}));
+    EXPECT_EQ(column(2), QStringList({"Link", "Network Device", "Other", "Printer", "Workstation"}));
     EXPECT_EQ(list->cellText(rowOf(printer), 3), "Dell");
     EXPECT_EQ(list->cellText(rowOf(printer), 5), "desk" + vantor::kLineBreakMarker + "window");
     EXPECT_EQ(list->cellText(rowOf(printer), 4), " spaced ");
@@ -118,6 +122,93 @@ TEST_F(HardwareListTest, EnteringTheTabListsEveryItemByTitleWithTheCheckedGroups
     EXPECT_EQ(list->topLevelItemCount(), 6);
     checkGroups(false, false, false, false, false);
     EXPECT_EQ(headings(), QStringList({"", "Item"}));
+}
+
+TEST_F(HardwareListTest, TheTypeColumnNamesEachKindOneWayAndAnEditKeepsTheStoredKeyword)
+{
+    // Items made new take the kind as the defaults spell it; the side panel writes the keyword.
+    item(net)->itemType = "Workstation";
+    item(printer)->itemType = "WORKSTATION";
+    item(other)->itemType = "workstation";
+    w->infoTabs()->setValue(1);
+    for (int i : {net, printer, other})
+        EXPECT_EQ(list->cellText(rowOf(i), 2), "Workstation");
+
+    edit(rowOf(net), 1, "Renamed", rowOf(printer), 4);
+    QLineEdit *field = editor(rowOf(printer), 4);
+    ASSERT_TRUE(field);
+    QTest::keyClicks(field, "Linux");
+    pressReturn(field);
+    EXPECT_EQ(item(net)->itemTitle, "Renamed");
+    EXPECT_EQ(item(printer)->system, "Linux");
+    EXPECT_EQ(item(net)->itemType, "Workstation");
+    EXPECT_EQ(item(printer)->itemType, "WORKSTATION");
+    EXPECT_EQ(list->cellText(rowOf(net), 2), "Workstation");
+
+    // Sorting by the column sorts by the names it shows.
+    pressHeading(2);
+    EXPECT_EQ(column(2), QStringList({"Link", "Workstation", "Workstation", "Workstation", "Workstation"}));
+}
+
+TEST_F(HardwareListTest, HeadingsAndValuesShowWholeAndTheListScrollsWhenTheColumnsAreWider)
+{
+    for (int i = 0; i < 5; ++i) {
+        ItemRef each = item(i);
+        each->workstationModel = "OptiPlex 7090 Tower";
+        each->system = "Debian GNU/Linux 12 (bookworm)";
+        each->systemSerialNumber = QStringLiteral("SN-%1-WWW").arg(i * 7919, 8, 10, QChar(u'0'));
+        each->ram = "16384";
+        each->machineName = QStringLiteral("host%1.office.example.org").arg(i);
+        each->ipAddress = QStringLiteral("192.168.100.%1").arg(200 + i);
+    }
+    // One note far longer than a column should grow for.
+    item(printer)->workstationNotes = QString("Replaced the fuser and the drum. ").repeated(8);
+    w->infoTabs()->setValue(1);
+
+    // Cells and headings are measured as the list draws them: a shown column is at least as wide as that.
+    const auto check = [this](const char *when) {
+        SCOPED_TRACE(when);
+        QCoreApplication::processEvents();
+        QHeaderView *header = list->header();
+        int total = 0;
+        for (int c = 1; c < list->columnCount(); ++c) {
+            SCOPED_TRACE(headings()[c].toStdString());
+            EXPECT_FALSE(list->isColumnHidden(c));
+            const int width = header->sectionSize(c);
+            total += width;
+            EXPECT_GE(width, header->sectionSizeHint(c));
+            for (int r = 0; r < list->topLevelItemCount(); ++r) {
+                const QModelIndex cell = list->indexFromItem(list->itemAtRow(r), c);
+                if (list->itemAtRow(r)->text(c).size() < 100)
+                    EXPECT_GE(width, list->sizeHintForIndex(cell).width()) << r;
+                else
+                    EXPECT_LT(width, list->viewport()->width() / 2) << "a long text is cut";
+            }
+        }
+        return total;
+    };
+
+    // System, Memory and Network: wider than the list, which scrolls to show them all.
+    checkGroups(true, true, false, true, false);
+    int total = check("system, memory, network");
+    EXPECT_GT(total, list->viewport()->width());
+    EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), total - list->viewport()->width());
+
+    // Columns narrower than the list fill it, without a scroll bar.
+    checkGroups(false, false, false, false, false);
+    total = check("item only");
+    EXPECT_EQ(total, list->viewport()->width());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+
+    // System only scrolls in the window as it opens; a window wider by enough shares its room again.
+    checkGroups(true, false, false, false, false);
+    total = check("system");
+    EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
+    w->resizeContent(w->contentSize() + QSize(total - list->viewport()->width() + 40, 0));
+    total = check("system, wider window");
+    EXPECT_EQ(total, list->viewport()->width());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(HardwareListTest, EverySortKeepsEachRowWithItsItem)

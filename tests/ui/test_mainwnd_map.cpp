@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace
@@ -48,6 +49,39 @@ TEST_F(MainWndMapTest, AnOpenedMapIsDrawnAndTheCanvasShowsThePagePicture)
     const QImage shown = w.drawingCanvas()->grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(empty)), QColor(230, 230, 230));
     EXPECT_EQ(shown.pixel(40, 40), gOffscreenGraphics->pixel(40, 40));
+}
+
+TEST_F(MainWndMapTest, TheWholeWindowFrameAndMenuBarIncludedStaysOnTheScreen)
+{
+    mainWnd &w = openMap();
+    const QRect available = w.screen()->availableGeometry();
+    const auto shown = [&] {
+        const QRect frame = w.frameGeometry();
+        return QStringLiteral("%1,%2 %3x%4 on %5x%6")
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(available.width())
+            .arg(available.height())
+            .toStdString();
+    };
+
+    // A page larger than the screen: the window fitted to it, frame and menu bar included.
+    gCurPageWidth = 3000;
+    gCurPageHeight = 3000;
+    w.setItemSize();
+    w.setLeft(10);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(available.contains(w.frameGeometry())) << shown();
+    EXPECT_EQ(w.frameGeometry().left(), 10) << shown();
+
+    // A window above the screen's top edge is brought down, so that its title bar can be reached.
+    w.move(10, available.top() - 40);
+    w.setLeft(10);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(available.contains(w.frameGeometry())) << shown();
+    EXPECT_EQ(w.frameGeometry().left(), 10) << shown();
 }
 
 TEST_F(MainWndMapTest, TheGridSwitchTurnsTheGridAndItsMarkTogether)

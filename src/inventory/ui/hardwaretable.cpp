@@ -5,6 +5,15 @@
 
 using hardwareColumns::Column;
 
+namespace
+{
+
+// A column grows for its texts up to about this many characters: one long note cuts its own cell, not
+// every other column out of sight.
+constexpr int kWidestCellCharacters = 48;
+
+} // namespace
+
 HardwareTable::HardwareTable(ListBox &list) : list_(list) {}
 
 void HardwareTable::fill(const QList<ItemRef> &items, const hardwareColumns::Groups &groups)
@@ -38,9 +47,9 @@ void HardwareTable::fill(const QList<ItemRef> &items, const hardwareColumns::Gro
         rows << row;
     }
     list_.insertTopLevelItems(0, rows);
-    // New columns share the width as the list's width rule gives it; the key column stays hidden.
-    list_.setColumnWidths(list_.columnWidths());
     list_.sortRows(1, Qt::AscendingOrder);
+    // Measured once the heading shows its sort mark; the key column stays hidden by the width text.
+    list_.fitColumnsToText(list_.fontMetrics().averageCharWidth() * kWidestCellCharacters);
     list_.setUpdatesEnabled(true);
 }
 
@@ -52,6 +61,8 @@ bool HardwareTable::headerPressed(int column)
     if (count == 0)
         return true;
     list_.setUpdatesEnabled(false);
+    // Every row is rewritten twice and sorted: laid out once, afterwards.
+    list_.deferRowLayout();
     for (int r = 0; r < count; ++r) {
         QTreeWidgetItem *row = list_.topLevelItem(r);
         row->setText(column, addressSort::paddedAddress(row->text(column)));

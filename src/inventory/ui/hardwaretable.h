@@ -21,7 +21,8 @@ class HardwareTable
 
     // Builds the table again from the items: one row per item in array order (column 0 its key, hidden),
     // the columns of the groups shown, then the rows sorted by title. The rows go in as one batch, with
-    // the list's drawing held until they stand.
+    // the list's drawing held until they stand. Each column is then as wide as its heading and its texts
+    // (up to a limit), and the list scrolls sideways when the columns are wider than it.
     void fill(const QList<ItemRef> &items, const hardwareColumns::Groups &groups);
     const QList<hardwareColumns::Column> &columns() const { return columns_; }
 

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <functional>
 
@@ -20,9 +21,50 @@ namespace
 // The line-break marker as a word of the notes, without its blanks.
 const QString kBreakWord = vantor::kLineBreakMarker.trimmed();
 
+// Draws a word wider than a line from x on, broken between its characters (grapheme clusters): each
+// line takes as many characters as end within rightLimit, and at least one; the lines after the first
+// begin at column. Returns the x after the word's last part and its blank; breaks counts the lines begun.
+int drawBrokenWord(PrintSurface &surface, const QString &word, int x, int column, int rightLimit, int &breaks,
+                   const std::function<int(int)> &baseline)
+{
+    QList<qsizetype> ends; // where each character ends
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary())
+        ends.append(end);
+    qsizetype from = 0;  // where the part for this line begins
+    qsizetype first = 0; // its first character
+    while (first < ends.size()) {
+        const auto fits = [&](qsizetype last) {
+            return x + whole(surface.textWidth(word.mid(from, ends[last] - from))) <= rightLimit;
+        };
+        // Gallop, then halve: a part takes a number of measures that grows with a line's length, never
+        // with the word's.
+        qsizetype good = first, step = 1;
+        while (good + step < ends.size() && fits(good + step)) {
+            good += step;
+            step *= 2;
+        }
+        qsizetype bad = std::min(good + step, ends.size());
+        while (bad - good > 1) {
+            const qsizetype middle = good + (bad - good) / 2;
+            (fits(middle) ? good : bad) = middle;
+        }
+        const QString part = word.mid(from, ends[good] - from);
+        surface.drawText(x, baseline(breaks), part);
+        from = ends[good];
+        first = good + 1;
+        if (first == ends.size())
+            return x + whole(surface.textWidth(part + QLatin1Char(' ')));
+        ++breaks;
+        x = column;
+    }
+    return x;
+}
+
 // Draws text word by word from column on, on the page baselines that baseline gives for line 0, 1 and
-// so on (asked for each word), starting a new line where a word would end beyond rightLimit, and at each
-// line-break word when breaksAtMarker. Returns the lines begun after the first.
+// so on (asked for each part drawn), starting a new line where a word would end beyond rightLimit, and at
+// each line-break word when breaksAtMarker. A word wider than a whole line is broken between its
+// characters, so nothing passes the limit. Returns the lines begun after the first.
 int wrapWords(PrintSurface &surface, const QString &text, int column, int rightLimit, bool breaksAtMarker,
               const std::function<int(int)> &baseline)
 {
@@ -38,9 +80,14 @@ int wrapWords(PrintSurface &surface, const QString &text, int column, int rightL
             x = column;
             continue;
         }
-        if (x + whole(surface.textWidth(word)) > rightLimit) {
+        const int width = whole(surface.textWidth(word));
+        if (x + width > rightLimit) {
             ++breaks;
             x = column;
+        }
+        if (x + width > rightLimit) {
+            x = drawBrokenWord(surface, word, x, column, rightLimit, breaks, baseline);
+            continue;
         }
         surface.drawText(x, baseline(breaks), word);
         x += whole(surface.textWidth(word + QLatin1Char(' ')));

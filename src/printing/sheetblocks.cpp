@@ -3,6 +3,7 @@
 #include "printing/itemsheet.h"
 #include "printing/printsurface.h"
 #include "printing/sheetpages.h"
+#include "printing/textcutter.h"
 #include "printing/wholepoints.h"
 
 #include <QColor>
@@ -123,7 +124,7 @@ int printSheetBlocks(PrintSurface &surface, const itemTemplate &item, const Shee
         surface.setBold(true);
         const int h = surface.textHeight();
         surface.drawText(5, pages.line(y + 10 + (11 + rowsUsed) * h), label);
-        const int column = 5 + whole(surface.textWidth(QStringLiteral("Software: ")));
+        const int column = valueX(surface, 5, QStringLiteral("Software: "), 0);
         surface.setBold(false);
         const int firstRow = 11 + rowsUsed;
         const int breaks = wrapWords(surface, text, column, rightLimit, breaksAtMarker, [&](int line) {
@@ -162,6 +163,7 @@ int printShortSheet(PrintSurface &surface, const itemTemplate &item, const Sheet
     };
     constexpr int kNetworkX = 395;
     constexpr int kNotesLimit = 375;
+    constexpr int kLeftValuesLimit = 385;
     std::optional<SheetPages> endless;
     SheetPages &pages = sheetPages(surface, place, endless);
     // Row n in sheet y; the page y of a row of the columns, which stand on one page.
@@ -171,25 +173,37 @@ int printShortSheet(PrintSurface &surface, const itemTemplate &item, const Sheet
     for (int i = 0; i < 7; ++i)
         surface.drawText(kNetworkX, row(2 + i), QString::fromUtf8(kNetworkRows[i].label));
 
-    int valueX = whole(surface.textWidth(QStringLiteral("Item Type: "))) + 10;
+    // The values of the left column stop a blank short of the network column, those of the network column
+    // at the paper's edge, cut as the full sheet cuts its columns' values: nothing is drawn over the
+    // network column's labels or off the paper. Measured plain, as the values are drawn.
     surface.setBold(false);
-    surface.drawText(valueX, row(2), item.itemType);
+    const int leftEnd = whole(kNetworkX - surface.textWidth(QStringLiteral(" ")));
+    surface.setBold(true);
+    const auto leftValue = [&](int x, const QString &value) {
+        return trimStringWithin(value, kLeftValuesLimit - x, &surface, surface, x, leftEnd);
+    };
+    const int kindX = valueX(surface, 5, QStringLiteral("Item Type: "), 5);
+    surface.setBold(false);
+    surface.drawText(kindX, row(2), leftValue(kindX, item.itemType));
 
     for (int i = 0; i < 7; ++i) {
         surface.setBold(true);
-        valueX = whole(surface.textWidth(QString::fromUtf8(kNetworkRows[i].label))) + kNetworkX;
+        const int x = valueX(surface, kNetworkX, QString::fromUtf8(kNetworkRows[i].label), 0);
         surface.setBold(false);
-        surface.drawText(valueX, row(2 + i), item.*kNetworkRows[i].field);
+        surface.drawText(x, row(2 + i),
+                         trimStringWithin(item.*kNetworkRows[i].field, surface.width() - x - 5, &surface,
+                                          surface, x, surface.width()));
     }
 
     auto labelled = [&](int n, const QString &label) {
         surface.setBold(true);
         surface.drawText(5, row(n), label);
-        const int x = whole(surface.textWidth(label)) + 10;
+        const int x = valueX(surface, 5, label, 5);
         surface.setBold(false);
         return x;
     };
-    surface.drawText(labelled(3, QStringLiteral("Serial Number: ")), row(3), item.systemSerialNumber);
+    const int serialX = labelled(3, QStringLiteral("Serial Number: "));
+    surface.drawText(serialX, row(3), leftValue(serialX, item.systemSerialNumber));
 
     const int notesX = labelled(4, QStringLiteral("Notes: "));
     const int lines = wrapWords(surface, item.workstationNotes, notesX, kNotesLimit, true,

@@ -98,16 +98,17 @@ TEST_F(SheetTest, FullSheetValuesFollowTheirLabelsAndAreCutToTheirColumns)
 {
     itemTemplate item;
     item.itemType = "Workstation";
-    item.workstationModel = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"; // value x 105, cut once it reaches 200
+    // Value x 105, cut once it reaches 200; its "..." then ends a blank before the middle column.
+    item.workstationModel = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     item.systemSerialNumber = "SN1";
     item.system = "OS";
     item.ram = "1024";
     item.password = "secret";
-    item.aliases = "abcdefghijklmnopqrst"; // value x 470 on a 540-point surface: cut at 530
+    item.aliases = "abcdefghijklmnopqrst"; // value x 470 on a 540-point surface: cut, "..." ending by 540
     body(item);
-    for (const char *line : {"text 65,410 8 Workstation", "text 105,420 8 ABCDEFGHIJKLMNOPQRSTUVWX...",
+    for (const char *line : {"text 65,410 8 Workstation", "text 105,420 8 ABCDEFGHIJKLMNOPQRSTUVW...",
                              "text 90,430 8 SN1", "text 255,410 8 OS", "text 240,420 8 1024",
-                             "text 445,480 8 secret", "text 470,490 8 abcdefghijklmno..."})
+                             "text 445,480 8 secret", "text 470,490 8 abcdefghijklmn..."})
         EXPECT_TRUE(surface.calls.contains(QString::fromLatin1(line)))
             << line << "\n"
             << surface.calls.join('\n').toStdString();
@@ -117,7 +118,7 @@ TEST_F(SheetTest, FullSheetValuesFollowTheirLabelsAndAreCutToTheirColumns)
     wider.setTextSize(13);
     wider.setBold(true);
     printSheetBody(wider, item, kPlace, {}, &cutter);
-    EXPECT_TRUE(wider.calls.contains("text 470,490 8 abcdefghijklmnopqr..."));
+    EXPECT_TRUE(wider.calls.contains("text 470,490 8 abcdefghijklmnopq..."));
     // Without a measuring picture the cut rows print nothing; the kind is never cut.
     RecordingSurface unmeasured;
     unmeasured.setTextSize(13);

@@ -1,5 +1,6 @@
 #include "inventory/softwarecard.h"
 
+#include "document/labelplace.h"
 #include "inventory/registerrows.h"
 #include "inventory/softwareregister.h"
 #include "strings/localization.h"
@@ -14,6 +15,9 @@ namespace
 constexpr int kRuleY = 213;
 constexpr int kBlockTop = 226;
 constexpr int kBlockStep = 60;
+// The licence count's line when it does not fit beside its label: one line lower, indented as the
+// values under their labels.
+constexpr int kCountBelowX = 20, kCountBelowY = 31;
 
 CardMark text(const QString &value, int x, int y, bool bold, int wrapWidth = 0)
 {
@@ -51,8 +55,15 @@ QStringList upgradePathTexts(const QList<SoftwareRef> &entries, const QString &r
     return texts;
 }
 
-QList<CardMark> marks(const QList<SoftwareRef> &entries, const QStringList *selectedRow, int width)
+QList<CardMark> marks(const QList<SoftwareRef> &entries, const QStringList *selectedRow, int width,
+                      const TextWidth &textWidth)
 {
+    const double gap = textWidth(QStringLiteral(" "), false);
+    // The value of the label at labelX, at its place or after the label.
+    const auto after = [&](int place, int labelX, const QString &label) {
+        return vantor::valueAfterLabel(place, labelX, textWidth(vantor::labelInk(label), true), gap);
+    };
+
     QList<CardMark> marks{
         text(localization::kMainLayoutStatic31(), 0, 20, true),
         text(localization::kSupportWnd32(), 0, 40, true),
@@ -65,9 +76,14 @@ QList<CardMark> marks(const QList<SoftwareRef> &entries, const QStringList *sele
     if (!selectedRow)
         return marks;
     const QStringList &cells = *selectedRow;
-    marks << text(cells.value(6), 100, 20, false) << text(cells.value(7), 20, 53, false)
-          << text(cells.value(8), 20, 83, false) << text(cells.value(9), 20, 113, false)
-          << text(cells.value(10), 20, 143, false, 125);
+    const QString &count = cells.value(6);
+    CardMark countMark = text(count, after(100, 0, localization::kMainLayoutStatic31()), 20, false);
+    if (countMark.x + textWidth(count, false) > width) {
+        countMark.x = kCountBelowX;
+        countMark.y = kCountBelowY;
+    }
+    marks << countMark << text(cells.value(7), 20, 53, false) << text(cells.value(8), 20, 83, false)
+          << text(cells.value(9), 20, 113, false) << text(cells.value(10), 20, 143, false, 125);
 
     const QStringList path = upgradePathTexts(entries, registerRows::rowKey(cells));
     int block = 0;
@@ -78,8 +94,9 @@ QList<CardMark> marks(const QList<SoftwareRef> &entries, const QStringList *sele
               << text(localization::kMainLayoutStatic33(), 10, 230 + top, true)
               << text(QStringLiteral("SN: "), 10, 245 + top, true)
               << text(localization::kMainLayoutStatic34(), 10, 260 + top, true)
-              << text(fields.value(0), 55, 230 + top, false) << text(fields.value(1), 30, 245 + top, false)
-              << text(fields.value(2), 60, 260 + top, false);
+              << text(fields.value(0), after(55, 10, localization::kMainLayoutStatic33()), 230 + top, false)
+              << text(fields.value(1), after(30, 10, QStringLiteral("SN: ")), 245 + top, false)
+              << text(fields.value(2), after(60, 10, localization::kMainLayoutStatic34()), 260 + top, false);
     }
     if (block >= 2)
         marks << line(0, kRuleY, 0, kBlockTop + kBlockStep * (block - 1));

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // One mark of the software information card: a text with its left end and baseline, or a line. Texts
 // are drawn opaque, lines half-tone; a text with a wrap width wraps there and runs downwards.
@@ -28,8 +29,14 @@ namespace softwareCard {
 // licences; in ascending text order.
 QStringList upgradePathTexts(const QList<SoftwareRef> &entries, const QString &rowKey);
 
+// How wide a text is drawn on the card, plain or bold, in pixels.
+using TextWidth = std::function<double(const QString &text, bool bold)>;
+
 // The card's marks, in drawing order, for a card width wide. selectedRow: the selected row's cells, or
-// null when no row is selected.
-QList<CardMark> marks(const QList<SoftwareRef> &entries, const QStringList *selectedRow, int width);
+// null when no row is selected. A value on its label's line begins a blank's width after the label as
+// textWidth measures it, or further right where the layout puts it; a licence count that does not fit
+// beside its label stands on the line below.
+QList<CardMark> marks(const QList<SoftwareRef> &entries, const QStringList *selectedRow, int width,
+                      const TextWidth &textWidth);
 
 } // namespace softwareCard

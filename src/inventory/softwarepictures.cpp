@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -41,12 +42,25 @@ QImage licenseBadge(int count)
     return badge;
 }
 
+QFont cardFont(bool bold)
+{
+    QFont font;
+    font.setPixelSize(9);
+    font.setBold(bold);
+    return font;
+}
+
+softwareCard::TextWidth cardTextWidth(const QImage &picture)
+{
+    return [&picture](const QString &text, bool bold) {
+        return QFontMetricsF(cardFont(bold), &picture).horizontalAdvance(text);
+    };
+}
+
 void drawCard(QImage &picture, const QList<CardMark> &marks, const QColor &colour)
 {
     picture.fill(Qt::transparent);
     QPainter g(&picture);
-    QFont font = g.font();
-    font.setPixelSize(9);
     QColor halfTone = colour;
     halfTone.setAlpha(kHalfToneAlpha);
     for (const CardMark &mark : marks) {
@@ -55,7 +69,7 @@ void drawCard(QImage &picture, const QList<CardMark> &marks, const QColor &colou
             g.drawLine(mark.x, mark.y, mark.x2, mark.y2);
             continue;
         }
-        font.setBold(mark.bold);
+        const QFont font = cardFont(mark.bold);
         g.setFont(font);
         g.setPen(colour);
         if (mark.wrapWidth > 0) {

@@ -135,6 +135,7 @@ void mainWnd::Event_Open()
 {
     setupColorPalette();
     localization::localizeMainWnd();
+    layoutTotalsBox();
     hideControls();
     globalCode::gCurIcon = std::make_shared<QImage>(32, 32, QImage::Format_ARGB32_Premultiplied);
     globalCode::gCurIcon->fill(Qt::transparent);

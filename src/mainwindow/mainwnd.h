@@ -3,6 +3,7 @@
 #include "app/ui/menuclient.h"
 #include "document/documentview.h"
 #include "editor/canvaseditstate.h"
+#include "statistics/totalsbox.h"
 
 #include <QColor>
 #include <QHash>
@@ -408,6 +409,9 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     void printSoftwareList();
     void printLayout(bool mapOnly);
     void drawStats();
+    // Places the totals box's captions, values, frames and leader lines for the texts they show, and
+    // redraws the frame lines.
+    void layoutTotalsBox();
     void loadHardwareList();
     void refreshItemType();
     void loadLinkedFile();
@@ -556,6 +560,7 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     QHash<QString, MenuHandler> menuHandlers_;
 
     PictureRef totalsBorders;
+    totalsBox::Layout totalsLayout_ = totalsBox::layout({}, {}, 0);
 
     // The register list's lookups, made by each fill of the list from the register it showed.
     std::shared_ptr<RegisterIndex> softwareIndex_;

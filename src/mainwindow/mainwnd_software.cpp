@@ -278,11 +278,12 @@ void mainWnd::drawSoftwareInfo(bool windowActive)
     if (gSoftwareInfoPic && !gSoftwareInfoPic->isNull()) {
         const QStringList cells = selectedSoftwareRow();
         const QColor colour = palette().color(windowActive ? QPalette::WindowText : QPalette::Dark);
-        softwarePictures::drawCard(
-            *gSoftwareInfoPic,
-            softwareCard::marks(globalCode::softwareList, cells.isEmpty() ? nullptr : &cells,
-                                gSoftwareInfoPic->width()),
-            colour);
+        softwarePictures::drawCard(*gSoftwareInfoPic,
+                                   softwareCard::marks(globalCode::softwareList,
+                                                       cells.isEmpty() ? nullptr : &cells,
+                                                       gSoftwareInfoPic->width(),
+                                                       softwarePictures::cardTextWidth(*gSoftwareInfoPic)),
+                                   colour);
     }
     softwareItemInfoCnvs_->update();
 }

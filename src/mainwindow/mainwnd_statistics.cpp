@@ -18,6 +18,7 @@
 #include "strings/localization.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -65,6 +66,7 @@ void mainWnd::drawStats()
     fillList(systemBreakdownLst_, statsTotals::systemsBreakdown(globalCode::items));
     fillList(softwareBreakdownLst_, statsTotals::softwareBreakdown(globalCode::softwareList, totals.systems));
     fillList(devicesBreakdownLst_, statsTotals::devicesBreakdown(globalCode::items));
+    layoutTotalsBox();
     createPieChart();
     chartCnvs_->update();
 }
@@ -120,17 +122,42 @@ void mainWnd::chartPop_Change()
     chartCnvs_->update();
 }
 
+void mainWnd::layoutTotalsBox()
+{
+    std::array<double, 3> captions, values;
+    for (int i = 0; i < 3; ++i) {
+        captions[i] = QFontMetricsF(statLabelsFld_[i]->font()).horizontalAdvance(statLabelsFld_[i]->text());
+        values[i] = QFontMetricsF(statsFld_[i]->font()).horizontalAdvance(statsFld_[i]->text());
+    }
+    const double gap = QFontMetricsF(statLabelsFld_[0]->font()).horizontalAdvance(QLatin1Char(' '));
+    totalsLayout_ = totalsBox::layout(captions, values, gap);
+    const auto place = [this](QWidget *control, const QRect &inContent) {
+        control->setGeometry(inContent.translated(-control->parentWidget()->mapTo(content_, QPoint())));
+    };
+    place(Placard1_, totalsLayout_.box);
+    place(bordersCnvs_, totalsLayout_.lines);
+    for (int i = 0; i < 3; ++i) {
+        place(statLabelsFld_[i], totalsLayout_.captions[i]);
+        place(statsFld_[i], totalsLayout_.values[i]);
+    }
+    place(chartPop_, QRect(QPoint(323 + totalsLayout_.shift, 51), chartPop_->size()));
+    place(chartCnvs_, QRect(QPoint(413 + totalsLayout_.shift, 43), chartCnvs_->size()));
+    bordersCnvs_Open();
+    bordersCnvs_->update();
+}
+
 void mainWnd::bordersCnvs_Open()
 {
     totalsBorders = std::make_shared<QImage>(bordersCnvs_->size(), QImage::Format_ARGB32_Premultiplied);
     totalsBorders->fill(Qt::transparent);
     QPainter painter(totalsBorders.get());
     painter.setPen(QColor(200, 200, 200));
-    const int rows[][2] = {{0, 0}, {38, 23}, {55, 46}};
-    for (const auto &row : rows) {
-        const int top = row[1];
-        painter.drawLine(row[0], top + 10, 125, top + 10);
-        painter.drawRect(125, top, 82 - 1, 20 - 1);
+    const QPoint origin = totalsLayout_.lines.topLeft();
+    for (int i = 0; i < 3; ++i) {
+        if (!totalsLayout_.leaders[i].isNull())
+            painter.drawLine(totalsLayout_.leaders[i].translated(-origin));
+        const QRect frame = totalsLayout_.frames[i].translated(-origin);
+        painter.drawRect(frame.x(), frame.y(), frame.width() - 1, frame.height() - 1);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "printing/itemsheet.h"
 
 #include "document/itemtemplate.h"
+#include "document/labelplace.h"
 #include "document/textrules.h"
 #include "printing/printsurface.h"
 #include "printing/sheetpages.h"
@@ -15,15 +16,17 @@ namespace
 
 constexpr int kSheetTextSize = 8;
 
-// The three columns of the full sheet: where the labels stand, the gap before a value, and the right
-// limit handed to the text cutter (negative: that many points before the surface's right edge).
+// The three columns of the full sheet: where the labels stand, the gap before a value, the right limit
+// handed to the text cutter (negative: that many points before the surface's right edge), and where the
+// next column's labels begin (0: none, the surface's right edge ends the column).
 enum Column { left, middle, right };
 struct ColumnPlace {
     int labelX;
     int gap;
     int cutLimit;
+    int nextX;
 };
-constexpr ColumnPlace kColumns[] = {{5, 5, 205}, {215, 0, 385}, {395, 0, -5}};
+constexpr ColumnPlace kColumns[] = {{5, 5, 205, 215}, {215, 0, 385, 395}, {395, 0, -5, 0}};
 
 struct FullRow {
     Column column;
@@ -80,20 +83,22 @@ int printFullSheet(PrintSurface &surface, const itemTemplate &item, const SheetP
         surface.drawText(kColumns[row.column].labelX, rowY(surface, place, row.row),
                          QString::fromUtf8(row.label));
 
-    const int kindX = whole(surface.textWidth(kItemTypeLabel)) + 10;
+    const int kindX = valueX(surface, 5, kItemTypeLabel, 5);
     surface.setBold(false);
     surface.drawText(kindX, rowY(surface, place, 2), item.itemType);
 
     for (const FullRow &row : kFullRows) {
         const ColumnPlace &column = kColumns[row.column];
         surface.setBold(true);
-        const int valueX =
-            column.labelX + column.gap + whole(surface.textWidth(QString::fromUtf8(row.label)));
+        const int x = valueX(surface, column.labelX, QString::fromUtf8(row.label), column.gap);
         surface.setBold(false);
         const int cutWidth =
-            column.cutLimit >= 0 ? column.cutLimit - valueX : surface.width() - valueX + column.cutLimit;
-        surface.drawText(valueX, rowY(surface, place, row.row),
-                         trimString(item.*row.field, cutWidth, cutter));
+            column.cutLimit >= 0 ? column.cutLimit - x : surface.width() - x + column.cutLimit;
+        // A value cut in a wide font ends a blank short of the next column, "..." included.
+        const int end =
+            column.nextX > 0 ? whole(column.nextX - surface.textWidth(QStringLiteral(" "))) : surface.width();
+        surface.drawText(x, rowY(surface, place, row.row),
+                         trimStringWithin(item.*row.field, cutWidth, cutter, surface, x, end));
     }
 
     surface.setBold(true);
@@ -101,6 +106,18 @@ int printFullSheet(PrintSurface &surface, const itemTemplate &item, const SheetP
 }
 
 } // namespace
+
+int valueX(PrintSurface &surface, int labelX, const QString &label, int gap)
+{
+    const bool bold = surface.bold();
+    surface.setBold(true);
+    const double labelWidth = surface.textWidth(label);
+    const double inkWidth = surface.textWidth(vantor::labelInk(label));
+    surface.setBold(false);
+    const double blank = surface.textWidth(QStringLiteral(" "));
+    surface.setBold(bold);
+    return vantor::valueAfterLabel(labelX + gap + whole(labelWidth), labelX, inkWidth, blank);
+}
 
 SheetPages &sheetPages(PrintSurface &surface, const SheetPlace &place, std::optional<SheetPages> &endless)
 {

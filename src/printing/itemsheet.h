@@ -31,6 +31,11 @@ struct SheetPlace {
 // The pages of place, or, when it has none, a page without end made in endless.
 SheetPages &sheetPages(PrintSurface &surface, const SheetPlace &place, std::optional<SheetPages> &endless);
 
+// Where the value after label, drawn bold at labelX, begins: gap points after the label's width with its
+// trailing blank, or further right where that would come closer than a plain blank to the label's last
+// character. The surface's bold is as it was.
+int valueX(PrintSurface &surface, int labelX, const QString &label, int gap);
+
 // The least height of item's sheet, its header included: the height of its frame when its notes, devices
 // and software take one line each, with rows of rowHeight (the text height at 8 points).
 int shortestSheetHeight(const itemTemplate &item, int rowHeight);

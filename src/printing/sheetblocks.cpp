@@ -3,11 +3,13 @@
 #include "printing/itemsheet.h"
 #include "printing/printsurface.h"
 #include "printing/sheetpages.h"
+#include "printing/textcutter.h"
 #include "printing/wholepoints.h"
 
 #include <QColor>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <functional>
 
@@ -20,9 +22,50 @@ namespace
 // The line-break marker as a word of the notes, without its blanks.
 const QString kBreakWord = vantor::kLineBreakMarker.trimmed();
 
+// Draws a word wider than a line from x on, broken between its characters (grapheme clusters): each
+// line takes as many characters as end within rightLimit, and at least one; the lines after the first
+// begin at column. Returns the x after the word's last part and its blank; breaks counts the lines begun.
+int drawBrokenWord(PrintSurface &surface, const QString &word, int x, int column, int rightLimit, int &breaks,
+                   const std::function<int(int)> &baseline)
+{
+    QList<qsizetype> ends; // where each character ends
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary())
+        ends.append(end);
+    qsizetype from = 0;  // where the part for this line begins
+    qsizetype first = 0; // its first character
+    while (first < ends.size()) {
+        const auto fits = [&](qsizetype last) {
+            return x + whole(surface.textWidth(word.mid(from, ends[last] - from))) <= rightLimit;
+        };
+        // Gallop, then halve: a part takes a number of measures that grows with a line's length, never
+        // with the word's.
+        qsizetype good = first, step = 1;
+        while (good + step < ends.size() && fits(good + step)) {
+            good += step;
+            step *= 2;
+        }
+        qsizetype bad = std::min(good + step, ends.size());
+        while (bad - good > 1) {
+            const qsizetype middle = good + (bad - good) / 2;
+            (fits(middle) ? good : bad) = middle;
+        }
+        const QString part = word.mid(from, ends[good] - from);
+        surface.drawText(x, baseline(breaks), part);
+        from = ends[good];
+        first = good + 1;
+        if (first == ends.size())
+            return x + whole(surface.textWidth(part + QLatin1Char(' ')));
+        ++breaks;
+        x = column;
+    }
+    return x;
+}
+
 // Draws text word by word from column on, on the page baselines that baseline gives for line 0, 1 and
-// so on (asked for each word), starting a new line where a word would end beyond rightLimit, and at each
-// line-break word when breaksAtMarker. Returns the lines begun after the first.
+// so on (asked for each part drawn), starting a new line where a word would end beyond rightLimit, and at
+// each line-break word when breaksAtMarker. A word wider than a whole line is broken between its
+// characters, so nothing passes the limit. Returns the lines begun after the first.
 int wrapWords(PrintSurface &surface, const QString &text, int column, int rightLimit, bool breaksAtMarker,
               const std::function<int(int)> &baseline)
 {
@@ -38,9 +81,14 @@ int wrapWords(PrintSurface &surface, const QString &text, int column, int rightL
             x = column;
             continue;
         }
-        if (x + whole(surface.textWidth(word)) > rightLimit) {
+        const int width = whole(surface.textWidth(word));
+        if (x + width > rightLimit) {
             ++breaks;
             x = column;
+        }
+        if (x + width > rightLimit) {
+            x = drawBrokenWord(surface, word, x, column, rightLimit, breaks, baseline);
+            continue;
         }
         surface.drawText(x, baseline(breaks), word);
         x += whole(surface.textWidth(word + QLatin1Char(' ')));
@@ -76,7 +124,7 @@ int printSheetBlocks(PrintSurface &surface, const itemTemplate &item, const Shee
         surface.setBold(true);
         const int h = surface.textHeight();
         surface.drawText(5, pages.line(y + 10 + (11 + rowsUsed) * h), label);
-        const int column = 5 + whole(surface.textWidth(QStringLiteral("Software: ")));
+        const int column = valueX(surface, 5, QStringLiteral("Software: "), 0);
         surface.setBold(false);
         const int firstRow = 11 + rowsUsed;
         const int breaks = wrapWords(surface, text, column, rightLimit, breaksAtMarker, [&](int line) {
@@ -115,6 +163,7 @@ int printShortSheet(PrintSurface &surface, const itemTemplate &item, const Sheet
     };
     constexpr int kNetworkX = 395;
     constexpr int kNotesLimit = 375;
+    constexpr int kLeftValuesLimit = 385;
     std::optional<SheetPages> endless;
     SheetPages &pages = sheetPages(surface, place, endless);
     // Row n in sheet y; the page y of a row of the columns, which stand on one page.
@@ -124,25 +173,37 @@ int printShortSheet(PrintSurface &surface, const itemTemplate &item, const Sheet
     for (int i = 0; i < 7; ++i)
         surface.drawText(kNetworkX, row(2 + i), QString::fromUtf8(kNetworkRows[i].label));
 
-    int valueX = whole(surface.textWidth(QStringLiteral("Item Type: "))) + 10;
+    // The values of the left column stop a blank short of the network column, those of the network column
+    // at the paper's edge, cut as the full sheet cuts its columns' values: nothing is drawn over the
+    // network column's labels or off the paper. Measured plain, as the values are drawn.
     surface.setBold(false);
-    surface.drawText(valueX, row(2), item.itemType);
+    const int leftEnd = whole(kNetworkX - surface.textWidth(QStringLiteral(" ")));
+    surface.setBold(true);
+    const auto leftValue = [&](int x, const QString &value) {
+        return trimStringWithin(value, kLeftValuesLimit - x, &surface, surface, x, leftEnd);
+    };
+    const int kindX = valueX(surface, 5, QStringLiteral("Item Type: "), 5);
+    surface.setBold(false);
+    surface.drawText(kindX, row(2), leftValue(kindX, item.itemType));
 
     for (int i = 0; i < 7; ++i) {
         surface.setBold(true);
-        valueX = whole(surface.textWidth(QString::fromUtf8(kNetworkRows[i].label))) + kNetworkX;
+        const int x = valueX(surface, kNetworkX, QString::fromUtf8(kNetworkRows[i].label), 0);
         surface.setBold(false);
-        surface.drawText(valueX, row(2 + i), item.*kNetworkRows[i].field);
+        surface.drawText(x, row(2 + i),
+                         trimStringWithin(item.*kNetworkRows[i].field, surface.width() - x - 5, &surface,
+                                          surface, x, surface.width()));
     }
 
     auto labelled = [&](int n, const QString &label) {
         surface.setBold(true);
         surface.drawText(5, row(n), label);
-        const int x = whole(surface.textWidth(label)) + 10;
+        const int x = valueX(surface, 5, label, 5);
         surface.setBold(false);
         return x;
     };
-    surface.drawText(labelled(3, QStringLiteral("Serial Number: ")), row(3), item.systemSerialNumber);
+    const int serialX = labelled(3, QStringLiteral("Serial Number: "));
+    surface.drawText(serialX, row(3), leftValue(serialX, item.systemSerialNumber));
 
     const int notesX = labelled(4, QStringLiteral("Notes: "));
     const int lines = wrapWords(surface, item.workstationNotes, notesX, kNotesLimit, true,

@@ -1,5 +1,6 @@
 #include "printing/statsprintout.h"
 
+#include "document/labelplace.h"
 #include "printing/printsurface.h"
 #include "printing/wholepoints.h"
 #include "strings/localization.h"
@@ -68,12 +69,18 @@ void printStatsPage(PrintSurface &surface, const StatsPage &page)
     surface.frameRoundRect(kTotalsLeft, kTotalsTop, kTotalsWidth, kTotalsHeight, 10, 10);
     surface.setInk(Qt::black);
     surface.setBold(true);
-    surface.drawText(10, 40, localization::kMainStatsStatic01());
-    surface.drawText(10, 55, localization::kMainStatsStatic02());
-    surface.drawText(10, 70, localization::kMainStatsStatic03());
+    const QString labels[] = {localization::kMainStatsStatic01(), localization::kMainStatsStatic02(),
+                              localization::kMainStatsStatic03()};
+    double labelsWidth = 0;
+    for (int i = 0; i < 3; ++i) {
+        surface.drawText(10, 40 + 15 * i, labels[i]);
+        labelsWidth = std::max(labelsWidth, surface.textWidth(vantor::labelInk(labels[i])));
+    }
     surface.setBold(false);
-    // One column for the values, right of the usage label, whichever label is the longest.
-    const int valuesX = whole(surface.textWidth(localization::kMainStatsStatic03()) + 20);
+    // One column for the values: right of the usage label measured plain, or further right where the
+    // labels as drawn, bold, would reach it.
+    const int valuesX = vantor::valueAfterLabel(whole(surface.textWidth(labels[2]) + 20), 10, labelsWidth,
+                                                surface.textWidth(QStringLiteral(" ")));
     for (int i = 0; i < 3; ++i)
         surface.drawText(valuesX, 40 + 15 * i, page.totals[i]);
 

@@ -23,4 +23,21 @@ QString trimString(const QString &text, int width, const TextMeasure *measure)
     return result;
 }
 
+QString trimStringWithin(const QString &text, int width, const TextMeasure *measure,
+                         const TextMeasure &surface, int x, int end)
+{
+    const QString dots = QStringLiteral("...");
+    QString cut = trimString(text, width, measure);
+    if (cut == text || !cut.endsWith(dots))
+        return cut;
+    QString kept = cut.chopped(dots.size());
+    while (!kept.isEmpty() && x + surface.textWidth(kept + dots) > end) {
+        // A character outside the basic plane goes whole.
+        const bool pair =
+            kept.size() >= 2 && kept.back().isLowSurrogate() && kept.at(kept.size() - 2).isHighSurrogate();
+        kept.chop(pair ? 2 : 1);
+    }
+    return kept + dots;
+}
+
 } // namespace printing

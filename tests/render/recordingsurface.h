@@ -1,8 +1,11 @@
 #pragma once
 
+#include "printing/printersurface.h"
 #include "printing/printsurface.h"
 
 #include <QColor>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QRect>
@@ -10,7 +13,8 @@
 
 // A print surface that records what is drawn as lines of text, with fixed measures: a character is half
 // the text size wide (five eighths in bold), a line is the size + 2 high with the size as its ascent.
-// A text listed in widths measures as given there, whatever the font.
+// A text listed in widths measures as given there, whatever the font. With fontMeasures on, texts measure
+// instead as a printer's surface measures them, in the font named and the size and style in force.
 //
 //   "page"                                  a page begun
 //   "text 5,410 8b Item Type: "             x,y size, b bold, i italic, @r,g,b when the ink is not black
@@ -28,6 +32,7 @@ class RecordingSurface final : public PrintSurface
 
     QStringList calls;
     QHash<QString, double> widths;
+    bool fontMeasures = false;
     bool refusePages = false;
 
     int width() const override { return width_; }
@@ -36,10 +41,12 @@ class RecordingSurface final : public PrintSurface
     {
         if (widths.contains(text))
             return widths.value(text);
+        if (fontMeasures)
+            return QFontMetricsF(font()).horizontalAdvance(text);
         return text.size() * textSize() * (bold() ? 0.625 : 0.5);
     }
-    int textHeight() const override { return textSize() + 2; }
-    int textAscent() const override { return textSize(); }
+    int textHeight() const override { return fontMeasures ? QFontMetrics(font()).height() : textSize() + 2; }
+    int textAscent() const override { return fontMeasures ? QFontMetrics(font()).ascent() : textSize(); }
     bool beginPage() override
     {
         if (refusePages)
@@ -105,6 +112,7 @@ class RecordingSurface final : public PrintSurface
     }
 
   private:
+    QFont font() const { return PrinterSurface::printFont(fontName(), textSize(), bold(), italic()); }
     QString inkText() const
     {
         const QColor &c = ink();

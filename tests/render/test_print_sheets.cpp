@@ -6,6 +6,7 @@
 #include "document/typeentry.h"
 #include "printing/itemsheet.h"
 #include "printing/textcutter.h"
+#include "printing/wholepoints.h"
 #include "qtprinters.h"
 #include "recordingsurface.h"
 
@@ -97,16 +98,17 @@ TEST_F(SheetTest, FullSheetValuesFollowTheirLabelsAndAreCutToTheirColumns)
 {
     itemTemplate item;
     item.itemType = "Workstation";
-    item.workstationModel = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"; // value x 105, cut once it reaches 200
+    // Value x 105, cut once it reaches 200; its "..." then ends a blank before the middle column.
+    item.workstationModel = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     item.systemSerialNumber = "SN1";
     item.system = "OS";
     item.ram = "1024";
     item.password = "secret";
-    item.aliases = "abcdefghijklmnopqrst"; // value x 470 on a 540-point surface: cut at 530
+    item.aliases = "abcdefghijklmnopqrst"; // value x 470 on a 540-point surface: cut, "..." ending by 540
     body(item);
-    for (const char *line : {"text 65,410 8 Workstation", "text 105,420 8 ABCDEFGHIJKLMNOPQRSTUVWX...",
+    for (const char *line : {"text 65,410 8 Workstation", "text 105,420 8 ABCDEFGHIJKLMNOPQRSTUVW...",
                              "text 90,430 8 SN1", "text 255,410 8 OS", "text 240,420 8 1024",
-                             "text 445,480 8 secret", "text 470,490 8 abcdefghijklmno..."})
+                             "text 445,480 8 secret", "text 470,490 8 abcdefghijklmn..."})
         EXPECT_TRUE(surface.calls.contains(QString::fromLatin1(line)))
             << line << "\n"
             << surface.calls.join('\n').toStdString();
@@ -116,7 +118,7 @@ TEST_F(SheetTest, FullSheetValuesFollowTheirLabelsAndAreCutToTheirColumns)
     wider.setTextSize(13);
     wider.setBold(true);
     printSheetBody(wider, item, kPlace, {}, &cutter);
-    EXPECT_TRUE(wider.calls.contains("text 470,490 8 abcdefghijklmnopqr..."));
+    EXPECT_TRUE(wider.calls.contains("text 470,490 8 abcdefghijklmnopq..."));
     // Without a measuring picture the cut rows print nothing; the kind is never cut.
     RecordingSurface unmeasured;
     unmeasured.setTextSize(13);
@@ -174,6 +176,8 @@ TEST_F(SheetTest, NotesDevicesAndSoftwareWrapWordByWordBelowTheRows)
     // Labels and frame when the notes take two rows.
     const QStringList twoRows = {"text 5,505 8b Notes: ", "text 5,530 8b Devices: ",
                                  "text 5,545 8b Software: ", "frame 0,365,539,186@150,150,150"};
+    const QStringList threeRows = {"text 5,505 8b Notes: ", "text 5,540 8b Devices: ",
+                                   "text 5,555 8b Software: ", "frame 0,365,539,196@150,150,150"};
     const struct {
         const char *name;
         QString notes, devices;
@@ -197,14 +201,16 @@ TEST_F(SheetTest, NotesDevicesAndSoftwareWrapWordByWordBelowTheRows)
          "",
          {},
          {"text 55,505 8 one", "text 55,515 8 two", "text 55,525 8 three"},
-         {"text 5,505 8b Notes: ", "text 5,540 8b Devices: ", "text 5,555 8b Software: ",
-          "frame 0,365,539,196@150,150,150"},
+         threeRows,
          565},
         {"glued marker", "one^^&&$&&^^", "", {}, {"text 55,505 8 one^^&&$&&^^"}, labels, 545},
         {"two blanks", "a  b", "", {}, {"text 55,505 8 a", "text 67,505 8 b"}, labels, 545},
         {"leading blank", " a", "", {}, {"text 59,505 8 a"}, labels, 545},
         {"ends at the limit", "EXACT", "", {}, {"text 55,505 8 EXACT"}, labels, 545},
-        {"one point beyond", "OVER", "", {}, {"text 55,515 8 OVER"}, twoRows, 555},
+        {"would end beyond", "a EXACT", "", {}, {"text 55,505 8 a", "text 55,515 8 EXACT"}, twoRows, 555},
+        // A word one point wider than a line starts the next line and is broken between its characters
+        // at the limit; its end goes on below.
+        {"one point beyond", "OVER", "", {}, {"text 55,515 8 OVE", "text 55,525 8 R"}, threeRows, 565},
         {"devices",
          "",
          "Mouse\tLaser Printer",
@@ -331,7 +337,17 @@ TEST_F(SheetTest, ShortSheetNotesWrapAtThreeHundredSeventyFiveAndSetTheFrameAndA
          "frame 0,365,539,126@150,150,150",
          545},
         {"ends at 375", "EXACT", {"text 45,430 8 EXACT"}, "frame 0,365,539,116@150,150,150", 485},
-        {"one point beyond", "OVER", {"text 45,440 8 OVER"}, "frame 0,365,539,116@150,150,150", 495},
+        {"would end beyond",
+         "a EXACT",
+         {"text 45,430 8 a", "text 45,440 8 EXACT"},
+         "frame 0,365,539,116@150,150,150",
+         495},
+        // Wider than the room left of the network column: broken at 375, not drawn into the column.
+        {"one point beyond",
+         "OVER",
+         {"text 45,440 8 OVE", "text 45,450 8 R"},
+         "frame 0,365,539,116@150,150,150",
+         505},
         {"older line end",
          "a\rb",
          {"text 45,430 8 a", "text 45,440 8 b"},
@@ -352,5 +368,59 @@ TEST_F(SheetTest, ShortSheetNotesWrapAtThreeHundredSeventyFiveAndSetTheFrameAndA
                 texts << call;
         EXPECT_EQ(texts, c.texts) << c.name;
         EXPECT_EQ(surface.calls.last(), c.frame) << c.name;
+    }
+}
+
+TEST_F(SheetTest, AWordWiderThanItsLineIsBrokenAtTheLimitAndLosesNoCharacter)
+{
+    const QString url = "https://support.example.com/knowledgebase/articles/networking/printers/"
+                        "0123456789abcdefghij/setup-guide.html";
+    // Accents written as a letter and a combining mark, and a character outside the basic plane: each is
+    // one character and is never split.
+    const QString marks = QString::fromUtf8("Cafe\u0301-\U0001F5A8-").repeated(12);
+    const QString serial = "SERIAL-" + QString("0123456789").repeated(12);
+    const struct {
+        const char *name;
+        QString kind, notes, devices;
+        int rightLimit;
+    } cases[] = {
+        {"a full sheet's notes", "workstation", "See " + url + " first", "", 530},
+        {"a first word", "workstation", url, "", 530},
+        {"combined characters", "workstation", marks, "", 530},
+        {"devices", "workstation", "", "Mouse\t" + serial, 530},
+        {"a short sheet's notes", "printer", "Toner " + serial + " ok", "", 375},
+    };
+    for (bool fontMeasures : {false, true}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (fontMeasures ? ", DejaVu Sans" : ", fixed measures"));
+            surface.calls.clear();
+            surface.fontMeasures = fontMeasures;
+            surface.setFontName("DejaVu Sans");
+            itemTemplate item;
+            item.itemType = c.kind;
+            item.workstationNotes = c.notes;
+            item.devices = c.devices;
+            body(item);
+
+            // The texts of the blocks, as drawn (every plain text but the kind): every one ends within
+            // the limit.
+            surface.setTextSize(8);
+            surface.setBold(false);
+            QString drawn;
+            for (const QString &call : surface.calls) {
+                const QString text = call.section(' ', 3);
+                if (!call.startsWith("text ") || call.section(' ', 2, 2) != "8" || text == c.kind)
+                    continue;
+                const int x = call.section(' ', 1, 1).section(',', 0, 0).toInt();
+                EXPECT_LE(x + printing::whole(surface.textWidth(text)), c.rightLimit) << call.toStdString();
+                EXPECT_FALSE(text.front().category() == QChar::Mark_NonSpacing) << call.toStdString();
+                EXPECT_FALSE(text.back().isHighSurrogate()) << call.toStdString();
+                drawn += text;
+            }
+            // Nothing is lost: the parts put together give the text back, without its blanks.
+            QString expected = c.notes + c.devices;
+            expected.replace('\t', ", ").remove(' ');
+            EXPECT_EQ(drawn.toStdString(), expected.toStdString());
+        }
     }
 }

@@ -67,8 +67,10 @@ TEST_F(StatsPrintTest, ThePageHasItsTitleTotalsChartHeadsBoxesAndRows)
         "text 10,40 10b Total Systems:",
         "text 10,55 10b Total Storage Capacity:",
         "text 10,70 10b Anticipated Storage Usage:",
-        "text 150,40 10 12", // the usage label's 26 characters at 5 points, plus 20
-        "text 150,55 10 1,500 MB",
+        // After the usage label's 26 characters in bold at 6.25 points and a plain blank; the usage
+        // label's width in plain text plus 20 (150) would put them inside the bold label.
+        "text 178,40 10 12",
+        "text 178,55 10 1,500 MB",
         "picture 267x110 365,25,136,56", // beside the box, as high as it
         "text 5,100 10b Systems Breakdown:",
         "text 165,100 10b #",

@@ -2,8 +2,10 @@
 // and the "Assigned To" popup, the buttons, the software item dialog in its three modes, the card, and a
 // register made here that is saved and read back.
 
+#include "document/labelplace.h"
 #include "document/mapfile.h"
 #include "document/typeentry.h"
+#include "inventory/softwarepictures.h"
 #include "inventory/ui/newsoftwarewnd.h"
 #include "mainwindow/bevelbutton.h"
 #include "mainwindow/canvas.h"
@@ -12,6 +14,7 @@
 #include "mainwndfixture.h"
 #include "softwareentry.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -421,6 +424,56 @@ TEST_F(SoftwareTabTest, TheCardIsDrawnForTheSelectedRow)
     list->clearSelection();
     EXPECT_FALSE(inkBelow(220));
     EXPECT_NE(w->gSoftwareInfoPic->pixelColor(0, 213).rgb(), active.rgb()); // dimmed
+}
+
+TEST_F(SoftwareTabTest, TheCardsValuesBeginAfterTheirLabelsAndStayOnTheCard)
+{
+    const QImage &card = *w->gSoftwareInfoPic;
+    // The first and last columns of ink from column from on, on the line with baseline y, or -1 for
+    // none. Only the part above the baseline is looked at, so lines 11 pixels apart stay apart.
+    const auto inkFrom = [&card](int baseline, int from) {
+        int first = -1, last = -1;
+        for (int x = std::max(from, 0); x < card.width(); ++x)
+            for (int y = baseline - 8; y <= baseline; ++y)
+                if (qAlpha(card.pixel(x, y)) > 0) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                }
+        return std::pair{first, last};
+    };
+    // Where the label at x ends, measured as the card draws it.
+    const auto labelEnd = [&card](int x, const QString &label) {
+        return x + QFontMetricsF(softwarePictures::cardFont(true), &card)
+                       .horizontalAdvance(vantor::labelInk(label));
+    };
+    // The value on the label's line, if any, leaves a clear column after the label's measured end: a
+    // value drawn over the label's end would have ink right there. Returns where its ink begins, or -1.
+    const auto valueStartsAfter = [&](int x, int baseline, const QString &label) {
+        const double end = labelEnd(x, label);
+        const int first = inkFrom(baseline, int(end)).first;
+        if (first >= 0) {
+            EXPECT_GE(first, end + 1) << label.toStdString();
+        }
+        return first;
+    };
+    const QString countLabel = "Number of Licenses:";
+
+    select(rowTitled("Seats")); // a count of 3 beside its label
+    EXPECT_GE(valueStartsAfter(0, 20, countLabel), 0);
+
+    // "Unlimited": beside its label when the card has room for it, else on the line below; whole on the
+    // card either way, its last column of ink short of the card's edge.
+    select(rowTitled("Site"));
+    const int beside = valueStartsAfter(0, 20, countLabel);
+    const auto below = inkFrom(31, 0);
+    EXPECT_TRUE((beside >= 0) != (below.first >= 0));
+    EXPECT_LT(std::max(inkFrom(20, int(labelEnd(0, countLabel))).second, below.second), card.width() - 1);
+
+    select(rowTitled("Ledger")); // one older version: 1.0, A0, one licence
+    EXPECT_GE(valueStartsAfter(10, 230, "Version: "), 0);
+    EXPECT_GE(valueStartsAfter(10, 245, "SN: "), 0);
+    EXPECT_GE(valueStartsAfter(10, 260, "Licenses: "), 0);
 }
 
 TEST_F(SoftwareTabTest, ARegisterMadeHereIsSavedAndReadBack)

@@ -4,13 +4,15 @@
 #include "mainwindow/canvas.h"
 #include "mainwindow/listbox.h"
 #include "mainwindow/tabpanel.h"
-#include "statsitem.h"
 #include "mainwindow/windowsplitter.h"
 #include "mainwndfixture.h"
+#include "scopedtranslator.h"
 #include "softwareentry.h"
 #include "statistics/chartingpicture.h"
 #include "statistics/statschart.h"
+#include "statsitem.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -133,11 +135,73 @@ TEST_F(StatisticsTabTest, TheTotalsBoxHasItsFrameLines)
         w.bordersCnvs_Paint(painter);
     }
     const QColor grey(200, 200, 200);
-    for (const QPoint &p : {QPoint(0, 10), QPoint(124, 10), QPoint(38, 33), QPoint(55, 56), QPoint(125, 0),
+    for (const QPoint &p : {QPoint(124, 10), QPoint(124, 33), QPoint(124, 56), QPoint(125, 0),
                             QPoint(206, 19), QPoint(125, 23), QPoint(206, 65)})
         EXPECT_EQ(shown.pixelColor(p), grey) << p.x() << "," << p.y();
-    for (const QPoint &p : {QPoint(37, 33), QPoint(54, 56), QPoint(160, 10), QPoint(207, 10)})
+    for (const QPoint &p : {QPoint(160, 10), QPoint(207, 10)})
         EXPECT_EQ(shown.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
+    // The leaders start at x 91, 129 and 146 of the window, or a pixel after their captions where a
+    // caption reaches that far in the font it is shown in.
+    const int starts[] = {91, 129, 146};
+    for (int i = 0; i < 3; ++i) {
+        const QLabel *caption = w.statLabelsFld(i);
+        const double end = 24 + QFontMetricsF(caption->font()).horizontalAdvance(caption->text());
+        const int start = std::max(starts[i], int(std::ceil(end)) + 1) - 91;
+        EXPECT_EQ(shown.pixelColor(start, 10 + 23 * i), grey) << i;
+        if (start > 0) {
+            EXPECT_EQ(shown.pixelColor(start - 1, 10 + 23 * i), QColor(Qt::white)) << i;
+        }
+    }
+}
+
+TEST_F(StatisticsTabTest, EachValueBeginsAfterItsCaptionWhateverTheCaptionsSay)
+{
+    fillMap();
+    globalCode::items.last()->storage = "123456789012"; // a value wider than its frame
+    const QString longCaptions[] = {"Anzahl der erfassten Systeme insgesamt:", "Gesamte Speicherkapazität:",
+                                    "Voraussichtliche Speicherplatznutzung:"};
+    for (bool translated : {false, true}) {
+        SCOPED_TRACE(translated ? "long captions" : "English");
+        ScopedTranslator language([&](const QString &key) {
+            for (int i = 0; i < 3; ++i)
+                if (translated && key == QStringLiteral("localization.kMainStatsStatic0%1").arg(i + 1))
+                    return longCaptions[i];
+            return QString();
+        });
+        mainWnd &w = *mainWnd::instance();
+        w.infoTabs()->setValue(3);
+        QImage lines(w.bordersCnvs()->size(), QImage::Format_ARGB32_Premultiplied);
+        lines.fill(Qt::white);
+        {
+            QPainter painter(&lines);
+            w.bordersCnvs_Paint(painter);
+        }
+        const QRect linesPlace = placeOf(w, w.bordersCnvs());
+        for (int i = 0; i < 3; ++i) {
+            QLabel *caption = w.statLabelsFld(i), *value = w.statsFld(i);
+            const QFontMetricsF captionFont(caption->font()), valueFont(value->font());
+            ASSERT_EQ(caption->text() == longCaptions[i], translated);
+            // The caption on one line, whole.
+            const double captionWidth = captionFont.horizontalAdvance(caption->text());
+            EXPECT_LE(captionWidth, caption->contentsRect().width()) << i;
+            const double captionEnd = placeOf(w, caption).x() + captionWidth;
+            // The value, right-aligned in its label, whole and a blank after the caption's end.
+            const double valueWidth = valueFont.horizontalAdvance(value->text());
+            EXPECT_LE(valueWidth, value->contentsRect().width()) << i;
+            const QRect valuePlace = placeOf(w, value);
+            EXPECT_GE(valuePlace.right() + 1 - valueWidth, captionEnd + captionFont.horizontalAdvance(' '))
+                << i;
+            // No frame line or leader crosses the caption: its row is clear up to the caption's end.
+            const int row = valuePlace.y() + 7 - linesPlace.y();
+            for (int x = 0; x < captionEnd - linesPlace.x() && x < lines.width(); ++x)
+                EXPECT_EQ(lines.pixelColor(x, row), QColor(Qt::white)) << i << " at " << x;
+            // The box holds its frames, and the chart stays right of the box.
+            EXPECT_TRUE(placeOf(w, w.Placard1()).contains(placeOf(w, value))) << i;
+        }
+        EXPECT_GT(placeOf(w, w.chartPop()).x(), placeOf(w, w.Placard1()).right());
+        w.closeWithoutActions();
+        flushDeletes();
+    }
 }
 
 TEST_F(StatisticsTabTest, SplittersShareTheWidthAndKeepRoomForTheLists)

@@ -30,6 +30,10 @@ class ListBox : public QTreeWidget
     bool isHierarchical() const { return rootIsDecorated(); }
     void setColumnsResizable(bool resizable);
     bool columnsResizable() const;
+    // Every row as tall as a row that shows a picture, whether it shows one or not: a picture that comes
+    // or goes moves no row.
+    void setRowsFitPictures(bool fit);
+    bool rowsFitPictures() const { return rowsFitPictures_; }
     // Marks the column the rows are sorted by; -1 for none.
     void setSortedColumn(int column);
     int sortedColumn() const { return sortedColumn_; }
@@ -110,6 +114,7 @@ class ListBox : public QTreeWidget
     QString columnWidths_;
     int sortedColumn_ = -1;
     int maskedColumn_ = -1;
+    bool rowsFitPictures_ = false;
     // Editors open only on editCell; a click's editor opens once the list has handled the click.
     bool openingEditor_ = false;
     bool inMousePress_ = false;

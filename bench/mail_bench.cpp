@@ -1,12 +1,16 @@
 // Fetching a POP3 mailbox from a real server on loopback (Dovecot, started by tests/mailpeers/start.sh;
 // bench/mail_bench.sh starts it, runs this and stops it), against curl fetching the same mailbox in the
-// same run.
+// same run. Every repetition starts from a mailbox filled anew, outside the measured time, which covers
+// the whole dialogue from the connection to the server's answer to QUIT.
 //
-// FetchMailbox/1000/4096: the get-mail fetch of 1,000 messages of 4 KB into the document, each message
-// cut into a request; deletion off, so every repetition finds the same mailbox.
-// CurlMailbox/1000/4096: curl retrieving the same 1,000 messages over one connection
-// (pop3://127.0.0.1:PORT/[1-1000]), process start included.
-// FetchMailbox/1/20971520 and CurlMailbox/1/20971520: one message of 20 MB.
+// FetchMailbox/1000/4096: a Get Mail of 1,000 messages of 4 KB: each retrieved (RETR) and cut into a
+// request in the document, then each deleted (DELE), then QUIT, after which the mailbox is empty.
+// FetchMailboxKeep/1000/4096: the same with deletion off: RETR of each, then QUIT.
+// CurlMailbox/1000/4096: curl doing what the Get Mail does, in one process over one connection:
+// RETR of the 1,000 (pop3://127.0.0.1:PORT/[1-1000]), then DELE of each (-X DELE -I, after --next),
+// then QUIT; process start included.
+// CurlMailboxKeep/1000/4096: curl's RETR of the 1,000 alone, then QUIT.
+// The same four with /1/20971520: one message of 20 MB.
 
 #include "document/globalcode.h"
 #include "mailbox/maildialogue.h"
@@ -16,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpSocket>
@@ -52,38 +57,43 @@ QByteArray message(int number, qsizetype size)
     return text;
 }
 
-// Makes the mailbox hold exactly count messages of the size; false when there is no server.
+// The messages in the mailbox, read or not.
+int messagesOnServer(const QDir &maildir)
+{
+    int count = 0;
+    for (const char *folder : {"new", "cur"})
+        count += int(QDir(maildir.filePath(folder)).entryList(QDir::Files).size());
+    return count;
+}
+
+// Makes the mailbox hold exactly count messages of the size, under names it has not seen before: the
+// server keeps what it knows of a name. False when there is no server.
 bool fillMailbox(const QHash<QString, QString> &peers, int count, qsizetype size)
 {
-    static std::pair<int, qsizetype> filled;
+    static int fills = 0;
     const QDir maildir(peers.value("VANTOR_POP3_MAILDIR"));
     if (!maildir.exists())
         return false;
-    if (filled == std::make_pair(count, size))
-        return true;
     for (const char *folder : {"new", "cur"}) {
         QDir sub(maildir.filePath(folder));
         for (const QString &name : sub.entryList(QDir::Files))
             sub.remove(name);
     }
+    ++fills;
     for (int i = 1; i <= count; ++i) {
-        QFile file(maildir.filePath(QStringLiteral("new/%1.bench").arg(i, 6, 10, QChar(u'0'))));
-        if (!file.open(QIODevice::WriteOnly))
+        QFile file(maildir.filePath(QStringLiteral("new/%1.%2.bench").arg(fills).arg(i, 6, 10, QChar(u'0'))));
+        if (!file.open(QIODevice::WriteOnly) || file.write(message(i, size)) < 0)
             return false;
-        file.write(message(i, size));
     }
-    filled = {count, size};
     return true;
 }
 
-void BM_FetchMailbox(benchmark::State &state)
+// A Get Mail, or with keep the same fetch with deletion off.
+void fetchMailbox(benchmark::State &state, bool keep)
 {
     const auto peers = realPeers();
     const int count = int(state.range(0));
-    if (!fillMailbox(peers, count, state.range(1))) {
-        state.SkipWithError("no POP3 server: run bench/mail_bench.sh");
-        return;
-    }
+    const QDir maildir(peers.value("VANTOR_POP3_MAILDIR"));
     QuietView view;
     QTcpSocket socket;
     MailDialogue dialogue(view, socket);
@@ -96,54 +106,101 @@ void BM_FetchMailbox(benchmark::State &state)
     const QString done = count == 1 ? QStringLiteral("You have 1 new message.")
                                     : QStringLiteral("You have %1 new messages.").arg(count);
     for (auto _ : state) {
+        if (!fillMailbox(peers, count, state.range(1))) {
+            state.SkipWithError("no POP3 server: run bench/mail_bench.sh");
+            break;
+        }
         mailMethods::messages.clear();
+        QElapsedTimer clock;
+        clock.start();
+        // As the get-mail button starts it: deletion on.
         dialogue.initializePOP();
-        // Deletion off: the mailbox stays as it is for the next repetition.
-        mailMethods::gDeleteMsg = false;
+        if (keep)
+            mailMethods::gDeleteMsg = false;
         while (dialogue.running())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (view.status != done || mailMethods::messages.size() != count) {
-            state.SkipWithError(qPrintable("the fetch ended with: " + view.status));
-            return;
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        const int left = messagesOnServer(maildir);
+        if (view.status != done || mailMethods::messages.size() != count || left != (keep ? count : 0)) {
+            state.SkipWithError(
+                qPrintable(QStringLiteral("the fetch ended with \"%1\", %2 requests, %3 left on "
+                                          "the server")
+                               .arg(view.status)
+                               .arg(mailMethods::messages.size())
+                               .arg(left)));
+            break;
         }
     }
     mailMethods::resetMailbox();
 }
 
-void BM_CurlMailbox(benchmark::State &state)
+void BM_FetchMailbox(benchmark::State &state)
+{
+    fetchMailbox(state, false);
+}
+
+void BM_FetchMailboxKeep(benchmark::State &state)
+{
+    fetchMailbox(state, true);
+}
+
+// curl retrieving the mailbox over one connection, and with keep false deleting each message after.
+void curlMailbox(benchmark::State &state, bool keep)
 {
     const auto peers = realPeers();
     const int count = int(state.range(0));
+    const QDir maildir(peers.value("VANTOR_POP3_MAILDIR"));
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
-    if (curl.isEmpty() || !fillMailbox(peers, count, state.range(1))) {
-        state.SkipWithError("no curl or no POP3 server: run bench/mail_bench.sh");
+    if (curl.isEmpty()) {
+        state.SkipWithError("no curl");
         return;
     }
     const QString url = QStringLiteral("pop3://127.0.0.1:%1/").arg(peers.value("VANTOR_POP3_PORT")) +
                         (count == 1 ? QStringLiteral("1") : QStringLiteral("[1-%1]").arg(count));
-    const QStringList arguments{"-s",
-                                "-S",
-                                "--fail",
-                                "-u",
-                                peers.value("VANTOR_POP3_USER") + u':' + peers.value("VANTOR_POP3_PASSWORD"),
-                                url};
+    const QStringList common{"-s", "-S", "--fail", "-u",
+                             peers.value("VANTOR_POP3_USER") + u':' + peers.value("VANTOR_POP3_PASSWORD")};
+    QStringList arguments = common + QStringList{url};
+    // --next keeps the connection: the DELE commands follow the RETR commands on it, and QUIT ends it.
+    if (!keep)
+        arguments += QStringList{"--next"} + common + QStringList{"-X", "DELE", "-I", url};
     for (auto _ : state) {
+        if (!fillMailbox(peers, count, state.range(1))) {
+            state.SkipWithError("no POP3 server: run bench/mail_bench.sh");
+            break;
+        }
         QProcess process;
         process.setStandardOutputFile(QProcess::nullDevice());
+        QElapsedTimer clock;
+        clock.start();
         process.start(curl, arguments);
-        if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-            state.SkipWithError("curl failed");
-            return;
+        const bool finished = process.waitForFinished(120000);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        const int left = messagesOnServer(maildir);
+        if (!finished || process.exitCode() != 0 || left != (keep ? count : 0)) {
+            state.SkipWithError(
+                qPrintable(QStringLiteral("curl failed or left %1 messages on the server").arg(left)));
+            break;
         }
     }
 }
 
-// Wall time in milliseconds, with the fastest repetition beside the median: the machine is shared, and
-// what others run on it only ever adds time.
+void BM_CurlMailbox(benchmark::State &state)
+{
+    curlMailbox(state, false);
+}
+
+void BM_CurlMailboxKeep(benchmark::State &state)
+{
+    curlMailbox(state, true);
+}
+
+// Milliseconds of the dialogue alone, each repetition's filling of the mailbox left out, with the
+// fastest repetition beside the median: the machine is shared, and what others run on it only ever adds
+// time.
 void configure(benchmark::internal::Benchmark *b)
 {
     b->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
+        ->UseManualTime()
         ->ComputeStatistics(
             "min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
 }
@@ -152,8 +209,12 @@ void configure(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_FetchMailbox)->Args({1000, 4096})->Apply(configure);
 BENCHMARK(BM_CurlMailbox)->Args({1000, 4096})->Apply(configure);
+BENCHMARK(BM_FetchMailboxKeep)->Args({1000, 4096})->Apply(configure);
+BENCHMARK(BM_CurlMailboxKeep)->Args({1000, 4096})->Apply(configure);
 BENCHMARK(BM_FetchMailbox)->Args({1, 20 * 1024 * 1024})->Apply(configure);
 BENCHMARK(BM_CurlMailbox)->Args({1, 20 * 1024 * 1024})->Apply(configure);
+BENCHMARK(BM_FetchMailboxKeep)->Args({1, 20 * 1024 * 1024})->Apply(configure);
+BENCHMARK(BM_CurlMailboxKeep)->Args({1, 20 * 1024 * 1024})->Apply(configure);
 
 int main(int argc, char **argv)
 {

@@ -50,6 +50,23 @@ class ListBox::CellDelegate final : public QStyledItemDelegate
         QStyledItemDelegate::paint(painter, cell, index);
     }
 
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (!list_->rowsFitPictures_)
+            return size;
+        // The cell as it would be with a picture of the list's picture size.
+        QStyleOptionViewItem withPicture = option;
+        initStyleOption(&withPicture, index);
+        withPicture.features |= QStyleOptionViewItem::HasDecoration;
+        withPicture.decorationSize = option.decorationSize;
+        const QStyle *style = list_->style();
+        size.setHeight(std::max(
+            size.height(),
+            style->sizeFromContents(QStyle::CT_ItemViewItem, &withPicture, QSize(), list_).height()));
+        return size;
+    }
+
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
     {
@@ -185,6 +202,14 @@ void ListBox::setColumnsResizable(bool resizable)
 bool ListBox::columnsResizable() const
 {
     return header()->sectionResizeMode(0) == QHeaderView::Interactive;
+}
+
+void ListBox::setRowsFitPictures(bool fit)
+{
+    if (fit == rowsFitPictures_)
+        return;
+    rowsFitPictures_ = fit;
+    scheduleDelayedItemsLayout();
 }
 
 void ListBox::setSortedColumn(int column)

@@ -38,6 +38,10 @@ class ListBox : public QTreeWidget
     bool isHierarchical() const { return rootIsDecorated(); }
     void setColumnsResizable(bool resizable);
     bool columnsResizable() const;
+    // Every row as tall as a row that shows a picture, whether it shows one or not: a picture that comes
+    // or goes moves no row.
+    void setRowsFitPictures(bool fit);
+    bool rowsFitPictures() const { return rowsFitPictures_; }
     // Marks the column the rows are sorted by; -1 for none.
     void setSortedColumn(int column);
     int sortedColumn() const { return sortedColumn_; }
@@ -129,6 +133,7 @@ class ListBox : public QTreeWidget
     int fitCap_ = 0;
     int sortedColumn_ = -1;
     int maskedColumn_ = -1;
+    bool rowsFitPictures_ = false;
     // Editors open only on editCell; a click's editor opens once the list has handled the click.
     bool openingEditor_ = false;
     bool inMousePress_ = false;

@@ -34,6 +34,7 @@ class QPushButton;
 class QScrollBar;
 class QSlider;
 class QTcpSocket;
+class StatusLabel;
 class HardwareTable;
 class QTreeWidgetItem;
 class ICMPSocket;
@@ -181,7 +182,7 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     QLabel *breakdownFld2() const { return breakdownFld2_; }
     ListBox *hardwareLst() const { return hardwareLst_; }
     BevelButton *devicesBBtn() const { return devicesBBtn_; }
-    QLabel *messageStatusFld() const { return messageStatusFld_; }
+    StatusLabel *messageStatusFld() const { return messageStatusFld_; }
     BevelButton *addItemBtn() const { return addItemBtn_; }
     BevelButton *deleteItemBtn() const { return deleteItemBtn_; }
     BevelButton *messagesBtn() const { return messagesBtn_; }
@@ -680,7 +681,7 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     QLabel *breakdownFld2_ = nullptr;
     ListBox *hardwareLst_ = nullptr;
     BevelButton *devicesBBtn_ = nullptr;
-    QLabel *messageStatusFld_ = nullptr;
+    StatusLabel *messageStatusFld_ = nullptr;
     BevelButton *addItemBtn_ = nullptr;
     BevelButton *deleteItemBtn_ = nullptr;
     BevelButton *messagesBtn_ = nullptr;

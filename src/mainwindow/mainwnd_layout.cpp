@@ -13,6 +13,7 @@
 #include "mainwindow/listbox.h"
 #include "mainwindow/pagepanel.h"
 #include "mainwindow/progresswheel.h"
+#include "mainwindow/statuslabel.h"
 #include "mainwindow/tabpanel.h"
 #include "mainwindow/typingfilter.h"
 #include "mainwindow/windowsplitter.h"
@@ -551,17 +552,26 @@ void mainWnd::_CreateControls3()
         messageButton->setEnabled(false);
     filterFld_ = build.label("filterFld", 121, 43, 45, 22, QStringLiteral("Filter:"), true);
     filterEF_ = build.textField("filterEF", 155, 45, 166, 18);
-    messageStatusFld_ = build.label("messageStatusFld", 459, 47, 199, 13, QStringLiteral(" "), true);
+    // The status takes the room between the filter field and the wheel, and grows with the window: a
+    // failure's text is long, and what does not fit still shows its beginning.
+    const int statusLeft = 155 + 166 + 8;
+    messageStatusFld_ =
+        build.place(new StatusLabel(infoTabs_->page(4)), statusLeft, 47, 459 + 199 - statusLeft, 13);
+    name(messageStatusFld_, "messageStatusFld");
+    messageStatusFld_->setFocusPolicy(Qt::NoFocus);
     messageStatusFld_->setFont(controlFont(9, QStringLiteral("Geneva")));
     messageStatusFld_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    messageStatusFld_->setText(QStringLiteral(" "));
     messageStatusFld_->hide();
-    anchor(messageStatusFld_, Qt::RightEdge);
+    anchor(messageStatusFld_, Qt::LeftEdge | Qt::RightEdge);
     messageArrows_ = build.place(new ProgressWheel(infoTabs_->page(4)), 667, 46, 16, 16);
     name(messageArrows_, "messageArrows");
     messageArrows_->hide();
     anchor(messageArrows_, Qt::RightEdge);
     messagesLst_ = build.listBox("messagesLst", 18, 75, 665, 127, 8, QStringLiteral("20, 95, 0"));
     messagesLst_->setHeadingRow(true);
+    // A request's picture goes when it is read: its row keeps its height.
+    messagesLst_->setRowsFitPictures(true);
     messagesLst_->setSortedColumn(1);
     anchor(messagesLst_, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     messageContentsEF_ = build.textArea("messageContentsEF", 18, 213, 665, 297);

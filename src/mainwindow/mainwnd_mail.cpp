@@ -12,6 +12,7 @@
 #include "mainwindow/bevelbutton.h"
 #include "mainwindow/listbox.h"
 #include "mainwindow/progresswheel.h"
+#include "mainwindow/statuslabel.h"
 #include "strings/localization.h"
 
 #include <QIcon>
@@ -266,7 +267,8 @@ void mainWnd::deleteMessageBtn_Action()
     const QTreeWidgetItem *row = selectedMessageRow();
     if (!row)
         return;
-    if (const MessageRef request = mailMethods::findRequest(messagesLst_->cellText(row, MessageList::idColumn)))
+    if (const MessageRef request =
+            mailMethods::findRequest(messagesLst_->cellText(row, MessageList::idColumn)))
         mailMethods::messages.removeOne(request);
     displayMessages(QString());
     globalCode::gDocumentChanged = true;

@@ -199,7 +199,7 @@
     TEXT(kMainMessageComm22, "The mail account holds a line break or a null character.")                     \
     TEXT(kMainMessageComm23, "The reply was not sent: its recipient is not one mail address.")               \
     TEXT(kMainMessageComm24, "Error: The mail server sent a reply larger than 50 MB.")                       \
-    TEXT(kMainMessageComm25, "You have X new messages; more wait.")
+    TEXT(kMainMessageComm25, "You have X new messages; more wait on the server.")
 
 #define VANTOR_TEXTS_kButton(TEXT)                                                                           \
     TEXT(kButtonAdd, "Add")                                                                                  \

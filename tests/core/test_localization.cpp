@@ -180,7 +180,7 @@ const ExpectedText kMainMessageComm[] = {
     EXPECTED(kMainMessageComm22, "The mail account holds a line break or a null character."),
     EXPECTED(kMainMessageComm23, "The reply was not sent: its recipient is not one mail address."),
     EXPECTED(kMainMessageComm24, "Error: The mail server sent a reply larger than 50 MB."),
-    EXPECTED(kMainMessageComm25, "You have X new messages; more wait."),
+    EXPECTED(kMainMessageComm25, "You have X new messages; more wait on the server."),
 };
 
 const ExpectedText kButton[] = {

@@ -266,7 +266,7 @@ TEST_F(MailFetchTest, AFetchTakesAtMostAThousandMessagesAndDeletesOnlyThose)
     EXPECT_EQ(peer.nextLine(), "QUIT");
     peer.send("+OK bye\r\n");
     ASSERT_TRUE(ended());
-    EXPECT_EQ(view.status, "You have 1000 new messages; more wait.");
+    EXPECT_EQ(view.status, "You have 1000 new messages; more wait on the server.");
     EXPECT_TRUE(view.statuses.contains("Deleting mail message: 1000 of 1000"));
     EXPECT_TRUE(peer.staysQuiet());
     ASSERT_EQ(messages.size(), 1000);
@@ -294,7 +294,7 @@ TEST_F(MailFetchTest, AFetchTakesAtMostItsBytesAndLeavesTheRestForTheNextFetch)
     EXPECT_EQ(peer.nextLine(), "QUIT");
     peer.send("+OK\r\n");
     ASSERT_TRUE(ended());
-    EXPECT_EQ(view.status, "You have 3 new messages; more wait.");
+    EXPECT_EQ(view.status, "You have 3 new messages; more wait on the server.");
     EXPECT_TRUE(view.statuses.contains("Deleting mail message: 3 of 3"));
     EXPECT_EQ(messages.size(), 3);
     EXPECT_EQ(gFetchedBytes, 3 * size);

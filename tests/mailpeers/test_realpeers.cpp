@@ -134,7 +134,7 @@ TEST_F(RealPeersTest, AFetchBoundToTwoMessagesLeavesTheThirdForTheNextAndKeepsTh
     dialogue.maxMessages = 2;
     dialogue.getMailAction();
     ASSERT_TRUE(ended());
-    EXPECT_EQ(view.status, "You have 2 new messages; more wait.");
+    EXPECT_EQ(view.status, "You have 2 new messages; more wait on the server.");
     EXPECT_EQ(messages.size(), 2);
     EXPECT_EQ(messagesOnServer(), 1);
 

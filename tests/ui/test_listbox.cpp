@@ -3,6 +3,8 @@
 
 #include "mainwindow/listbox.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QTreeWidgetItem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -38,7 +40,8 @@ struct FolderList {
         QObject::connect(&list, &ListBox::expandRow, [this](int row) {
             QTreeWidgetItem *folder = list.itemAtRow(row);
             for (int i = 0; i < 3; ++i)
-                folder->addChild(new QTreeWidgetItem(QStringList{folder->text(0) + u'.' + QString::number(i)}));
+                folder->addChild(
+                    new QTreeWidgetItem(QStringList{folder->text(0) + u'.' + QString::number(i)}));
         });
         QObject::connect(&list, &ListBox::collapseRow, [this](int row) {
             if (!keepRows)
@@ -63,15 +66,18 @@ TEST(ListBoxRows, RowsFollowEveryChangeOfWhatTheListShows)
         std::function<void(FolderList &)> change;
     } steps[] = {
         {"open the last folder", [](FolderList &f) { f.list.setRowOpen(f.top(4), true); }},
-        {"open folders upwards", [](FolderList &f) { f.list.setRowOpen(f.top(2), true), f.list.setRowOpen(f.top(0), true); }},
+        {"open folders upwards",
+         [](FolderList &f) { f.list.setRowOpen(f.top(2), true), f.list.setRowOpen(f.top(0), true); }},
         {"close one in the middle", [](FolderList &f) { f.list.setRowOpen(f.top(2), false); }},
         {"open one downwards", [](FolderList &f) { f.list.setRowOpen(f.top(3), true); }},
         {"close one keeping its rows inside",
          [](FolderList &f) { f.keepRows = true, f.list.setRowOpen(f.top(0), false), f.keepRows = false; }},
         {"open it again", [](FolderList &f) { f.top(0)->setExpanded(true); }},
-        {"add a row inside an open one", [](FolderList &f) { f.top(0)->addChild(new QTreeWidgetItem(QStringList{"x"})); }},
+        {"add a row inside an open one",
+         [](FolderList &f) { f.top(0)->addChild(new QTreeWidgetItem(QStringList{"x"})); }},
         {"remove a row inside", [](FolderList &f) { delete f.top(3)->takeChild(1); }},
-        {"add a top-level row", [](FolderList &f) { f.list.insertTopLevelItem(1, new QTreeWidgetItem(QStringList{"n"})); }},
+        {"add a top-level row",
+         [](FolderList &f) { f.list.insertTopLevelItem(1, new QTreeWidgetItem(QStringList{"n"})); }},
         {"remove a top-level row", [](FolderList &f) { delete f.list.takeTopLevelItem(0); }},
         {"sort", [](FolderList &f) { f.list.sortRows(0, Qt::AscendingOrder); }},
         {"open by key handling", [](FolderList &f) { f.top(1)->setExpanded(true); }},
@@ -98,6 +104,33 @@ TEST(ListBoxRows, ARowInsideAClosedRowShowsNowhere)
     folders.top(1)->addChild(new QTreeWidgetItem(QStringList{"kept"}));
     EXPECT_EQ(folders.list.rowOf(folders.top(1)->child(0)), -1);
     EXPECT_EQ(folders.list.rowOf(nullptr), -1);
+}
+
+TEST(ListBoxRows, RowsThatFitPicturesKeepOneHeightAsTheirPicturesComeAndGo)
+{
+    QPixmap dot(16, 16);
+    dot.fill(Qt::blue);
+    ListBox list(2, nullptr);
+    list.setFont([] {
+        QFont small;
+        small.setPixelSize(9);
+        return small;
+    }());
+    auto *pictured = new QTreeWidgetItem(QStringList{QString(), "pictured"});
+    pictured->setIcon(0, QIcon(dot));
+    list.addTopLevelItems({pictured, new QTreeWidgetItem(QStringList{QString(), "plain"})});
+    const auto heightOf = [&](int row) { return list.visualItemRect(list.topLevelItem(row)).height(); };
+    // As a list is made, a row without a picture is lower: the lists that never show one keep their rows.
+    ASSERT_LT(heightOf(1), heightOf(0));
+
+    list.setRowsFitPictures(true);
+    const int height = heightOf(0);
+    EXPECT_EQ(heightOf(1), height);
+    pictured->setIcon(0, QIcon());
+    EXPECT_EQ(heightOf(0), height);
+    EXPECT_EQ(heightOf(1), height);
+    list.topLevelItem(1)->setIcon(0, QIcon(dot));
+    EXPECT_EQ(heightOf(1), height);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "mainwindow/listbox.h"
 #include "mainwindow/pagepanel.h"
 #include "mainwindow/progresswheel.h"
+#include "mainwindow/statuslabel.h"
 #include "mainwindow/tabpanel.h"
 #include "mainwindow/windowsplitter.h"
 
@@ -165,7 +166,7 @@ const Place kPlaces[] = {
     {C(deleteMessageBtn), "BevelButton", "tab4", {74, 43, 22, 22}},
     {C(filterFld), "QLabel", "tab4", {121, 43, 45, 22}},
     {C(filterEF), "QLineEdit", "tab4", {155, 45, 166, 18}},
-    {C(messageStatusFld), "QLabel", "tab4", {459, 47, 199, 13}},
+    {C(messageStatusFld), "StatusLabel", "tab4", {329, 47, 329, 13}},
     {C(messageArrows), "ProgressWheel", "tab4", {667, 46, 16, 16}},
     {C(messagesLst), "ListBox", "tab4", {18, 75, 665, 127}},
     {C(messageContentsEF), "QPlainTextEdit", "tab4", {18, 213, 665, 297}},
@@ -487,7 +488,7 @@ const Moved kGrown[] = {
     {C(WindowSplitter2), {394, 186, 14, 423}},
     {C(devicesBreakdownLst), {413, 186, 225, 423}},
     {C(WindowSplitter3), {643, 186, 14, 423}},
-    {C(messageStatusFld), {659, 47, 199, 13}},
+    {C(messageStatusFld), {329, 47, 529, 13}},
     {C(messageArrows), {867, 46, 16, 16}},
     {C(messagesLst), {18, 75, 865, 302}},
     {C(messageContentsEF), {18, 388, 865, 297}},

@@ -7,6 +7,7 @@
 #include "mainwindow/bevelbutton.h"
 #include "mainwindow/canvas.h"
 #include "mainwindow/listbox.h"
+#include "mainwindow/statuslabel.h"
 #include "mainwindow/tabpanel.h"
 
 #include <QComboBox>

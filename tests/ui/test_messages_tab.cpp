@@ -6,6 +6,7 @@
 #include "mailbox/ui/singleinputwnd.h"
 #include "mainwindow/bevelbutton.h"
 #include "mainwindow/listbox.h"
+#include "mainwindow/statuslabel.h"
 #include "mainwindow/tabpanel.h"
 #include "mainwndfixture.h"
 #include "scriptedmailpeer.h"
@@ -137,6 +138,37 @@ TEST_F(MessagesTabTest, SelectingANewRequestShowsItsTextAndClearsItsMarkWithoutC
     EXPECT_FALSE(w->completeMessageBtn()->isEnabled() || w->deleteMessageBtn()->isEnabled());
     EXPECT_TRUE(w->messageContentsEF()->toPlainText().isEmpty());
     EXPECT_FALSE(globalCode::gDocumentChanged);
+}
+
+TEST_F(MessagesTabTest, EveryRowKeepsOneHeightWithOrWithoutItsPictureSelectedOrNot)
+{
+    // The rows as they show: a new request and a completed one with their pictures, a read one without.
+    const auto heights = [&] {
+        QList<int> shown;
+        for (int r = 0; r < list->topLevelItemCount(); ++r)
+            shown << list->visualItemRect(list->topLevelItem(r)).height();
+        return shown;
+    };
+    const auto topOf = [&](int row) { return list->visualItemRect(list->topLevelItem(row)).top(); };
+    const int height = heights().value(0);
+    // The picture and a line of the list's text both fit a row.
+    EXPECT_GE(height, list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list));
+    EXPECT_GE(height, list->fontMetrics().height());
+    EXPECT_EQ(heights(), QList<int>(3, height));
+    const int lastTop = topOf(2);
+
+    // Selecting the new request takes its picture away: its row and the rows below stay where they were.
+    select(0);
+    ASSERT_TRUE(list->topLevelItem(0)->icon(0).isNull());
+    EXPECT_EQ(heights(), QList<int>(3, height));
+    EXPECT_EQ(topOf(2), lastTop);
+    for (const int row : {1, 2}) {
+        select(row);
+        EXPECT_EQ(heights(), QList<int>(3, height)) << row;
+    }
+    // A rebuild lists the read request without its picture, at the same height.
+    w->displayMessages(QString());
+    EXPECT_EQ(heights(), QList<int>(3, height));
 }
 
 TEST_F(MessagesTabTest, TypingAFilterNarrowsTheListInOneBatchAndKeepsTheSelectionWhileItShows)

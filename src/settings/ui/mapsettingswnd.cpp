@@ -185,6 +185,9 @@ void mapSettingsWnd::CreateControls()
     // makes a row current by itself (its first, when it takes the focus back from a closed editor), and
     // an editor opened there would take the next key as that row's new name.
     itemTypeLst_->setEditTriggers(QAbstractItemView::DoubleClicked);
+    // A name editor has no frame of its own: on an empty row it would show nothing but a caret.
+    itemTypeLst_->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid palette(highlight); padding: 0px; margin: 0px; }"));
     itemTypeLst_->viewport()->installEventFilter(this);
     place(itemTypeLst_, "itemTypeLst", QRect(20, 82, 179, 155), 2);
     addItemTypeBtn_ = new BevelButton(QStringLiteral("+"), pages[2]);
@@ -522,6 +525,10 @@ void mapSettingsWnd::addItemTypeBtn_Action()
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     item->setSizeHint(QSize(0, 15));
     filling_ = false;
+    // The new row is the selected one, so the controls of a row act on it at once, and it is shown with
+    // its name editor open.
+    itemTypeLst_->setCurrentItem(item);
+    itemTypeLst_->scrollToItem(item);
     itemTypeLst_->editItem(item);
 }
 

@@ -12,6 +12,7 @@
 #include "strings/localization.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -541,7 +542,10 @@ TEST_F(SettingsWindowTest, ThePictureButtonKeepsTheChoiceBeforeOnACancelOrAnUnre
     EXPECT_EQ(d->imageEF()->text(), "default link icon.png");
     d->imageBBtn()->click();
     d->imageBBtn()->click();
-    EXPECT_EQ(ui.calls.last(), "messageBox:" + localization::kDialogMsg11());
+    // The file is named, with the picture reader's reason.
+    EXPECT_EQ(ui.calls.last(), "messageBox:" + localization::kDialogMsg11() + "|" +
+                                   QDir::toNativeSeparators(folder.filePath("notes.png")) +
+                                   ": Unsupported image format");
     EXPECT_EQ(d->imageEF()->text(), "default link icon.png");
     EXPECT_EQ(d->tempFile(), QStringLiteral(VANTOR_PICTURES "/default link icon.png"));
     d->okBtn()->click();

@@ -47,14 +47,17 @@ QFont sized(int pixels)
     return font;
 }
 
-// The size of the picture in a file, read from its header; empty when the file holds no picture in a
-// format Qt knows.
-QSize pictureSize(const QString &path)
+// The size of the picture in a file, read from its header; empty, with the reader's reason, when the file
+// holds no picture in a format Qt knows.
+QSize pictureSize(const QString &path, QString &reason)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
-    return reader.canRead() && size.isValid() ? size : QSize();
+    if (reader.canRead() && size.isValid())
+        return size;
+    reason = reader.errorString();
+    return QSize();
 }
 
 // The separator rows of a popup are the empty texts of the row list.

@@ -1,6 +1,7 @@
 #include "app/preferences.h"
 
 #include "app/appfolders.h"
+#include "document/filefailure.h"
 #include "document/globalcode.h"
 #include "document/protectedline.h"
 #include "document/savedreference.h"
@@ -157,9 +158,9 @@ bool writePrefsFile(const QString &path)
 
     QSaveFile file(path);
     // Unbuffered, so that a short write shows in write() itself and the old file stays.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(out) != out.size() ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !vantor::writeWhole(file, out) ||
         !file.commit()) {
-        ui().messageBox(localization::kDialogMsg12());
+        ui().messageBox(localization::kDialogMsg12(), vantor::fileFailure(file));
         return false;
     }
     return true;

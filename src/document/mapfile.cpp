@@ -1,6 +1,7 @@
 #include "document/mapfile.h"
 
 #include "document/documentview.h"
+#include "document/filefailure.h"
 #include "document/loadedflags.h"
 #include "document/mapindex.h"
 #include "document/mapreader.h"
@@ -13,12 +14,15 @@
 #include "document/uiservices.h"
 #include "editor/gridvalues.h"
 #include "strings/localization.h"
+#include "strings/placeholders.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace globalCode
@@ -48,6 +52,29 @@ QString requestedTitle(const messageTemplate &message)
         return QStringLiteral(""); // no second field: it names the empty title
     const qsizetype second = subject.indexOf(u':', first + 1);
     return subject.mid(first + 1, second < 0 ? -1 : second - first - 1).toString();
+}
+
+// A number as a message shows it to the user: digits grouped, no more decimals than it has.
+QString shownNumber(double value)
+{
+    return QLocale(QLocale::English).toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+// Why a map's page size has no page picture, naming the limit it passed; empty when it has one.
+QString pageRefusal(double width, double height)
+{
+    if (!pagePictureSize(width, height).isEmpty())
+        return QString();
+    const QString w = shownNumber(width);
+    const QString h = shownNumber(height);
+    if (!(width > 0 && height > 0 && width <= kMaxPageSide && height <= kMaxPageSide))
+        return localization::fillPlaceholders(localization::kDialogMsg49(),
+                                              {{u'X', w}, {u'Y', h}, {u'#', shownNumber(kMaxPageSide)}});
+    return localization::fillPlaceholders(localization::kDialogMsg50(),
+                                          {{u'X', w},
+                                           {u'Y', h},
+                                           {u'#', shownNumber(std::ceil(width) * std::ceil(height))},
+                                           {u'%', shownNumber(kMaxPageArea)}});
 }
 
 void applyDocument(const MapDocument &document, DocumentView &view)
@@ -167,11 +194,11 @@ bool saveFile()
     const QByteArray bytes = MapWriter::write(document, cipherKey());
     QSaveFile file(gSaveLocation);
     const bool saved = !gSaveLocation.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                       file.write(bytes) == bytes.size() && file.commit();
+                       vantor::writeWhole(file, bytes) && file.commit();
     if (!saved) {
         if (madePrivate)
             QFile::remove(gSaveLocation);
-        ui().messageBox(localization::kDialogMsg09());
+        ui().messageBox(localization::kDialogMsg09(), vantor::fileFailure(file));
         return false;
     }
     gDocumentChanged = false;
@@ -183,23 +210,40 @@ bool openRoutine(const QString &path, bool freshWindow)
     if (path.isEmpty())
         return false;
 
-    const auto cannotOpen = [] {
+    const auto cannotOpen = [&path](const QString &reason) {
         ui().beep();
-        ui().messageBox(localization::kDialogMsg11());
+        ui().messageBox(localization::kDialogMsg11(), vantor::fileFailure(path, reason));
         return false;
     };
 
-    // Only a regular file is read: a device or a pipe could hang the reader.
     QFile file(path);
-    if (!vantor::isRegularFile(path) || file.size() > kMaxMapFileSize || !file.open(QIODevice::ReadOnly))
-        return cannotOpen();
+    if (!QFileInfo::exists(path)) {
+        // Nothing is there that could hang the reader: the system says why it cannot be opened.
+        if (!file.open(QIODevice::ReadOnly))
+            return cannotOpen(file.errorString());
+        file.close();
+    }
+    // Only a regular file is read: a device or a pipe could hang the reader.
+    if (!vantor::isRegularFile(path))
+        return cannotOpen(QFileInfo(path).isDir() ? qt_error_string(EISDIR) : localization::kDialogMsg47());
+    if (file.size() > kMaxMapFileSize) {
+        const QLocale numbers(QLocale::English);
+        return cannotOpen(localization::fillPlaceholders(
+            localization::kDialogMsg48(),
+            {{u'X', numbers.toString(file.size())}, {u'Y', numbers.toString(kMaxMapFileSize)}}));
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return cannotOpen(file.errorString());
     const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return cannotOpen(file.errorString());
     file.close();
 
     const MapDocument document = MapReader::read(data, cipherKey());
+    const QString refusal = pageRefusal(document.pageWidth, document.pageHeight);
+    if (!refusal.isEmpty())
+        return cannotOpen(refusal);
     const QSize pictureSize = pagePictureSize(document.pageWidth, document.pageHeight);
-    if (pictureSize.isEmpty())
-        return cannotOpen();
 
     // The picture is made before anything of the open map is let go: without it the old map stays.
     DocumentView *current = openMainWnd();

@@ -10,12 +10,14 @@ namespace globalCode
 {
 
 // Writes the open map into gSaveLocation, atomically: a failed save leaves the file as it was, shows the
-// write failure message and keeps gDocumentChanged. True when the map was saved.
+// write failure message with the file and the system's reason under it, and keeps gDocumentChanged. True
+// when the map was saved.
 bool saveFile();
 
 // Reads the map file at path into the document and the main window. Nothing changes unless the whole
 // read can go through: a file that cannot be opened, a page size out of range or a page picture that
-// cannot be made leave the previous document, its file, title and picture, and tell the user. Only a
+// cannot be made leave the previous document, its file, title and picture, and tell the user; a file that
+// cannot be opened or read is named with the reason, the system's or the limit it passed. Only a
 // file that is read becomes the document's file (gSaveLocation). With freshWindow the map is shown in a
 // new main window in place of the open one, which is closed only once the map can be shown. True when the
 // map was read.

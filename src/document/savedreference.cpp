@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace vantor {
 
@@ -31,8 +33,10 @@ bool isRegularFile(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    const QFileInfo info(path); // follows links: a link to a regular file is one
-    return info.exists() && info.isFile();
+    // stat follows links: a link to a regular file is one. QFileInfo would not call a file that this user
+    // may not read a file at all, and its reader would never get to say why it cannot be opened.
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 } // namespace vantor

@@ -12,7 +12,10 @@ class LogOnlyServices final : public UiServices
 {
   public:
     void beep() override {}
-    void messageBox(const QString &message) override { qWarning().noquote() << message; }
+    void messageBox(const QString &message, const QString &detail = QString()) override
+    {
+        qWarning().noquote() << message << detail;
+    }
     MsgDialogButton showMsgDialog(const MsgDialog &dialog) override
     {
         qWarning().noquote() << dialog.message;

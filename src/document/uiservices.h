@@ -34,7 +34,9 @@ class UiServices
     virtual ~UiServices() = default;
 
     virtual void beep() = 0;
-    virtual void messageBox(const QString &message) = 0;
+    // A message box with its text and, when not empty, a detail under it: what failed and why (a file's
+    // name and the system's reason, say). Both are shown as plain text.
+    virtual void messageBox(const QString &message, const QString &detail = QString()) = 0;
     // Shows the dialog modally; the button pressed.
     virtual MsgDialogButton showMsgDialog(const MsgDialog &dialog) = 0;
     // A file to open, of the registered types named in typeNames (";"-separated, empty for any file);

@@ -125,8 +125,10 @@ void MailDialogue::timerAction()
 
 void MailDialogue::socketError()
 {
+    // The code, and the socket's own words for it.
     if (running())
-        finish(localization::kMainMessageComm02() + QString::number(int(socket_.error())));
+        finish(localization::kMainMessageComm02() + QString::number(int(socket_.error())) +
+               QStringLiteral(" (") + socket_.errorString() + u')');
 }
 
 bool MailDialogue::completeLine() const

@@ -571,8 +571,9 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     void removeSeatRows(QTreeWidgetItem *folder);
     // The chart that the Statistics tab's popup chooses.
     statsChart::Choice chosenChart() const;
-    // Reports an output that refused a page of a printout.
-    static void reportPrintFailure();
+    // Reports an output that refused a page of a printout, naming outputFile (none for a printer) with
+    // the system's reason.
+    static void reportPrintFailure(const QString &outputFile);
 
     // The ping of the network page and the window as the ping sees it.
     void makePing();

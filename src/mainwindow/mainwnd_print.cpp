@@ -2,6 +2,7 @@
 
 #include "mainwindow/mainwnd.h"
 
+#include "document/filefailure.h"
 #include "document/globalcode.h"
 #include "mainwindow/tabpanel.h"
 #include "mainwindow/tabswitch.h"
@@ -58,12 +59,12 @@ void mainWnd::printLayout(bool mapOnly)
     if (!printer)
         return;
     saveProperties();
-    printing::printMap(*printer, range, mapOnly, gGraphicsWorld);
+    printing::printMap(*printer, range, mapOnly, gGraphicsWorld, printer->outputFileName());
 }
 
-void mainWnd::reportPrintFailure()
+void mainWnd::reportPrintFailure(const QString &outputFile)
 {
-    globalCode::ui().messageBox(localization::kDialogMsg09());
+    globalCode::ui().messageBox(localization::kDialogMsg09(), vantor::writeFailure(outputFile));
 }
 
 QString mainWnd::trimString(const QString &text, int width)

@@ -299,7 +299,7 @@ void mainWnd::printSoftwareList()
     const QList<registerRows::ListSort> sorts =
         softwareSorts_ ? softwareSorts_->sorts() : registerRows::ListSorts().sorts();
     if (!printing::printRegister(*printer, range, sorts))
-        reportPrintFailure();
+        reportPrintFailure(printer->outputFileName());
 }
 
 void mainWnd::softwareItemInfoCnvs_Paint(QPainter &g)

@@ -96,7 +96,7 @@ void mainWnd::printStatisticsList()
     QPrinter *printer = printing::askForPrinter(range);
     // One page, whatever range was chosen.
     if (printer && !printing::printStatistics(*printer, chosenChart(), chartCnvs_->size()))
-        reportPrintFailure();
+        reportPrintFailure(printer->outputFileName());
 }
 
 void mainWnd::chartCnvs_Paint(QPainter &g)

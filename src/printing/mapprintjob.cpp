@@ -1,5 +1,6 @@
 #include "printing/mapprintjob.h"
 
+#include "document/filefailure.h"
 #include "document/globalcode.h"
 #include "document/mapfile.h"
 #include "printing/mapprintout.h"
@@ -64,7 +65,7 @@ double PictureMeasure::textWidth(const QString &text) const
 }
 
 void printMap(QPagedPaintDevice &device, const PageRange &range, bool mapOnly,
-              std::shared_ptr<QImage> &measuringPicture)
+              std::shared_ptr<QImage> &measuringPicture, const QString &outputFile)
 {
     const QRectF printable = device.pageLayout().paintRect(QPageLayout::Point);
     const std::shared_ptr<QImage> map = makeMapPicture();
@@ -86,7 +87,7 @@ void printMap(QPagedPaintDevice &device, const PageRange &range, bool mapOnly,
         printout.footerName = QFileInfo(globalCode::gSaveLocation).fileName();
     printout.cutter = &cutter;
     if (!printMapPages(surface, *map, printout))
-        globalCode::ui().messageBox(localization::kDialogMsg09());
+        globalCode::ui().messageBox(localization::kDialogMsg09(), vantor::writeFailure(outputFile));
 }
 
 } // namespace printing

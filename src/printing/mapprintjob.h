@@ -31,8 +31,9 @@ class PictureMeasure final : public TextMeasure
 
 // Prints the open map on device with its page layout: the map alone or followed by the item sheets,
 // pages outside range left out. The measuring picture is made anew into measuringPicture and stays there.
-// A picture that cannot be made, or an output that refuses a page, is reported in a message box.
+// A picture that cannot be made, or an output that refuses a page, is reported in a message box; the
+// latter names outputFile, the file device writes (none for a printer), with the system's reason.
 void printMap(QPagedPaintDevice &device, const PageRange &range, bool mapOnly,
-              std::shared_ptr<QImage> &measuringPicture);
+              std::shared_ptr<QImage> &measuringPicture, const QString &outputFile = QString());
 
 } // namespace printing

@@ -1,6 +1,7 @@
 #include "settings/mapsettingsapply.h"
 
 #include "document/documentview.h"
+#include "document/filefailure.h"
 #include "document/filetypes.h"
 #include "document/globalcode.h"
 #include "document/loadedflags.h"
@@ -195,14 +196,16 @@ bool applyMapSettings(const MapSettingsEntries &entries, TypeListsEditor &types)
 }
 
 bool chooseBackground(QString &file, QString &shownName,
-                      const std::function<QSize(const QString &)> &pictureSize, qint64 maxPixels)
+                      const std::function<QSize(const QString &, QString &reason)> &pictureSize,
+                      qint64 maxPixels)
 {
     const QString chosen = globalCode::ui().chooseOpenFile(imageTypes::All());
     if (chosen.isEmpty())
         return false;
-    const QSize size = pictureSize(chosen);
+    QString reason;
+    const QSize size = pictureSize(chosen, reason);
     if (size.isEmpty()) {
-        globalCode::ui().messageBox(localization::kDialogMsg11());
+        globalCode::ui().messageBox(localization::kDialogMsg11(), vantor::fileFailure(chosen, reason));
         return false;
     }
     const qint64 pixels = qint64(size.width()) * size.height();

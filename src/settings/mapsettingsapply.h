@@ -42,10 +42,11 @@ constexpr double kMinimumGrid = 1;
 bool applyMapSettings(const MapSettingsEntries &entries, TypeListsEditor &types);
 
 // The image button: asks for a picture file. A cancelled chooser keeps the file chosen before. So does a
-// file that holds no picture to read (pictureSize gives an empty size for it) and a picture of more than
-// maxPixels pixels, which the map drawing would never draw: each is reported, the latter with the limit.
-// On a new file, file and shownName take it.
+// file that holds no picture to read (pictureSize gives an empty size for it, and the reason) and a picture
+// of more than maxPixels pixels, which the map drawing would never draw: each is reported, the latter with
+// the limit. On a new file, file and shownName take it.
 bool chooseBackground(QString &file, QString &shownName,
-                      const std::function<QSize(const QString &)> &pictureSize, qint64 maxPixels);
+                      const std::function<QSize(const QString &, QString &reason)> &pictureSize,
+                      qint64 maxPixels);
 
 } // namespace mapSettings

@@ -105,7 +105,8 @@ int TypeListsEditor::addRow()
     if (shown_ == TypeKind::networks)
         row.width = QStringLiteral("2");
     rows_ << row;
-    return int(rows_.size()) - 1;
+    selected_ = int(rows_.size()) - 1;
+    return selected_;
 }
 
 void TypeListsEditor::deleteSelected()

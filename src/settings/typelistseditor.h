@@ -61,7 +61,7 @@ class TypeListsEditor
 
     // Selects a row, or none with -1 (or an index beyond the rows).
     void select(int row);
-    // Appends a row without a name (network rows with the width "2"), not selected; its index.
+    // Appends a row without a name (network rows with the width "2") and selects it; its index.
     int addRow();
     // Removes the first entry of the shown kind's list equal, without regard to case, to the selected row,
     // then loads the rows again: edits since the last loading or saving are dropped.

@@ -22,7 +22,8 @@
 //
 // Texts holding placeholders that the caller fills in (see placeholders.h): kMainLayoutStatic26 and
 // kMainMessageComm08/09 ("X", "Y"), kMainMessageComm16, 19 and 25 ("X"), kMainMessageComm20 ("#", "%",
-// "*"), kDialogMsg46 ("X", "Y").
+// "*"), kDialogMsg46 ("X", "Y"), kDialogMsg48 ("X", "Y"), kDialogMsg49 ("X", "Y", "#"), kDialogMsg50 ("X",
+// "Y", "#", "%").
 
 // FAMILY(family, list): every family with the list macro of its texts.
 #define VANTOR_LOCALIZATION_FAMILIES(FAMILY)                                                                 \
@@ -311,4 +312,10 @@
     TEXT(kDialogMsg45, "The Email settings cannot hold line breaks. The previous Email settings are kept.")  \
     TEXT(kDialogMsg46, "This picture is too large for the map's background: it has X pixels, and the map "   \
                        "draws a background picture of at most Y pixels. The background picture stays as it " \
-                       "was.")
+                       "was.")                                                                               \
+    TEXT(kDialogMsg47, "Not a regular file")                                                                 \
+    TEXT(kDialogMsg48, "The file has X bytes; a map file may have at most Y bytes.")                         \
+    TEXT(kDialogMsg49, "The map's page is X by Y points; each side of a page must be more than 0 and at "    \
+                       "most # points.")                                                                     \
+    TEXT(kDialogMsg50, "The map's page is X by Y points, # square points in all; a page may have at most % " \
+                       "square points.")

@@ -91,7 +91,11 @@ class RecordingUi final : public UiServices
     QStringList calls;
 
     void beep() override { calls << "beep"; }
-    void messageBox(const QString &message) override { calls << "messageBox:" + message; }
+    // A detail is recorded after a "|".
+    void messageBox(const QString &message, const QString &detail = QString()) override
+    {
+        calls << "messageBox:" + message + (detail.isEmpty() ? QString() : "|" + detail);
+    }
     void showNewDocumentWnd() override { calls << "showNewDocumentWnd"; }
     void closeNewDocumentWnd() override { calls << "closeNewDocumentWnd"; }
     void showDeviceWnd() override { calls << "showDeviceWnd"; }

@@ -8,8 +8,10 @@
 #include "recordingshell.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <cerrno>
 
 namespace
 {
@@ -136,7 +138,9 @@ TEST_F(DesktopOpenTest, AFailedSaveStopsTheOpenAndKeepsTheMapUnbound)
     ui.msgDialogAnswers = {MsgDialogButton::action};
     ui.fileAnswers = {path("no such folder/map.vnt")};
     EXPECT_FALSE(openDesktopDocument(other));
-    EXPECT_TRUE(ui.calls.contains("messageBox:An error occured when the file was being written!"));
+    EXPECT_TRUE(ui.calls.contains("messageBox:An error occured when the file was being written!|" +
+                                  QDir::toNativeSeparators(path("no such folder/map.vnt")) + ": " +
+                                  qt_error_string(ENOENT)));
     EXPECT_TRUE(gSaveLocation.isEmpty());
     EXPECT_TRUE(gDocumentChanged);
     EXPECT_EQ(rootTitle(), "CURRENT");
@@ -147,7 +151,9 @@ TEST_F(DesktopOpenTest, AFileThatCannotBeReadLeavesTheMapBoundToItsOwnFile)
     gDocumentChanged = false;
     gFileWndOpen = false;
     EXPECT_FALSE(openDesktopDocument(path("missing.vnt")));
-    EXPECT_EQ(ui.calls, (QStringList{"beep", "messageBox:The file could not be opened."}));
+    EXPECT_EQ(ui.calls, (QStringList{"beep", "messageBox:The file could not be opened.|" +
+                                                 QDir::toNativeSeparators(path("missing.vnt")) + ": " +
+                                                 qt_error_string(ENOENT)}));
     EXPECT_EQ(gSaveLocation, current);
     EXPECT_EQ(rootTitle(), "CURRENT");
     EXPECT_FALSE(view.calls.contains("closeWithoutActions")); // the map's own window stays
@@ -233,7 +239,9 @@ TEST_F(DesktopOpenTest, AClosedMapIsNeitherAskedAboutNorWrittenAndADesktopOpenRe
     EXPECT_FALSE(openDesktopDocument(path("missing.vnt")));
     EXPECT_FALSE(view.isOpen); // no window left for a file that could not be read
     EXPECT_TRUE(openDesktopDocument(other));
-    EXPECT_EQ(ui.calls, (QStringList{"beep", "messageBox:The file could not be opened."}));
+    EXPECT_EQ(ui.calls, (QStringList{"beep", "messageBox:The file could not be opened.|" +
+                                                 QDir::toNativeSeparators(path("missing.vnt")) + ": " +
+                                                 qt_error_string(ENOENT)}));
     EXPECT_EQ(view.calls.filter("saveProperties"), QStringList());
     EXPECT_EQ(rootTitle(), "OTHER");
     EXPECT_EQ(contents(current), before);

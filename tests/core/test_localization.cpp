@@ -300,6 +300,12 @@ const ExpectedText kDialogMsg[] = {
              "This picture is too large for the map's background: it has X pixels, and the map "
              "draws a background picture of at most Y pixels. The background picture stays as it "
              "was."),
+    EXPECTED(kDialogMsg47, "Not a regular file"),
+    EXPECTED(kDialogMsg48, "The file has X bytes; a map file may have at most Y bytes."),
+    EXPECTED(kDialogMsg49, "The map's page is X by Y points; each side of a page must be more than 0 and at "
+                           "most # points."),
+    EXPECTED(kDialogMsg50, "The map's page is X by Y points, # square points in all; a page may have at most "
+                           "% square points."),
 };
 } // namespace expected
 
@@ -326,7 +332,7 @@ const ExpectedFamily families[] = {
     {"kWndTitle", 12, expected::kWndTitle},
     {"kSupportWnd", 37, expected::kSupportWnd},
     {"kUnit", 2, expected::kUnit},
-    {"kDialogMsg", 27, expected::kDialogMsg},
+    {"kDialogMsg", 31, expected::kDialogMsg},
 };
 
 QString keyOf(const char *name)
@@ -337,7 +343,7 @@ QString keyOf(const char *name)
 TEST(Localization, EveryFamilyHoldsExactlyItsTextsWithTheirEnglishDefaults)
 {
     const auto table = localization::allTexts();
-    EXPECT_EQ(table.size(), 225u);
+    EXPECT_EQ(table.size(), 229u);
 
     qsizetype next = 0; // the table lists the families in this order, each as one run
     for (const ExpectedFamily &family : families) {

@@ -338,7 +338,7 @@ TEST_F(MailFetchTest, AFloodWithoutALineEndEndsTheFetch)
     EXPECT_EQ(view.status, "Error: The mail server sent a reply larger than 50 MB.");
 }
 
-TEST_F(MailFetchTest, SocketErrorsEndTheFetchWithTheirCode)
+TEST_F(MailFetchTest, SocketErrorsEndTheFetchWithTheirCodeAndTheSocketsReason)
 {
     // Connection lost in mid-dialogue.
     dialogue.initializePOP();
@@ -347,7 +347,8 @@ TEST_F(MailFetchTest, SocketErrorsEndTheFetchWithTheirCode)
     EXPECT_EQ(peer.nextLine(), "USER vuz");
     peer.hangUp();
     ASSERT_TRUE(ended());
-    EXPECT_EQ(view.status, "Internal Error: " + QString::number(QAbstractSocket::RemoteHostClosedError));
+    EXPECT_EQ(view.status, "Internal Error: " + QString::number(QAbstractSocket::RemoteHostClosedError) +
+                               " (The remote host closed the connection)");
 
     // Nothing listens on the port.
     quint16 closedPort = 0;
@@ -359,7 +360,8 @@ TEST_F(MailFetchTest, SocketErrorsEndTheFetchWithTheirCode)
     dialogue.pop3Port = closedPort;
     dialogue.initializePOP();
     ASSERT_TRUE(ended());
-    EXPECT_EQ(view.status, "Internal Error: " + QString::number(QAbstractSocket::ConnectionRefusedError));
+    EXPECT_EQ(view.status, "Internal Error: " + QString::number(QAbstractSocket::ConnectionRefusedError) +
+                               " (Connection refused)");
     EXPECT_FALSE(view.wheelShown);
     EXPECT_EQ(view.displayed, QStringList({"", ""}));
 }

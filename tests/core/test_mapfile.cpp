@@ -1,3 +1,4 @@
+#include "asotheruser.h"
 #include "document/mapfile.h"
 #include "document/mapreader.h"
 #include "document/mapwriter.h"
@@ -11,6 +12,7 @@
 #include "strings/localization.h"
 
 #include <QDir>
+#include <cerrno>
 #include <cmath>
 #include <QFile>
 #include <QFileInfo>
@@ -144,28 +146,50 @@ TEST_F(MapFileTest, AReadThatCannotGoThroughChangesNothing)
     // A readable map with a tail past the size limit; the tail is a hole in the file and takes no room.
     const QString oversized = writeFixture("oversized.vnt", smallMap());
     ASSERT_TRUE(QFile::resize(oversized, kMaxMapFileSize + 1));
-    const QString files[] = {
-        path("missing.vnt"),
-        path("a folder.vnt"),
-        writeFixture("zero.vnt", pageOf("0", "792")),
-        writeFixture("negative.vnt", pageOf("612", "-5")),
-        writeFixture("words.vnt", pageOf("wide", "792")),
-        writeFixture("too-wide.vnt", pageOf("32768", "470")),
-        writeFixture("too-large.vnt", pageOf("10000", "6401")),
-        QStringLiteral("/dev/zero"),
-        oversized,
+    const QString locked = writeFixture("locked.vnt", smallMap());
+    ASSERT_TRUE(QFile::setPermissions(locked, {}));
+    // Another user reads the folder, but not the locked file in it.
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ReadGroup |
+                                                         QFile::ExeGroup | QFile::ReadOther |
+                                                         QFile::ExeOther));
+    const QString sideLimit = "; each side of a page must be more than 0 and at most 32,767 points.";
+    const struct {
+        QString file;
+        QString reason; // after the file's name
+        bool asOtherUser = false;
+    } cases[] = {
+        {path("missing.vnt"), qt_error_string(ENOENT)},
+        {path("no such folder/map.vnt"), qt_error_string(ENOENT)},
+        {locked, qt_error_string(EACCES), true},
+        {path("a folder.vnt"), qt_error_string(EISDIR)},
+        {QStringLiteral("/dev/zero"), "Not a regular file"},
+        {oversized, "The file has 536,870,913 bytes; a map file may have at most 536,870,912 bytes."},
+        {writeFixture("zero.vnt", pageOf("0", "792")), "The map's page is 0 by 792 points" + sideLimit},
+        {writeFixture("negative.vnt", pageOf("612", "-5")), "The map's page is 612 by -5 points" + sideLimit},
+        {writeFixture("words.vnt", pageOf("wide", "792")), "The map's page is 0 by 792 points" + sideLimit},
+        {writeFixture("too-wide.vnt", pageOf("32768", "470.5")),
+         "The map's page is 32,768 by 470.5 points" + sideLimit},
+        {writeFixture("too-large.vnt", pageOf("10000", "6400.5")),
+         "The map's page is 10,000 by 6,400.5 points, 64,010,000 square points in all; a page may have at "
+         "most 64,000,000 square points."},
     };
-    for (const QString &file : files) {
-        SCOPED_TRACE(file.toStdString());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
         view.calls.clear();
         ui.calls.clear();
-        EXPECT_FALSE(openRoutine(file));
+        {
+            const AsOtherUser otherUser(c.asOtherUser);
+            ASSERT_TRUE(otherUser.active());
+            EXPECT_FALSE(openRoutine(c.file));
+        }
         EXPECT_EQ(gSaveLocation, previous);
         EXPECT_EQ(items.size(), 1);
         EXPECT_EQ(items[0]->itemTitle, "edited");
         EXPECT_EQ(gCurPageWidth, 612);
         EXPECT_TRUE(view.calls.isEmpty()) << view.calls.join(", ").toStdString(); // title, picture stay
-        EXPECT_EQ(ui.calls, (QStringList{"beep", "messageBox:" + localization::kDialogMsg11()}));
+        EXPECT_EQ(ui.calls, (QStringList{"beep", "messageBox:" + localization::kDialogMsg11() + "|" +
+                                                     QDir::toNativeSeparators(c.file) + ": " + c.reason}))
+            << ui.calls.join("\n").toStdString();
     }
 
     // The largest page there is still opens.
@@ -244,7 +268,10 @@ TEST_F(MapFileTest, ANewFileHoldingAPasswordIsTheOwnersAloneAndAnOldOneKeepsItsP
     gSaveLocation = path(QString(255, u'm'));
     ui.calls.clear();
     EXPECT_FALSE(saveFile());
-    EXPECT_EQ(ui.calls, QStringList{"messageBox:" + localization::kDialogMsg09()});
+    // The file is named; the renaming into its place fails without a reason, so none is made up.
+    EXPECT_EQ(ui.calls, QStringList{"messageBox:" + localization::kDialogMsg09() + "|" +
+                                    QDir::toNativeSeparators(gSaveLocation)})
+        << ui.calls.join("\n").toStdString();
     EXPECT_FALSE(QFileInfo::exists(gSaveLocation));
 }
 
@@ -252,16 +279,37 @@ TEST_F(MapFileTest, AFailedSaveLeavesTheOldFileAndTheChangedFlag)
 {
     using namespace globalCode;
     ASSERT_TRUE(openRoutine(writeFixture("office.vnt", smallMap())));
-    // Tests run as root, so the target is made unwritable by being a folder with a file in it.
+    // A folder with a file in it in the target's place, and a folder that only its owner may write to.
     QDir(folder.path()).mkpath("folder.vnt");
     writeFile("folder.vnt/inside", "kept");
-    for (const QString &target : {path("folder.vnt"), path("no such folder/map.vnt"), QString()}) {
-        gSaveLocation = target;
+    QDir(folder.path()).mkpath("read-only");
+    ASSERT_TRUE(QFile::setPermissions(folder.path(),
+                                      QFile::permissions(folder.path()) | QFile::ExeGroup | QFile::ExeOther));
+    const struct {
+        QString target;
+        QString reason; // after the file's name; no file, no detail
+        bool asOtherUser = false;
+    } cases[] = {
+        {path("folder.vnt"), "Filename refers to a directory"},
+        {path("no such folder/map.vnt"), qt_error_string(ENOENT)},
+        {path("read-only/map.vnt"), qt_error_string(EACCES), true},
+        {QString(), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        gSaveLocation = c.target;
         gDocumentChanged = true;
         ui.calls.clear();
-        EXPECT_FALSE(saveFile());
+        {
+            const AsOtherUser otherUser(c.asOtherUser);
+            ASSERT_TRUE(otherUser.active());
+            EXPECT_FALSE(saveFile());
+        }
         EXPECT_TRUE(gDocumentChanged);
-        EXPECT_EQ(ui.calls, QStringList{"messageBox:" + localization::kDialogMsg09()});
+        const QString detail =
+            c.target.isEmpty() ? QString() : "|" + QDir::toNativeSeparators(c.target) + ": " + c.reason;
+        EXPECT_EQ(ui.calls, QStringList{"messageBox:" + localization::kDialogMsg09() + detail})
+            << ui.calls.join("\n").toStdString();
     }
     EXPECT_TRUE(QFileInfo(path("folder.vnt")).isDir());
     EXPECT_EQ(contents(path("folder.vnt/inside")), "kept");
@@ -298,7 +346,9 @@ TEST_F(MapFileTest, AShortWriteKeepsTheOldFileAndTheChangedFlag)
             ASSERT_TRUE(limit.active());
             EXPECT_FALSE(saveFile());
         }
-        EXPECT_EQ(ui.calls, QStringList{"messageBox:" + localization::kDialogMsg09()});
+        EXPECT_EQ(ui.calls, QStringList{"messageBox:" + localization::kDialogMsg09() + "|" +
+                                        QDir::toNativeSeparators(target) + ": " + qt_error_string(EFBIG)})
+            << ui.calls.join("\n").toStdString();
         EXPECT_TRUE(gDocumentChanged);
         EXPECT_EQ(contents(target), before);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"office.vnt"}); // nothing left behind

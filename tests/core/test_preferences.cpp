@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 
 namespace
 {
@@ -219,14 +220,19 @@ TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndTellsTheUser)
         ASSERT_TRUE(limit.active());
         EXPECT_FALSE(writePrefsFile(path("prefs")));
     }
-    EXPECT_EQ(ui.calls, QStringList{"messageBox:An error occured while writing the preferences!"});
+    // The message names the file and the system's reason.
+    EXPECT_EQ(ui.calls, QStringList{"messageBox:An error occured while writing the preferences!|" +
+                                    QDir::toNativeSeparators(path("prefs")) + ": " + qt_error_string(EFBIG)})
+        << ui.calls.join("\n").toStdString();
     EXPECT_EQ(contents(), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"prefs"}); // nothing left behind
 
     // A folder that does not exist.
     ui.calls.clear();
     EXPECT_FALSE(writePrefsFile(path("no such folder/prefs")));
-    EXPECT_EQ(ui.calls, QStringList{"messageBox:An error occured while writing the preferences!"});
+    EXPECT_EQ(ui.calls, QStringList{"messageBox:An error occured while writing the preferences!|" +
+                                    QDir::toNativeSeparators(path("no such folder/prefs")) + ": " +
+                                    qt_error_string(ENOENT)});
 
     EXPECT_TRUE(writePrefsFile(path("prefs")));
     EXPECT_NE(contents(), before);

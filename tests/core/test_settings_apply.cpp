@@ -5,6 +5,7 @@
 #include "settings/pageshrink.h"
 #include "settings/typelistseditor.h"
 #include "strings/localization.h"
+#include <QDir>
 
 namespace
 {
@@ -345,7 +346,12 @@ TEST_F(ApplySettingsTest, ThePictureChooserKeepsTheFileBeforeUnlessANewReadableO
     QString file = "/pictures/floor.png";
     QString shown = "floor.png";
     // Pictures of 4 by 3 pixels, but for text files, which hold none.
-    const auto sizeOf = [](const QString &path) { return path.endsWith(".txt") ? QSize() : QSize(4, 3); };
+    const auto sizeOf = [](const QString &path, QString &reason) {
+        if (!path.endsWith(".txt"))
+            return QSize(4, 3);
+        reason = "Unsupported image format";
+        return QSize();
+    };
     const qint64 limit = 12;
 
     ui.fileAnswers = {""}; // cancelled
@@ -356,7 +362,10 @@ TEST_F(ApplySettingsTest, ThePictureChooserKeepsTheFileBeforeUnlessANewReadableO
     EXPECT_FALSE(chooseBackground(file, shown, sizeOf, limit));
     EXPECT_EQ(file, "/pictures/floor.png");
     EXPECT_EQ(shown, "floor.png");
-    EXPECT_TRUE(ui.calls.contains("messageBox:" + localization::kDialogMsg11()));
+    // The message names the file and the reason it holds no picture.
+    EXPECT_TRUE(ui.calls.contains("messageBox:" + localization::kDialogMsg11() + "|" +
+                                  QDir::toNativeSeparators("/pictures/notes.txt") +
+                                  ": Unsupported image format"));
 
     // A picture of more pixels than the limit: the message names both numbers.
     ui.calls.clear();

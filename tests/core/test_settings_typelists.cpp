@@ -40,7 +40,7 @@ TEST_F(TypeListsTest, AnAddedNetworkRowIsWrittenBackWithWidthTwoAndNoColour)
 {
     editor.show(TypeKind::networks);
     const int row = editor.addRow();
-    EXPECT_EQ(editor.selected(), -1); // the new row is not selected
+    EXPECT_EQ(editor.selected(), row); // the new row is selected: scope, colour and width act on it
     editor.setName(row, "Wireless");
     editor.saveCurList();
     EXPECT_EQ(editor.list(TypeKind::networks).last(), entry({"Wireless", "", "", "2"}));

@@ -4,8 +4,11 @@
 #include "printing/mapprintjob.h"
 #include "strings/localization.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
+#include <cerrno>
 
 using namespace globalCode;
 
@@ -76,13 +79,16 @@ TEST_F(PrintMapTest, AMapTooLargeToPictureIsReportedAndNothingIsPrinted)
     }
 }
 
-TEST_F(PrintMapTest, AnOutputThatCannotBeWrittenIsReported)
+TEST_F(PrintMapTest, AnOutputThatCannotBeWrittenIsReportedWithItsFileAndTheReason)
 {
     QTemporaryDir folder;
-    QPdfWriter pdf(folder.filePath("no such folder/map.pdf"));
+    const QString file = folder.filePath("no such folder/map.pdf");
+    QPdfWriter pdf(file);
     std::shared_ptr<QImage> measuring;
-    printing::printMap(pdf, PageRange(), false, measuring);
-    EXPECT_EQ(ui.calls, QStringList({"messageBox:" + localization::kDialogMsg09()}));
+    printing::printMap(pdf, PageRange(), false, measuring, file);
+    EXPECT_EQ(ui.calls, QStringList({"messageBox:" + localization::kDialogMsg09() + "|" +
+                                     QDir::toNativeSeparators(file) + ": " + qt_error_string(ENOENT)}));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("no such folder")));
     // The measuring picture stays for the text cutter.
     ASSERT_TRUE(measuring);
     EXPECT_EQ(measuring->size(), QSize(200, 50));

@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <cerrno>
 
 namespace
 {
@@ -332,11 +333,14 @@ TEST_F(PrintTabsTest, ACancelledOrFailedPrintOfEitherTabWritesNothing)
         EXPECT_EQ(ui.calls, QStringList({"showPrintDialog"})) << tab;
         EXPECT_FALSE(QFile::exists(pdf)) << tab;
 
-        // A file that cannot be written is reported, not passed over.
+        // A file that cannot be written is reported, not passed over, with its name and the reason.
         ui.calls.clear();
         printToPdf(0, 0, folder.filePath("missing/office.pdf"));
         w->_FilePrint_Action();
-        EXPECT_EQ(ui.calls, QStringList({"showPrintDialog", "messageBox:" + localization::kDialogMsg09()}))
+        EXPECT_EQ(ui.calls, QStringList({"showPrintDialog",
+                                         "messageBox:" + localization::kDialogMsg09() + "|" +
+                                             QDir::toNativeSeparators(folder.filePath("missing/office.pdf")) +
+                                             ": " + qt_error_string(ENOENT)}))
             << tab;
         EXPECT_FALSE(globalCode::gDocumentChanged) << tab;
     }

@@ -13,6 +13,7 @@
 #include "strings/localization.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -317,6 +318,57 @@ TEST_F(SettingsWindowTest, ANameEditorClosedByReturnOrEscapeLeavesNoEditorOpen)
     }
 }
 
+TEST_F(SettingsWindowTest, PlusShowsTheRowItAddsSelectedInViewWithItsEditorOpen)
+{
+    // More rows than the list shows, and the last row selected before: the new row comes below the view.
+    gNetworkTypes.clear();
+    for (int i = 0; i < 20; ++i)
+        gNetworkTypes << QStringLiteral("Net %1").arg(i) + sep + sep + "0,0,255" + sep + "3";
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    d->show();
+    d->activateWindow();
+    QApplication::setActiveWindow(d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    d->TabPanel1()->setValue(2);
+    QListWidget *list = d->itemTypeLst();
+    list->setCurrentRow(0);
+    ASSERT_EQ(d->lineWidthPop()->currentText(), "3");
+
+    d->addItemTypeBtn()->click();
+    QApplication::processEvents();
+    ASSERT_EQ(list->count(), 21);
+    QListWidgetItem *added = list->item(20);
+    EXPECT_EQ(list->currentItem(), added);
+    EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem *>({added}));
+    EXPECT_EQ(d->types().selected(), 20);
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(added)));
+    auto *editor = list->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->hasFocus());
+    EXPECT_TRUE(list->visualItemRect(added).intersects(editor->geometry()));
+    // The controls of the selected row show the new row's colour and width at once.
+    EXPECT_TRUE(d->deleteItemTypeBtn()->isEnabled());
+    EXPECT_TRUE(d->itemGlobalChk()->isEnabled());
+    EXPECT_TRUE(d->networkItemColorCnvs()->isVisible());
+    EXPECT_TRUE(d->networkItemColorWell()->isEnabled());
+    EXPECT_EQ(QColor(d->gNetItemPic().pixel(5, 5)), QColor(Qt::black));
+    EXPECT_TRUE(d->lineWidthPop()->isEnabled());
+    EXPECT_EQ(d->lineWidthPop()->currentText(), "2");
+    d->lineWidthPop()->setCurrentIndex(4);
+
+    QTest::keyClicks(editor, "Copper");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    flushDeletes();
+    EXPECT_EQ(list->viewport()->findChild<QLineEdit *>(), nullptr);
+    EXPECT_TRUE(mapSettingsWnd::isOpen());
+    EXPECT_TRUE(added->isSelected());
+    d->saveCurList();
+    EXPECT_EQ(d->types().list(mapSettings::TypeKind::networks).last(), "Copper" + sep + sep + sep + "5");
+    d->cancelBtn()->click();
+}
+
 TEST_F(SettingsWindowTest, TheItemTypesTabAddsDeletesAndSetsScopeColourAndWidth)
 {
     gNetworkTypes = {"Ethernet" + sep + sep + "0,0,255" + sep + "3"};
@@ -491,7 +543,10 @@ TEST_F(SettingsWindowTest, ThePictureButtonKeepsTheChoiceBeforeOnACancelOrAnUnre
     EXPECT_EQ(d->imageEF()->text(), "default link icon.png");
     d->imageBBtn()->click();
     d->imageBBtn()->click();
-    EXPECT_EQ(ui.calls.last(), "messageBox:" + localization::kDialogMsg11());
+    // The file is named, with the picture reader's reason.
+    EXPECT_EQ(ui.calls.last(), "messageBox:" + localization::kDialogMsg11() + "|" +
+                                   QDir::toNativeSeparators(folder.filePath("notes.png")) +
+                                   ": Unsupported image format");
     EXPECT_EQ(d->imageEF()->text(), "default link icon.png");
     EXPECT_EQ(d->tempFile(), QStringLiteral(VANTOR_PICTURES "/default link icon.png"));
     d->okBtn()->click();

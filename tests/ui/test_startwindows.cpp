@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+#include <cerrno>
 
 namespace
 {
@@ -220,8 +221,10 @@ TEST_F(StartWindowsTest, OpenReadsTheChosenMapOrKeepsTheStartWindow)
     ui.calls.clear();
     ui.fileAnswers = {folder.filePath("missing.vnt")};
     start->PushButton2()->click();
-    EXPECT_EQ(ui.calls,
-              (QStringList{"chooseOpenFile:vantor_doc", "beep", "messageBox:The file could not be opened."}));
+    EXPECT_EQ(ui.calls, (QStringList{"chooseOpenFile:vantor_doc", "beep",
+                                     "messageBox:The file could not be opened.|" +
+                                         QDir::toNativeSeparators(folder.filePath("missing.vnt")) + ": " +
+                                         qt_error_string(ENOENT)}));
     EXPECT_TRUE(FileWindow::isOpen());
     EXPECT_FALSE(view.isOpen);
     EXPECT_TRUE(gSaveLocation.isEmpty());

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -44,12 +45,16 @@ void DesktopServices::beep()
     QApplication::beep();
 }
 
-void DesktopServices::messageBox(const QString &message)
+void DesktopServices::messageBox(const QString &message, const QString &detail)
 {
     const QPointer<QMessageBox> box = new QMessageBox(dialogParent());
     box->setWindowTitle(QApplication::applicationName());
     box->setTextFormat(Qt::PlainText);
     box->setText(message);
+    box->setInformativeText(detail);
+    // The detail names files and repeats the system's words: never taken for markup.
+    if (auto *informative = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     box->setIcon(QMessageBox::NoIcon);
     box->exec();
     delete box;

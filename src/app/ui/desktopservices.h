@@ -7,7 +7,7 @@ class DesktopServices final : public UiServices
 {
   public:
     void beep() override;
-    void messageBox(const QString &message) override;
+    void messageBox(const QString &message, const QString &detail = QString()) override;
     MsgDialogButton showMsgDialog(const MsgDialog &dialog) override;
     QString chooseOpenFile(const QString &typeNames) override;
     QString chooseSaveFile(const QString &defaultName, const QString &typeNames,

@@ -47,14 +47,17 @@ QFont sized(int pixels)
     return font;
 }
 
-// The size of the picture in a file, read from its header; empty when the file holds no picture in a
-// format Qt knows.
-QSize pictureSize(const QString &path)
+// The size of the picture in a file, read from its header; empty, with the reader's reason, when the file
+// holds no picture in a format Qt knows.
+QSize pictureSize(const QString &path, QString &reason)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
-    return reader.canRead() && size.isValid() ? size : QSize();
+    if (reader.canRead() && size.isValid())
+        return size;
+    reason = reader.errorString();
+    return QSize();
 }
 
 // The separator rows of a popup are the empty texts of the row list.
@@ -185,6 +188,9 @@ void mapSettingsWnd::CreateControls()
     // makes a row current by itself (its first, when it takes the focus back from a closed editor), and
     // an editor opened there would take the next key as that row's new name.
     itemTypeLst_->setEditTriggers(QAbstractItemView::DoubleClicked);
+    // A name editor has no frame of its own: on an empty row it would show nothing but a caret.
+    itemTypeLst_->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid palette(highlight); padding: 0px; margin: 0px; }"));
     itemTypeLst_->viewport()->installEventFilter(this);
     place(itemTypeLst_, "itemTypeLst", QRect(20, 82, 179, 155), 2);
     addItemTypeBtn_ = new BevelButton(QStringLiteral("+"), pages[2]);
@@ -522,6 +528,10 @@ void mapSettingsWnd::addItemTypeBtn_Action()
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     item->setSizeHint(QSize(0, 15));
     filling_ = false;
+    // The new row is the selected one, so the controls of a row act on it at once, and it is shown with
+    // its name editor open.
+    itemTypeLst_->setCurrentItem(item);
+    itemTypeLst_->scrollToItem(item);
     itemTypeLst_->editItem(item);
 }
 

@@ -53,10 +53,10 @@ class CountingServices final : public UiServices
 {
   public:
     void beep() override { installedServices().beep(); }
-    void messageBox(const QString &message) override
+    void messageBox(const QString &message, const QString &detail = QString()) override
     {
         const ModalQuestions::Asking asking;
-        installedServices().messageBox(message);
+        installedServices().messageBox(message, detail);
     }
     MsgDialogButton showMsgDialog(const MsgDialog &dialog) override
     {

@@ -27,7 +27,7 @@ class HookedUi final : public UiServices
     std::function<void()> hook;
 
     void beep() override { hook(); }
-    void messageBox(const QString &) override { hook(); }
+    void messageBox(const QString &, const QString &) override { hook(); }
     MsgDialogButton showMsgDialog(const MsgDialog &) override { return hook(), MsgDialogButton::cancel; }
     QString chooseOpenFile(const QString &) override { return hook(), QString(); }
     QString chooseSaveFile(const QString &, const QString &, const QString &) override

@@ -2,16 +2,23 @@
 
 #include "app/appfolders.h"
 #include "app/projectpictures.h"
+#include "document/filefailure.h"
 #include "document/globalcode.h"
+#include "document/uiservices.h"
 #include "strings/localization.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace iconLibrary
 {
@@ -147,19 +154,55 @@ QString pictureFile(const QFileInfo &entry, const QString &libraryFolder)
     return entry.isFile() && entry.size() <= kMaxSourceBytes ? entry.filePath() : QString();
 }
 
-// Gives a library made anew the icons that come with the program.
+// Copies one shipped icon into the library. On a failure, detail names the file and the system's reason.
+bool copyIcon(const QString &from, const QString &to, QString &detail)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        detail = vantor::fileFailure(source);
+        return false;
+    }
+    const QByteArray bytes = source.read(kMaxSourceBytes);
+    QSaveFile target(to);
+    // Unbuffered, so that a short write shows in write() itself.
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !vantor::writeWhole(target, bytes) ||
+        !target.commit()) {
+        detail = vantor::fileFailure(target);
+        return false;
+    }
+    return true;
+}
+
+// Gives a library made anew the icons that come with the program. A folder or icon that cannot be made is
+// reported as any failed write is, once, with the first file that failed; the rest is still tried, so the
+// library holds what could be written.
 void seedLibrary(const QString &library)
 {
     const QDir shipped(QDir(appFolders::resourcesFolder()).filePath(QStringLiteral("item-icons")));
+    QString failure;
     for (const Kind &kind : kinds()) {
         const QString folder = QString::fromLatin1(kind.folder);
         const QDir from(shipped.filePath(folder));
         if (!from.exists())
             continue;
-        QDir(library).mkpath(folder);
-        for (const QFileInfo &file : from.entryInfoList(QDir::Files, QDir::Name))
-            QFile::copy(file.filePath(), QDir(library).filePath(folder + QLatin1Char('/') + file.fileName()));
+        const QString to = QDir(library).filePath(folder);
+        errno = 0;
+        if (!QDir().mkpath(to)) {
+            // The folder's own mkdir leaves the system's reason in errno.
+            const int error = errno;
+            if (failure.isEmpty())
+                failure =
+                    vantor::fileFailure(to, error ? QString::fromLocal8Bit(std::strerror(error)) : QString());
+            continue;
+        }
+        for (const QFileInfo &file : from.entryInfoList(QDir::Files, QDir::Name)) {
+            QString detail;
+            if (!copyIcon(file.filePath(), QDir(to).filePath(file.fileName()), detail) && failure.isEmpty())
+                failure = detail;
+        }
     }
+    if (!failure.isEmpty())
+        globalCode::ui().messageBox(localization::kDialogMsg09(), failure);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 #include "app/iconlibrary.h"
 #include "app/projectpictures.h"
 #include "document/globalcode.h"
+#include "filesizelimit.h"
+#include "recordingview.h"
+#include "strings/localization.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,6 +189,28 @@ TEST_F(IconLibraryTest, ALibraryMadeAnewTakesTheShippedIcons)
     gIconLoc = folder.path();
     iconLibrary::loadIconArrays(progress);
     EXPECT_EQ(names(itemIconsNetwork), QStringList{"default"});
+}
+
+TEST_F(IconLibraryTest, ALibraryThatCannotBeFilledSaysSoAndKeepsWhatCouldBeWritten)
+{
+    RecordingUi ui;
+    setUiServices(&ui);
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("resources/item-icons/network")));
+    writePicture(folder.filePath("resources/item-icons/network/Router.png"), Qt::darkGreen);
+    // Larger than the size limit below, so its copy stops short, as on a full disk.
+    writeBytes(folder.filePath("resources/item-icons/network/Switch.png"), QByteArray(64 * 1024, 'x'));
+    {
+        const FileSizeLimit limit(16 * 1024);
+        ASSERT_TRUE(limit.active());
+        iconLibrary::loadIconArrays(progress);
+    }
+    setUiServices(nullptr);
+
+    // One message, as any failed write gives, naming the icon that could not be written and the reason.
+    ASSERT_EQ(ui.calls.size(), 1) << ui.calls.join(" / ").toStdString();
+    EXPECT_EQ(ui.calls.first(), "messageBox:" + localization::kDialogMsg09() + "|" +
+                                    kindFolder("network/Switch.png") + ": File too large");
+    EXPECT_EQ(names(itemIconsNetwork), (QStringList{"default", "Router.png"}));
 }
 
 TEST_F(IconLibraryTest, HostileEntriesAreShownByTheirTypeAndNeverRead)

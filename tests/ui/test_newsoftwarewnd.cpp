@@ -139,7 +139,6 @@ TEST_F(NewSoftwareWndTest, AListWithdrawnByItsOwnerIsUsedNoMore)
     RecordingRegisterList kept;
     RecordingRegisterList gone;
     kept.selectedRow = rowOf(*softwareList[1]);
-    gone.selectedRow = kept.selectedRow;
     newSoftwareWnd *dialog = newSoftwareWnd::instance();
     dialog->setRegisterList(&kept);
     dialog->prepareEdit(kept.selectedRow);
@@ -152,6 +151,7 @@ TEST_F(NewSoftwareWndTest, AListWithdrawnByItsOwnerIsUsedNoMore)
     EXPECT_EQ(softwareList[1]->version, "6");
 
     // Withdrawn, the list's selected row is no longer asked for: Edit finds no entry.
+    gone.selectedRow = rowOf(*softwareList[1]);
     dialog = newSoftwareWnd::instance();
     dialog->setRegisterList(&gone);
     dialog->prepareEdit(gone.selectedRow);

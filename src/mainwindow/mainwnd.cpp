@@ -12,6 +12,7 @@
 #include "document/globalcode.h"
 #include "document/mapreader.h"
 #include "document/typeentry.h"
+#include "inventory/ui/newsoftwarewnd.h"
 #include "mainwindow/bevelbutton.h"
 #include "mainwindow/canvas.h"
 #include "mainwindow/listbox.h"
@@ -19,6 +20,7 @@
 #include "mainwindow/mapviewfit.h"
 #include "mainwindow/tabpanel.h"
 #include "mainwindow/windowplacement.h"
+#include "properties/ui/devicewnd.h"
 #include "strings/localization.h"
 
 #include <QCheckBox>
@@ -128,7 +130,14 @@ mainWnd::mainWnd()
 
 mainWnd::~mainWnd()
 {
+    withdrawFromDialogs();
     unregisterMenuClient();
+}
+
+void mainWnd::withdrawFromDialogs()
+{
+    deviceWnd::withdrawDeviceList(this);
+    newSoftwareWnd::withdrawRegisterList(this);
 }
 
 void mainWnd::Event_Open()
@@ -224,6 +233,7 @@ void mainWnd::closeEvent(QCloseEvent *event)
     ICMPDataSocket_->Close();
     // The socket's loop finishes its turn before it ends: what it still receives reaches no handler.
     disconnect(ICMPDataSocket_, nullptr, this, nullptr);
+    withdrawFromDialogs();
     unregisterMenuClient();
 }
 

@@ -3,6 +3,8 @@
 #include "app/ui/menuclient.h"
 #include "document/documentview.h"
 #include "editor/canvaseditstate.h"
+#include "inventory/registerlistview.h"
+#include "properties/devicelisteditor.h"
 #include "statistics/totalsbox.h"
 
 #include <QColor>
@@ -78,7 +80,12 @@ using IconRef = std::shared_ptr<itemIconTemplate>;
 //
 // The map canvas's editing state (CanvasEditState: gItemCanDrag, gMouseScroll and the rest) is the
 // window's too.
-class mainWnd : public QMainWindow, public MenuClient, public DocumentView, public CanvasEditState
+class mainWnd : public QMainWindow,
+                public MenuClient,
+                public DocumentView,
+                public CanvasEditState,
+                public DeviceListEditor,
+                public RegisterListView
 {
     Q_OBJECT
 
@@ -428,8 +435,6 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     void printStatisticsList();
     void duplicateSelItem();
 
-    // The cells of the register list's selected row; empty when no row is selected.
-    QStringList selectedSoftwareRow() const;
     // The cells of a register list row; empty past the last row.
     QStringList softwareRowCells(int row) const;
 
@@ -467,6 +472,15 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     void fitToPage(QSize window, QSize maximum, QSize canvas) override;
     void closeWithoutActions() override;
     void setMessagesButtonEnabled(bool enabled) override;
+
+    // DeviceListEditor: the devices list of the properties panel, for the device dialog.
+    bool rewriteSelectedDevice(const QString &description) override;
+    void addDevice(const QString &description) override;
+    void sortDevices() override;
+
+    // RegisterListView: the Software tab's register list, for the software item dialog.
+    QStringList selectedSoftwareRow() const override;
+    void reloadSoftwareList() override;
 
     // Interface state; every new window starts from these values.
     bool gUserSelecting = false;
@@ -512,6 +526,8 @@ class mainWnd : public QMainWindow, public MenuClient, public DocumentView, publ
     void openControls();
     // The item buttons around the selected item show their plain pictures from the first redraw on.
     void initItemButtons();
+    // The dialogs this window handed itself to reach it no more: it is closed, or going.
+    void withdrawFromDialogs();
 
     // The properties panel's steps.
     BevelButton *pageButton(panelRules::Page page) const;

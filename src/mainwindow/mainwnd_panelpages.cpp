@@ -107,6 +107,7 @@ void mainWnd::devicesLst_Change()
 // write-back.
 void mainWnd::addDeviceBtn_Action()
 {
+    deviceWnd::instance()->setDeviceList(this);
     globalCode::ui().showDeviceWnd();
 }
 
@@ -119,9 +120,30 @@ void mainWnd::devicesLst_DoubleClick()
         return;
     globalCode::gEditing = true;
     deviceWnd *dialog = deviceWnd::instance();
+    dialog->setDeviceList(this);
     dialog->setWindowTitle(localization::kWndTitle02());
     dialog->deviceEF()->setText(selected.first()->text(0));
     dialog->show();
+}
+
+bool mainWnd::rewriteSelectedDevice(const QString &description)
+{
+    const QList<QTreeWidgetItem *> selected = devicesLst_->selectedItems();
+    if (selected.isEmpty())
+        return false;
+    selected.first()->setText(0, description);
+    return true;
+}
+
+void mainWnd::addDevice(const QString &description)
+{
+    devicesLst_->addTopLevelItem(new QTreeWidgetItem(QStringList{description}));
+}
+
+void mainWnd::sortDevices()
+{
+    devicesLst_->setSortedColumn(0);
+    devicesLst_->sortItems(0, Qt::AscendingOrder);
 }
 
 void mainWnd::deleteDeviceBtn_Action()

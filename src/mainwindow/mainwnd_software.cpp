@@ -49,7 +49,8 @@ QTreeWidgetItem *makeRow(const RegisterRow &row, Badges &badges)
     if (row.badge >= 0) {
         auto badge = badges.find(row.badge);
         if (badge == badges.end())
-            badge = badges.insert(row.badge, QIcon(QPixmap::fromImage(softwarePictures::licenseBadge(row.badge))));
+            badge = badges.insert(row.badge,
+                                  QIcon(QPixmap::fromImage(softwarePictures::licenseBadge(row.badge))));
         made->setIcon(0, *badge);
     }
     return made;
@@ -110,6 +111,12 @@ void mainWnd::loadSoftwareList()
     }
     // The rebuilt list has no row selected.
     softwareMasterLst_Change();
+}
+
+void mainWnd::reloadSoftwareList()
+{
+    loadSoftwareList();
+    softwareMasterLst_->clearSelection();
 }
 
 PictureRef mainWnd::drawSiteLicenseBadge(int count)
@@ -192,7 +199,8 @@ void mainWnd::softwareMasterLst_Change()
             }
         }
     }
-    const registerRows::Kind kind = cells.isEmpty() ? registerRows::Kind::folder : registerRows::kindOf(cells);
+    const registerRows::Kind kind =
+        cells.isEmpty() ? registerRows::Kind::folder : registerRows::kindOf(cells);
     usersPop_->setEnabled(!cells.isEmpty() &&
                           (kind == registerRows::Kind::single || kind == registerRows::Kind::seat));
     gUserSelecting = true;
@@ -209,7 +217,7 @@ bool mainWnd::softwareMasterLst_CellBackgroundPaint(QPainter &, int, int)
 
 void mainWnd::addItemBtn_Action()
 {
-    newSoftwareWnd::instance();
+    newSoftwareWnd::instance()->setRegisterList(this);
     globalCode::ui().showNewSoftwareWnd();
 }
 
@@ -219,7 +227,9 @@ void mainWnd::softwareMasterLst_DoubleClick()
     // Seat rows, indented, edit nothing.
     if (cells.isEmpty() || cells[0].startsWith(QStringLiteral("   ")))
         return;
-    newSoftwareWnd::instance()->prepareEdit(cells);
+    newSoftwareWnd *dialog = newSoftwareWnd::instance();
+    dialog->setRegisterList(this);
+    dialog->prepareEdit(cells);
     globalCode::ui().showNewSoftwareWnd();
 }
 
@@ -228,7 +238,9 @@ void mainWnd::editItemBtn_Action()
     const QStringList cells = selectedSoftwareRow();
     if (cells.isEmpty())
         return;
-    newSoftwareWnd::instance()->prepareUpgrade(cells);
+    newSoftwareWnd *dialog = newSoftwareWnd::instance();
+    dialog->setRegisterList(this);
+    dialog->prepareUpgrade(cells);
     globalCode::ui().showNewSoftwareWnd();
 }
 

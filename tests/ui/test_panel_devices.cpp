@@ -115,6 +115,25 @@ TEST_F(PanelDevicesTest, ADoubleClickWithNoRowSelectedDoesNothing)
     EXPECT_FALSE(deviceWnd::isOpen());
 }
 
+TEST_F(PanelDevicesTest, AWindowThatClosesOrGoesWhileTheDialogIsOpenIsWrittenNoMore)
+{
+    w->addDeviceBtn()->click();
+    w->closeWithoutActions();
+    deviceWnd::instance()->deviceEF()->setText("Mouse");
+    deviceWnd::instance()->okBtn()->click();
+    EXPECT_EQ(deviceList(), QStringList({"Zip drive", "Barcode reader"}));
+    EXPECT_FALSE(deviceWnd::isOpen());
+    flushDeletes();
+
+    // A window deleted without being closed first.
+    w = mainWnd::instance();
+    w->addDeviceBtn()->click();
+    w->deleteLater();
+    flushDeletes();
+    answer("Mouse", true);
+    EXPECT_FALSE(deviceWnd::isOpen());
+}
+
 TEST_F(PanelDevicesTest, MinusRemovesTheSelectedRowAndIsDisabledWithoutOne)
 {
     EXPECT_FALSE(w->deleteDeviceBtn()->isEnabled());

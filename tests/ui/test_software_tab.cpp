@@ -21,9 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <functional>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace
 {
@@ -50,7 +50,8 @@ class SoftwareTabTest : public MainWndTest
     void SetUp() override
     {
         MainWndTest::SetUp();
-        items = {namedItem(1, "root"), namedItem(11, "Server"), namedItem(22, "Desk"), namedItem(33, "Laptop")};
+        items = {namedItem(1, "root"), namedItem(11, "Server"), namedItem(22, "Desk"),
+                 namedItem(33, "Laptop")};
         softwareList = {softwareEntry("Ledger", "1.0", "A0", 1, "22", "Ledger2.0A1"),
                         softwareEntry("Ledger", "2.0", "A1", 1, "11", "master"),
                         softwareEntry("Site", "5", "S5", 0, ""),
@@ -86,7 +87,10 @@ class SoftwareTabTest : public MainWndTest
     int shownRowCount() const { return int(column(0).size()); }
     int rowTitled(const QString &title) const { return int(column(0).indexOf(title)); }
     void select(int row) { list->setCurrentItem(list->itemAtRow(row)); }
-    void setExpanded(const QString &title, bool open) { list->setRowOpen(list->itemAtRow(rowTitled(title)), open); }
+    void setExpanded(const QString &title, bool open)
+    {
+        list->setRowOpen(list->itemAtRow(rowTitled(title)), open);
+    }
     void choose(const QString &title) { w->usersPop()->setCurrentIndex(w->usersPop()->findText(title)); }
 
     ::mainWnd *w = nullptr;
@@ -123,7 +127,8 @@ TEST_F(SoftwareTabTest, TheListShowsCurrentEntriesSortedWithBadges)
 TEST_F(SoftwareTabTest, AFolderOpensIntoItsSeatsAndClosesThemAgain)
 {
     setExpanded("Seats", true);
-    EXPECT_EQ(column(0), QStringList({"Alpha", "Ledger", "Seats", "   Seats", "   Seats", "   Seats", "Site"}));
+    EXPECT_EQ(column(0),
+              QStringList({"Alpha", "Ledger", "Seats", "   Seats", "   Seats", "   Seats", "Site"}));
     EXPECT_EQ(column(2).mid(3, 3), QStringList({"Z (1)", "Z (2)", "Z (3)"}));
     EXPECT_EQ(column(3).mid(3, 3), QStringList({"Server", "", "Laptop"}));
 
@@ -199,8 +204,8 @@ TEST_F(SoftwareTabTest, SelectingARowSetsThePopupAndTheButtons)
         bool popupEnabled;
         bool buttons;
     } selections[] = {
-        {rowTitled("Ledger"), "Server", true, true}, {rowTitled("Site"), "no one", false, true},
-        {rowTitled("Seats"), "no one", false, true}, {rowTitled("Seats") + 3, "Laptop", true, false},
+        {rowTitled("Ledger"), "Server", true, true},     {rowTitled("Site"), "no one", false, true},
+        {rowTitled("Seats"), "no one", false, true},     {rowTitled("Seats") + 3, "Laptop", true, false},
         {rowTitled("Seats") + 2, "no one", true, false},
     };
     for (const auto &s : selections) {
@@ -380,6 +385,32 @@ TEST_F(SoftwareTabTest, DoubleClickEditsAnEntryRowButNotASeatRow)
     EXPECT_EQ(softwareList.size(), 5);
 }
 
+TEST_F(SoftwareTabTest, AWindowThatClosesOrGoesWhileTheDialogIsOpenIsUsedNoMore)
+{
+    select(rowTitled("Site"));
+    w->softwareMasterLst_DoubleClick();
+    w->closeWithoutActions();
+    newSoftwareWnd::instance()->versionEF()->setText("6");
+    newSoftwareWnd::instance()->okBtn()->click();
+    // The closed window's selected row is not asked for, so Edit finds no entry, and its list is not
+    // rebuilt, so the row stays selected.
+    EXPECT_EQ(softwareList[2]->version, "5");
+    EXPECT_EQ(list->selectedItems().size(), 1);
+    EXPECT_FALSE(newSoftwareWnd::isOpen());
+    flushDeletes();
+
+    // A window deleted without being closed first.
+    w = ::mainWnd::instance();
+    w->addItemBtn()->click();
+    w->deleteLater();
+    flushDeletes();
+    newSoftwareWnd::instance()->titleEF()->setText("Books");
+    newSoftwareWnd::instance()->okBtn()->click();
+    flushDeletes();
+    EXPECT_EQ(softwareList.size(), 6);
+    EXPECT_FALSE(newSoftwareWnd::isOpen());
+}
+
 TEST_F(SoftwareTabTest, UpgradeShowsOnlyTitleVersionAndSerial)
 {
     select(rowTitled("Seats"));
@@ -419,7 +450,7 @@ TEST_F(SoftwareTabTest, TheCardIsDrawnForTheSelectedRow)
     };
     EXPECT_FALSE(inkBelow(220)); // no selection: no upgrade path
     select(rowTitled("Ledger"));
-    EXPECT_TRUE(inkBelow(220));  // the older version's block
+    EXPECT_TRUE(inkBelow(220)); // the older version's block
     const QColor active = w->gSoftwareInfoPic->pixelColor(0, 213);
     list->clearSelection();
     EXPECT_FALSE(inkBelow(220));

@@ -3,11 +3,10 @@
 #include "document/globalcode.h"
 #include "document/textrules.h"
 #include "inventory/registercommands.h"
+#include "inventory/registerlistview.h"
 #include "inventory/registerrows.h"
 #include "inventory/softwareregister.h"
 #include "inventory/ui/onelinefilter.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/mainwnd.h"
 #include "strings/localization.h"
 
 #include <QCloseEvent>
@@ -56,6 +55,17 @@ void newSoftwareWnd::closeIfOpen()
 {
     if (isOpen())
         openDialog->cancelBtn_Action();
+}
+
+void newSoftwareWnd::setRegisterList(RegisterListView *list)
+{
+    registerList_ = list;
+}
+
+void newSoftwareWnd::withdrawRegisterList(const RegisterListView *list)
+{
+    if (openDialog && openDialog->registerList_ == list)
+        openDialog->registerList_ = nullptr;
 }
 
 newSoftwareWnd::newSoftwareWnd()
@@ -273,8 +283,9 @@ void newSoftwareWnd::prepareUpgrade(const QStringList &cells)
     // OK and Cancel keep their distance to the bottom edge.
     okBtn_->move(okBtn_->x(), kButtonTop - kUpgradeCut);
     cancelBtn_->move(cancelBtn_->x(), kButtonTop - kUpgradeCut);
-    for (QWidget *hidden : {static_cast<QWidget *>(siteLicenseNumEF_), static_cast<QWidget *>(siteUnlimitedRad_),
-                            static_cast<QWidget *>(siteNumRad_), static_cast<QWidget *>(GroupBox1_)})
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(siteLicenseNumEF_), static_cast<QWidget *>(siteUnlimitedRad_),
+          static_cast<QWidget *>(siteNumRad_), static_cast<QWidget *>(GroupBox1_)})
         hidden->hide();
 }
 
@@ -296,18 +307,15 @@ void newSoftwareWnd::okBtn_Action()
         fields.supportURL = supportURLEF_->text();
         fields.notes = notesEF_->text();
     }
-    mainWnd *window = mainWnd::openInstance();
-    const QStringList selected = window ? window->selectedSoftwareRow() : QStringList();
+    const QStringList selected = registerList_ ? registerList_->selectedSoftwareRow() : QStringList();
     const registerCommands::CommitResult result =
         registerCommands::commit(globalCode::softwareList, mode, fields, selected);
     if (result == registerCommands::CommitResult::countTooLarge) {
         globalCode::ui().beep();
         return;
     }
-    if (result == registerCommands::CommitResult::committed && window) {
-        window->loadSoftwareList();
-        window->softwareMasterLst()->clearSelection();
-    }
+    if (result == registerCommands::CommitResult::committed && registerList_)
+        registerList_->reloadSoftwareList();
     accept();
     if (result == registerCommands::CommitResult::committed)
         globalCode::gDocumentChanged = true;

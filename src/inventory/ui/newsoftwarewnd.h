@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class RegisterListView;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -12,7 +13,8 @@ class QRadioButton;
 // The software item dialog: adds an entry to the software register, edits the entry of the register
 // list's selected row, or records an upgrade of it. Its window title carries its mode; OK commits by
 // that mode and closes (but stays, with a beep, for a count of seats above the maximum), Cancel and
-// Escape close and change nothing. Every opening makes a fresh dialog with the layout's defaults.
+// Escape close and change nothing. Every opening makes a fresh dialog with the layout's defaults. It
+// reaches the register list only through the RegisterListView its opener hands it.
 class newSoftwareWnd : public QDialog
 {
     Q_OBJECT
@@ -23,6 +25,12 @@ class newSoftwareWnd : public QDialog
     static bool isOpen();
     // Closes the dialog when one is open, as Cancel does.
     static void closeIfOpen();
+    // The list whose selected row Edit and Upgrade commit to, and which shows a committed change; null, or
+    // never set, and OK commits as with no row selected and shows nothing. The opener hands it over before
+    // it shows the dialog, and withdraws it before it goes away.
+    void setRegisterList(RegisterListView *list);
+    // An open dialog that uses list uses none from now on.
+    static void withdrawRegisterList(const RegisterListView *list);
 
     // The Edit mode for a register row's cells: every field from its cell.
     void prepareEdit(const QStringList &cells);
@@ -95,5 +103,6 @@ class newSoftwareWnd : public QDialog
     QLineEdit *supportURLEF_ = nullptr;
     QLineEdit *notesEF_ = nullptr;
     QLabel *StaticText7_ = nullptr;
+    RegisterListView *registerList_ = nullptr;
     bool closed_ = false;
 };

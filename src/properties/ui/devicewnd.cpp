@@ -1,8 +1,7 @@
 #include "properties/ui/devicewnd.h"
 
 #include "document/globalcode.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/mainwnd.h"
+#include "properties/devicelisteditor.h"
 #include "properties/panelrules.h"
 #include "strings/localization.h"
 
@@ -43,6 +42,17 @@ void deviceWnd::closeIfOpen()
 {
     if (isOpen())
         openDialog->cancelBtn_Action();
+}
+
+void deviceWnd::setDeviceList(DeviceListEditor *list)
+{
+    deviceList_ = list;
+}
+
+void deviceWnd::withdrawDeviceList(const DeviceListEditor *list)
+{
+    if (openDialog && openDialog->deviceList_ == list)
+        openDialog->deviceList_ = nullptr;
 }
 
 deviceWnd::deviceWnd()
@@ -127,15 +137,11 @@ void deviceWnd::okBtn_Action()
 {
     // A description is one line: a TAB in it would split the stored list.
     const QString text = panelRules::oneLineDevice(deviceEF_->text());
-    if (mainWnd *window = mainWnd::openInstance()) {
-        ListBox *list = window->devicesLst();
-        const QList<QTreeWidgetItem *> selected = list->selectedItems();
-        if (globalCode::gEditing && !selected.isEmpty())
-            selected.first()->setText(0, text);
-        else
-            list->addTopLevelItem(new QTreeWidgetItem(QStringList{text}));
-        list->setSortedColumn(0);
-        list->sortItems(0, Qt::AscendingOrder);
+    if (deviceList_) {
+        // Editing with no row selected adds, as the plus button does.
+        if (!(globalCode::gEditing && deviceList_->rewriteSelectedDevice(text)))
+            deviceList_->addDevice(text);
+        deviceList_->sortDevices();
     }
     globalCode::gEditing = false;
     accept();

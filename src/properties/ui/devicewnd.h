@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class DeviceListEditor;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -9,7 +10,7 @@ class QPushButton;
 // The dialog that adds a device to the devices list of the properties panel, or rewrites the list's
 // selected row (globalCode::gEditing). OK puts the description into the list as one line and sorts the
 // list; Cancel, Escape or any other way of closing changes nothing. Either way the dialog closes and the
-// next opening adds again.
+// next opening adds again. It reaches the list only through the DeviceListEditor its opener hands it.
 class deviceWnd : public QDialog
 {
     Q_OBJECT
@@ -20,6 +21,11 @@ class deviceWnd : public QDialog
     static bool isOpen();
     // Closes the dialog when one is open, as Cancel does.
     static void closeIfOpen();
+    // The list OK writes into; null, or never set, and OK writes nowhere. The opener hands it over before
+    // it shows the dialog, and withdraws it before it goes away.
+    void setDeviceList(DeviceListEditor *list);
+    // An open dialog that writes into list writes nowhere from now on.
+    static void withdrawDeviceList(const DeviceListEditor *list);
 
     QLabel *theMessage() const { return theMessage_; }
     QPushButton *okBtn() const { return okBtn_; }
@@ -46,5 +52,6 @@ class deviceWnd : public QDialog
     QPushButton *okBtn_ = nullptr;
     QPushButton *cancelBtn_ = nullptr;
     QLineEdit *deviceEF_ = nullptr;
+    DeviceListEditor *deviceList_ = nullptr;
     bool closed_ = false;
 };

@@ -256,13 +256,19 @@ TEST_F(SheetTest, NotesDevicesAndSoftwareWrapWordByWordBelowTheRows)
 
 TEST_F(SheetTest, TheSoftwareLineListsEveryEntryWithASeatOfTheItem)
 {
-    itemTemplate item;
-    item.itemID = 17;
-    const QString seats = "5" + vantor::kFieldSeparator + "17" + vantor::kFieldSeparator;
+    const QString &sep = vantor::kFieldSeparator;
+    const QString seats = "5" + sep + "17" + sep;
+    const auto editor3 = entry("Editor", "3", "E3", "17", 1);
+    const auto older = [&](const QString &user) {
+        auto made = entry("Editor", "2", "E2", user);
+        made->upgrade = "editor3e3"; // keys compare without regard to case
+        return made;
+    };
     const struct {
         const char *name;
         Software software;
         QString text;
+        int id = 17;
     } cases[] = {
         {"empty register", {}, ""},
         {"none assigned", {entry("Editor", "2", "A", "5"), entry("Tool", "1", "T", "")}, ""},
@@ -274,9 +280,44 @@ TEST_F(SheetTest, TheSoftwareLineListsEveryEntryWithASeatOfTheItem)
         {"unlimited", {entry("Free", "1", "F", "", 0)}, ""},
         {"empty version", {entry("Tool", "", "C3", "17")}, "Tool  (C3)"},
         {"another number", {entry("Tool", "1", "C3", "170")}, ""},
+        // A slot matches only when it is the ID text exactly, character for character.
+        {"not trimmed",
+         {entry("A", "1", "a", " 17"), entry("B", "1", "b", "17 "), entry("C", "1", "c", "\t17")},
+         ""},
+        {"no number reading",
+         {entry("A", "1", "a", "017"), entry("B", "1", "b", "+17"), entry("C", "1", "c", "17.0")},
+         ""},
+        {"glued to a separator's part",
+         {entry("A", "1", "a", "17<(*&^&*)"), entry("B", "1", "b", "*)>17")},
+         ""},
+        {"beside other text", {entry("A", "1", "a", "x" + sep + "17", 2)}, "A 1 (a)"},
+        {"twice in one entry", {entry("Suite", "9", "S", "17" + sep + "17", 2)}, "Suite 9 (S)"},
+        {"one entry twice in the register",
+         {editor3, entry("Mail", "4", "M", "17"), editor3},
+         "Editor 3 (E3), Mail 4 (M), Editor 3 (E3)"},
+        {"equal entries", {entry("Ed", "1", "X", "17"), entry("Ed", "1", "X", "17")}, "Ed 1 (X), Ed 1 (X)"},
+        // Older versions stay listed beside their successor, each where it stands in the register.
+        {"upgrade chain",
+         {older("17"), editor3, older("5"), older("17")},
+         "Editor 2 (E2), Editor 3 (E3), Editor 2 (E2)"},
+        {"licences not read",
+         {entry("Site", "1", "S", "17", 0), entry("Few", "1", "F", sep + sep + "17", 2),
+          entry("Neg", "1", "N", "17", -3)},
+         "Site 1 (S), Few 1 (F), Neg 1 (N)"},
+        {"free seats", {entry("Free", "1", "F", sep, 2), entry("Empty", "1", "E", "")}, ""},
+        {"no entry", {nullptr, entry("Mail", "4", "M", "17"), nullptr}, "Mail 4 (M)"},
+        {"item 0 and a free seat",
+         {entry("Free", "1", "F", sep + sep, 3), entry("Zero", "1", "Z", "0")},
+         "Zero 1 (Z)",
+         0},
+        {"negative identifier", {entry("A", "1", "a", "17"), entry("B", "1", "b", "-17")}, "B 1 (b)", -17},
+        {"largest identifier", {entry("A", "1", "a", "2147483647")}, "A 1 (a)", 2147483647},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
+        itemTemplate item;
+        item.itemID = c.id;
         EXPECT_EQ(sheetSoftwareText(item, c.software), c.text) << c.name;
+    }
 }
 
 TEST_F(SheetTest, TheShortSheetPrintsKindSerialNotesAndTheNetworkColumn)

@@ -1,6 +1,9 @@
 #include "inventory/registerindex.h"
 
+#include "document/typeentry.h"
 #include "inventory/softwareregister.h"
+
+#include <QStringTokenizer>
 
 namespace
 {
@@ -11,6 +14,15 @@ QString fieldsKey(const QString &title, const QString &version, const QString &s
     return title.toCaseFolded() + QChar(0) + version.toCaseFolded() + QChar(0) + serial.toCaseFolded();
 }
 
+// Adds entry to the entries of id unless it is there already: entries come in register order, so the
+// entry can only be the last one listed.
+void addAssignment(QHash<QString, QList<int>> &byId, const QString &id, int entry)
+{
+    QList<int> &entries = byId[id];
+    if (entries.isEmpty() || entries.last() != entry)
+        entries.append(entry);
+}
+
 } // namespace
 
 RegisterIndex::RegisterIndex(const QList<SoftwareRef> &entries, const QList<ItemRef> &items)
@@ -19,6 +31,8 @@ RegisterIndex::RegisterIndex(const QList<SoftwareRef> &entries, const QList<Item
     byFields_.reserve(entries.size());
     byJoined_.reserve(entries.size());
     for (int i = 0; i < count_; ++i) {
+        if (!entries[i])
+            continue;
         const softwareTemplate &entry = *entries[i];
         // The first entry in register order must win where several match.
         const QString joined = softwareRegister::entryKey(entry).toCaseFolded();
@@ -26,9 +40,20 @@ RegisterIndex::RegisterIndex(const QList<SoftwareRef> &entries, const QList<Item
             byJoined_.insert(joined, i);
         if (!softwareRegister::isListed(entry))
             byUpgrade_[entry.upgrade.toCaseFolded()].append(i);
+        // A free seat names nobody. A user field without a separator is its own key, shared, not copied.
+        if (!entry.user.contains(vantor::kFieldSeparator)) {
+            if (!entry.user.isEmpty())
+                addAssignment(byId_, entry.user, i);
+        } else {
+            for (QStringView seat : qTokenize(entry.user, vantor::kFieldSeparator))
+                if (!seat.isEmpty())
+                    addAssignment(byId_, seat.toString(), i);
+        }
     }
     // Filled from the back, so the first entry of equal fields is the one that stands.
     for (int i = count_ - 1; i >= 0; --i) {
+        if (!entries[i])
+            continue;
         const softwareTemplate &entry = *entries[i];
         byFields_.insert(fieldsKey(entry.title, entry.version, entry.serialnumber), i);
     }
@@ -56,6 +81,11 @@ int RegisterIndex::entryOfJoinedText(const QString &text) const
 QList<int> RegisterIndex::olderVersions(const QString &rowKey) const
 {
     return byUpgrade_.value(rowKey.toCaseFolded());
+}
+
+QList<int> RegisterIndex::entriesOfId(const QString &idText) const
+{
+    return byId_.value(idText);
 }
 
 QString RegisterIndex::firstTitle(const QString &idText) const

@@ -4,6 +4,7 @@
 #include "document/globalcode.h"
 #include "document/itemtemplate.h"
 #include "document/typeentry.h"
+#include "inventory/registerindex.h"
 #include "printing/itemsheet.h"
 #include "printing/textcutter.h"
 #include "printing/wholepoints.h"
@@ -19,6 +20,14 @@ namespace
 
 const SheetPlace kPlace{365, 380, 540};
 using Software = QList<std::shared_ptr<softwareTemplate>>;
+
+// A register as a printout hands it to the sheets, with its index made from it.
+struct Register {
+    explicit Register(const Software &listed = {}) : entries(listed), index(entries, {}) {}
+    operator SheetRegister() const { return {entries, index}; }
+    Software entries;
+    RegisterIndex index;
+};
 
 std::shared_ptr<softwareTemplate> entry(const QString &title, const QString &version, const QString &serial,
                                         const QString &user, int licenses = 1)
@@ -47,7 +56,7 @@ class SheetTest : public ::testing::Test
     {
         surface.setTextSize(13);
         surface.setBold(true);
-        const int y = printSheetBody(surface, item, place, software, &cutter);
+        const int y = printSheetBody(surface, item, place, Register(software), &cutter);
         EXPECT_EQ(surface.textSize(), 8);
         EXPECT_FALSE(surface.bold());
         EXPECT_EQ(surface.ink(), QColor(Qt::black));
@@ -117,13 +126,13 @@ TEST_F(SheetTest, FullSheetValuesFollowTheirLabelsAndAreCutToTheirColumns)
     RecordingSurface wider(550, 720);
     wider.setTextSize(13);
     wider.setBold(true);
-    printSheetBody(wider, item, kPlace, {}, &cutter);
+    printSheetBody(wider, item, kPlace, Register(), &cutter);
     EXPECT_TRUE(wider.calls.contains("text 470,490 8 abcdefghijklmnopq..."));
     // Without a measuring picture the cut rows print nothing; the kind is never cut.
     RecordingSurface unmeasured;
     unmeasured.setTextSize(13);
     unmeasured.setBold(true);
-    printSheetBody(unmeasured, item, kPlace, {}, nullptr);
+    printSheetBody(unmeasured, item, kPlace, Register(), nullptr);
     EXPECT_TRUE(unmeasured.calls.contains("text 65,410 8 Workstation"));
     EXPECT_FALSE(unmeasured.calls.contains("text 90,430 8 SN1"));
 }
@@ -244,7 +253,7 @@ TEST_F(SheetTest, NotesDevicesAndSoftwareWrapWordByWordBelowTheRows)
         item.devices = c.devices;
         surface.setTextSize(8);
         surface.setBold(true);
-        EXPECT_EQ(printSheetBlocks(surface, item, kPlace, c.software), c.next) << c.name;
+        EXPECT_EQ(printSheetBlocks(surface, item, kPlace, Register(c.software)), c.next) << c.name;
         QStringList texts, frame;
         for (const QString &call : surface.calls)
             (call.contains(" 8 ") ? texts : frame) << call;
@@ -316,7 +325,7 @@ TEST_F(SheetTest, TheSoftwareLineListsEveryEntryWithASeatOfTheItem)
     for (const auto &c : cases) {
         itemTemplate item;
         item.itemID = c.id;
-        EXPECT_EQ(sheetSoftwareText(item, c.software), c.text) << c.name;
+        EXPECT_EQ(sheetSoftwareText(item, Register(c.software)), c.text) << c.name;
     }
 }
 

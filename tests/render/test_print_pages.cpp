@@ -464,7 +464,7 @@ TEST_F(PagesTest, EverySheetOfABigMapListsItsEntriesOfALargeRegisterInRegisterOr
     ASSERT_EQ(printed.size(), expected.size());
     qsizetype listed = 0;
     for (qsizetype s = 0; s < expected.size(); ++s) {
-        EXPECT_EQ(printed[s], expected[s]) << "sheet " << s;
+        EXPECT_EQ(printed[s].join(' ').toStdString(), expected[s].join(' ').toStdString()) << "sheet " << s;
         listed += expected[s].size();
     }
     // The map is as big as meant: most full sheets list a good number of entries.

@@ -325,7 +325,8 @@ TEST_F(SheetTest, TheSoftwareLineListsEveryEntryWithASeatOfTheItem)
     for (const auto &c : cases) {
         itemTemplate item;
         item.itemID = c.id;
-        EXPECT_EQ(sheetSoftwareText(item, Register(c.software)), c.text) << c.name;
+        EXPECT_EQ(sheetSoftwareText(item, Register(c.software)).toStdString(), c.text.toStdString())
+            << c.name;
     }
 }
 

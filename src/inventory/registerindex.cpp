@@ -14,19 +14,31 @@ QString fieldsKey(const QString &title, const QString &version, const QString &s
     return title.toCaseFolded() + QChar(0) + version.toCaseFolded() + QChar(0) + serial.toCaseFolded();
 }
 
-// Adds entry to the entries of id unless it is there already: entries come in register order, so the
-// entry can only be the last one listed.
-void addAssignment(QHash<QString, QList<int>> &byId, const QString &id, int entry)
+// Lists entry i under every ID text its seats hold, once for each text; a free seat names nobody.
+// Entries come in register order, so an entry already listed under a text is the last one there.
+void addAssignments(QHash<QString, QList<int>> &byId, const softwareTemplate &entry, int i)
 {
-    QList<int> &entries = byId[id];
-    if (entries.isEmpty() || entries.last() != entry)
-        entries.append(entry);
+    const auto add = [&byId, i](const QString &id) {
+        QList<int> &listed = byId[id];
+        if (listed.isEmpty() || listed.last() != i)
+            listed.append(i);
+    };
+    // A user field without a separator is its own key, shared, not copied.
+    if (!entry.user.contains(vantor::kFieldSeparator)) {
+        if (!entry.user.isEmpty())
+            add(entry.user);
+        return;
+    }
+    for (QStringView seat : qTokenize(entry.user, vantor::kFieldSeparator))
+        if (!seat.isEmpty())
+            add(seat.toString());
 }
 
 } // namespace
 
-RegisterIndex::RegisterIndex(const QList<SoftwareRef> &entries, const QList<ItemRef> &items)
-    : count_(int(entries.size()))
+RegisterIndex::RegisterIndex(const QList<SoftwareRef> &entries, const QList<ItemRef> &items,
+                             Assignments assignments)
+    : count_(int(entries.size())), assignmentsIndexed_(assignments == Assignments::indexed)
 {
     byFields_.reserve(entries.size());
     byJoined_.reserve(entries.size());
@@ -40,15 +52,8 @@ RegisterIndex::RegisterIndex(const QList<SoftwareRef> &entries, const QList<Item
             byJoined_.insert(joined, i);
         if (!softwareRegister::isListed(entry))
             byUpgrade_[entry.upgrade.toCaseFolded()].append(i);
-        // A free seat names nobody. A user field without a separator is its own key, shared, not copied.
-        if (!entry.user.contains(vantor::kFieldSeparator)) {
-            if (!entry.user.isEmpty())
-                addAssignment(byId_, entry.user, i);
-        } else {
-            for (QStringView seat : qTokenize(entry.user, vantor::kFieldSeparator))
-                if (!seat.isEmpty())
-                    addAssignment(byId_, seat.toString(), i);
-        }
+        if (assignmentsIndexed_)
+            addAssignments(byId_, entry, i);
     }
     // Filled from the back, so the first entry of equal fields is the one that stands.
     for (int i = count_ - 1; i >= 0; --i) {
@@ -85,6 +90,7 @@ QList<int> RegisterIndex::olderVersions(const QString &rowKey) const
 
 QList<int> RegisterIndex::entriesOfId(const QString &idText) const
 {
+    Q_ASSERT(assignmentsIndexed_);
     return byId_.value(idText);
 }
 

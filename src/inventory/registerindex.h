@@ -18,7 +18,12 @@
 class RegisterIndex
 {
   public:
-    RegisterIndex(const QList<SoftwareRef> &entries, const QList<ItemRef> &items);
+    // Whether the index answers entriesOfId too. That lookup takes a pass over every seat of the
+    // register, which the register list, needing only the others, does not pay for.
+    enum class Assignments { skipped, indexed };
+
+    RegisterIndex(const QList<SoftwareRef> &entries, const QList<ItemRef> &items,
+                  Assignments assignments = Assignments::skipped);
 
     int entryCount() const { return count_; }
 
@@ -35,7 +40,8 @@ class RegisterIndex
 
     // The entries one of whose seats holds idText (a non-empty ID text) character for character: a user
     // field equal to it, or one of its slots; whatever the licence count and the upgrade field. Each entry
-    // once, however many of its seats the item holds, in register order.
+    // once, however many of its seats the item holds, in register order. Only for an index made with
+    // Assignments::indexed.
     QList<int> entriesOfId(const QString &idText) const;
 
     // The title of the first (or last) item in map order whose ID text is idText; empty for none.
@@ -44,6 +50,7 @@ class RegisterIndex
 
   private:
     int count_ = 0;
+    bool assignmentsIndexed_ = false;
     QHash<QString, int> byFields_;
     QHash<QString, int> byJoined_;
     QHash<QString, QList<int>> byUpgrade_;

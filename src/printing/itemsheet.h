@@ -29,9 +29,9 @@ struct SheetPlace {
     SheetPages *pages = nullptr;
 };
 
-// The register as the sheets of one printout read it: its entries and an index of them made once for the
-// printout from these entries, so that a sheet finds its software by a lookup, not a pass over the
-// register.
+// The register as the sheets of one printout read it: its entries and an index of them with their
+// assignments, made once for the printout from these entries, so that a sheet finds its software by a
+// lookup, not a pass over the register.
 struct SheetRegister {
     const QList<std::shared_ptr<softwareTemplate>> &entries;
     const RegisterIndex &index;

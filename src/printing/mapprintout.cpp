@@ -108,8 +108,8 @@ bool printMapPages(PrintSurface &surface, const QImage &map, const MapPrintout &
     const int roomBottom = sheetRoomBottom(surface, printout);
 
     if (!printout.mapOnly) {
-        // One index of the register serves every sheet of this printout and goes with it.
-        const RegisterIndex registerIndex(globalCode::softwareList, {});
+        // One index of the register, made for this printout, serves all its sheets.
+        const RegisterIndex registerIndex(globalCode::softwareList, {}, RegisterIndex::Assignments::indexed);
         const SheetRegister software{globalCode::softwareList, registerIndex};
         // The list is read afresh each turn: a sheet never changes it, but the count is not kept.
         for (qsizetype i = 0; i < globalCode::items.size(); ++i) {

@@ -114,7 +114,7 @@ QStringList print(Printout printout, const Font &font)
         surface.setTextSize(13);
         surface.setBold(true);
         const QList<SoftwareRef> noSoftware;
-        const RegisterIndex index(noSoftware, {});
+        const RegisterIndex index(noSoftware, {}, RegisterIndex::Assignments::indexed);
         printSheetBody(surface, item, SheetPlace{365, 380, 540}, {noSoftware, index}, &cutter);
         break;
     }

@@ -471,3 +471,35 @@ TEST_F(PagesTest, EverySheetOfABigMapListsItsEntriesOfALargeRegisterInRegisterOr
     EXPECT_GT(expected.size(), 100);
     EXPECT_GT(listed, 3 * 1000);
 }
+
+TEST_F(PagesTest, EachPrintoutListsTheRegisterAsItStandsWhenItIsMade)
+{
+    addItem("workstation", "Desk")->itemID = 7;
+    auto entry = [](const QString &title, const QString &user) {
+        auto made = std::make_shared<softwareTemplate>();
+        made->title = title;
+        made->version = "1";
+        made->serialnumber = "S";
+        made->user = user;
+        return made;
+    };
+    // The software lines of the printout, sheet by sheet.
+    const auto printed = [this] {
+        surface.calls.clear();
+        print();
+        QStringList sheets;
+        for (const QStringList &words : printedSoftwareWords(surface.calls))
+            sheets << words.join(' ');
+        return sheets.join(" | ").toStdString();
+    };
+    globalCode::softwareList = {entry("Ledger", "7"), entry("Mail", "8")};
+    EXPECT_EQ(printed(), "Ledger 1 (S)");
+
+    // Reassigned, added and removed between two printouts.
+    globalCode::softwareList[0]->user = "8";
+    globalCode::softwareList[1]->user = "7";
+    globalCode::softwareList.append(entry("Editor", "9" + vantor::kFieldSeparator + "7"));
+    EXPECT_EQ(printed(), "Mail 1 (S), Editor 1 (S)");
+    globalCode::softwareList.removeAt(1);
+    EXPECT_EQ(printed(), "Editor 1 (S)");
+}

@@ -23,7 +23,10 @@ using Software = QList<std::shared_ptr<softwareTemplate>>;
 
 // A register as a printout hands it to the sheets, with its index made from it.
 struct Register {
-    explicit Register(const Software &listed = {}) : entries(listed), index(entries, {}) {}
+    explicit Register(const Software &listed = {})
+        : entries(listed), index(entries, {}, RegisterIndex::Assignments::indexed)
+    {
+    }
     operator SheetRegister() const { return {entries, index}; }
     Software entries;
     RegisterIndex index;

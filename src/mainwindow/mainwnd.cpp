@@ -13,15 +13,15 @@
 #include "document/mapreader.h"
 #include "document/typeentry.h"
 #include "inventory/ui/newsoftwarewnd.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/listbox.h"
 #include "mainwindow/localizemainwnd.h"
-#include "mainwindow/mapviewfit.h"
-#include "mainwindow/tabpanel.h"
 #include "mainwindow/windowplacement.h"
 #include "properties/ui/devicewnd.h"
+#include "render/mapviewfit.h"
 #include "strings/localization.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/canvas.h"
+#include "widgets/listbox.h"
+#include "widgets/tabpanel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

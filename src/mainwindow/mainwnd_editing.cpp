@@ -11,11 +11,11 @@
 #include "editor/keyboardediting.h"
 #include "editor/mapeditview.h"
 #include "editor/maphittest.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/tabpanel.h"
 #include "properties/panelrules.h"
 #include "render/mapdrawing.h"
 #include "strings/localization.h"
+#include "widgets/canvas.h"
+#include "widgets/tabpanel.h"
 
 #include <QAction>
 #include <QCursor>

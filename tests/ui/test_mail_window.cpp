@@ -1,12 +1,12 @@
 // The get-mail button, the status text and the wheel of the Messages tab over a scripted POP3 server.
 
 #include "mailbox/maildialogue.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/progresswheel.h"
-#include "mainwindow/statuslabel.h"
-#include "mainwindow/tabpanel.h"
 #include "mainwndfixture.h"
 #include "scriptedmailpeer.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/progresswheel.h"
+#include "widgets/statuslabel.h"
+#include "widgets/tabpanel.h"
 
 #include <QApplication>
 #include <QFontMetrics>

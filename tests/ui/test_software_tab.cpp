@@ -7,12 +7,12 @@
 #include "document/typeentry.h"
 #include "inventory/softwarepictures.h"
 #include "inventory/ui/newsoftwarewnd.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/tabpanel.h"
 #include "mainwndfixture.h"
 #include "softwareentry.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/canvas.h"
+#include "widgets/listbox.h"
+#include "widgets/tabpanel.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>

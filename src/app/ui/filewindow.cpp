@@ -4,11 +4,11 @@
 #include "app/projectpictures.h"
 #include "app/ui/finderfileinterface.h"
 #include "app/ui/menu.h"
-#include "app/ui/numerickeyfilter.h"
 #include "document/globalcode.h"
 #include "document/newmap.h"
 #include "document/uiservices.h"
 #include "strings/localization.h"
+#include "widgets/numerickeyfilter.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,11 +1,11 @@
 #include "app/ui/preferenceswnd.h"
 
 #include "app/appfolders.h"
-#include "app/ui/numerickeyfilter.h"
 #include "document/globalcode.h"
 #include "document/textrules.h"
 #include "document/uiservices.h"
 #include "strings/localization.h"
+#include "widgets/numerickeyfilter.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

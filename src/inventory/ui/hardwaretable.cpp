@@ -1,7 +1,7 @@
 #include "inventory/ui/hardwaretable.h"
 
 #include "inventory/addresssort.h"
-#include "mainwindow/listbox.h"
+#include "widgets/listbox.h"
 
 using hardwareColumns::Column;
 

@@ -6,8 +6,8 @@
 #include "inventory/registerlistview.h"
 #include "inventory/registerrows.h"
 #include "inventory/softwareregister.h"
-#include "inventory/ui/onelinefilter.h"
 #include "strings/localization.h"
+#include "widgets/onelinefilter.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

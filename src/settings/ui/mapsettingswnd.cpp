@@ -1,18 +1,18 @@
 #include "settings/ui/mapsettingswnd.h"
 
-#include "app/ui/numerickeyfilter.h"
 #include "document/globalcode.h"
 #include "document/textrules.h"
 #include "document/uiservices.h"
 #include "mailbox/mailmethods.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/tabpanel.h"
 #include "render/backgroundpicture.h"
 #include "settings/maplayoutfields.h"
 #include "settings/mapsettingsapply.h"
 #include "strings/localization.h"
 #include "strings/units.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/canvas.h"
+#include "widgets/numerickeyfilter.h"
+#include "widgets/tabpanel.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "settings/ui/newdocumentwnd.h"
 
-#include "app/ui/numerickeyfilter.h"
 #include "document/newmap.h"
 #include "strings/localization.h"
+#include "widgets/numerickeyfilter.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "settings/ui/resizewarningwnd.h"
 
-#include "mainwindow/canvas.h"
 #include "settings/pageshrink.h"
 #include "strings/localization.h"
+#include "widgets/canvas.h"
 
 #include <QApplication>
 #include <QCloseEvent>

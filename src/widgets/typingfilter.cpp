@@ -1,4 +1,4 @@
-#include "mainwindow/typingfilter.h"
+#include "widgets/typingfilter.h"
 
 #include "document/uiservices.h"
 

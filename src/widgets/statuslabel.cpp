@@ -1,4 +1,4 @@
-#include "mainwindow/statuslabel.h"
+#include "widgets/statuslabel.h"
 
 #include <QEvent>
 #include <QFontMetrics>

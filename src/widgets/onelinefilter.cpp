@@ -1,4 +1,4 @@
-#include "inventory/ui/onelinefilter.h"
+#include "widgets/onelinefilter.h"
 
 #include "inventory/softwareregister.h"
 

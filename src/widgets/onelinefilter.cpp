@@ -1,6 +1,6 @@
 #include "widgets/onelinefilter.h"
 
-#include "inventory/softwareregister.h"
+#include "document/textrules.h"
 
 #include <QLineEdit>
 
@@ -20,7 +20,9 @@ OneLineFilter *OneLineFilter::install(QLineEdit *field, int maxLength)
 
 QValidator::State OneLineFilter::validate(QString &input, int &pos) const
 {
-    QString kept = softwareRegister::oneLine(input);
+    // A CR LF pair becomes one blank: the cursor moves back by what the text before it lost.
+    QString kept = vantor::oneLine(input);
+    pos = int(vantor::oneLine(input.left(pos)).size());
     // Setting a field's text clears its undo history, and every edit of the user's adds to it: a text
     // with nothing to undo is the program's, and stands as it is.
     if (field_->isUndoAvailable() && maxLength_ > 0 && kept.size() > maxLength_ && kept.size() > shown_.size()) {

@@ -5,8 +5,8 @@
 
 class QLineEdit;
 
-// Keeps what the user types or pastes into a field of a register entry on one line: every TAB and line
-// end becomes a blank, since each field of an entry is stored as one line of the map file. With a
+// Keeps what the user types or pastes into a field of a register entry on one line by the one-line rule
+// (vantor::oneLine), since each field of an entry is stored as one line of the map file. With a
 // limit, typing and pasting stop at that many characters (a paste is cut to fit); text the program sets
 // stands whole, and the user may shorten it but not lengthen it.
 class OneLineFilter : public QValidator

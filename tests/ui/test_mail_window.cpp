@@ -70,6 +70,7 @@ TEST(StatusLabelFit, AStatusShowsAsOneLineCutAtItsEndWithTheWholeLineInItsToolti
          QString()},
         {"line ends are blanks", QStringLiteral("-ERR locked\r\nby\rsomeone\nelse\r\n"), 1000,
          QStringLiteral("-ERR locked by someone else"), QString()},
+        {"a TAB is a blank", QStringLiteral("-ERR\tlocked"), 1000, QStringLiteral("-ERR locked"), QString()},
         {"too long", longText, 100, {}, longText},
         {"megabytes", huge, 100, {}, huge.left(StatusLabel::longestText) + QChar(0x2026)},
     };

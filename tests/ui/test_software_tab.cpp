@@ -332,7 +332,10 @@ TEST_F(SoftwareTabTest, TypingKeepsFieldsOnOneLineAndNotesWithinTheirLimit)
     d->titleEF()->setFocus();
     QTest::keyClicks(d->titleEF(), "Big");
     d->titleEF()->insert("\tBook\r\nPro"); // a paste
-    EXPECT_EQ(d->titleEF()->text(), "Big Book  Pro");
+    EXPECT_EQ(d->titleEF()->text(), "Big Book Pro");
+    // The cursor stays after what was pasted.
+    QTest::keyClicks(d->titleEF(), "!");
+    EXPECT_EQ(d->titleEF()->text(), "Big Book Pro!");
 
     QTest::keyClicks(d->notesEF(), QString(120, u'n'));
     d->notesEF()->insert("0123456789");

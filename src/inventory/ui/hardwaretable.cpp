@@ -1,5 +1,6 @@
 #include "inventory/ui/hardwaretable.h"
 
+#include "document/textrules.h"
 #include "inventory/addresssort.h"
 #include "widgets/listbox.h"
 
@@ -101,6 +102,6 @@ hardwareEdit::Outcome HardwareTable::cellEdited(int row, int column, const QList
     const hardwareEdit::Outcome outcome =
         hardwareEdit::store(items, list_.cellText(item, 0), columns_[column], openedText, typed, view);
     if (outcome == hardwareEdit::Outcome::stored)
-        list_.setCellText(item, column, hardwareEdit::oneLine(typed));
+        list_.setCellText(item, column, vantor::oneLine(typed));
     return outcome;
 }

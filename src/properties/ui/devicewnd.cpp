@@ -1,6 +1,7 @@
 #include "properties/ui/devicewnd.h"
 
 #include "document/globalcode.h"
+#include "document/textrules.h"
 #include "properties/devicelisteditor.h"
 #include "properties/panelrules.h"
 #include "strings/localization.h"
@@ -136,7 +137,7 @@ void deviceWnd::Event_Open()
 void deviceWnd::okBtn_Action()
 {
     // A description is one line: a TAB in it would split the stored list.
-    const QString text = panelRules::oneLineDevice(deviceEF_->text());
+    const QString text = vantor::oneLine(deviceEF_->text());
     if (deviceList_) {
         // Editing with no row selected adds, as the plus button does.
         if (!(globalCode::gEditing && deviceList_->rewriteSelectedDevice(text)))

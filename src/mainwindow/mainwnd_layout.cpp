@@ -155,7 +155,7 @@ class Builder
         auto *control = new QLineEdit(container_);
         name(control, controlName);
         control->setFont(controlFont());
-        TypingFilter::install(control, maxLength, refused);
+        TypingFilter::install(control, {maxLength, refused});
         return place(control, left, top, width, height);
     }
 

@@ -1,17 +1,20 @@
 #include "widgets/typingfilter.h"
 
+#include "document/textrules.h"
 #include "document/uiservices.h"
 
 #include <QLineEdit>
 
-TypingFilter::TypingFilter(QLineEdit *field, int maxLength, const QString &refused)
-    : QValidator(field), field_(field), maxLength_(maxLength), refused_(refused), shown_(field->text())
+#include <algorithm>
+
+TypingFilter::TypingFilter(QLineEdit *field, const Rules &rules)
+    : QValidator(field), field_(field), rules_(rules), shown_(field->text())
 {
 }
 
-TypingFilter *TypingFilter::install(QLineEdit *field, int maxLength, const QString &refused)
+TypingFilter *TypingFilter::install(QLineEdit *field, const Rules &rules)
 {
-    auto *filter = new TypingFilter(field, maxLength, refused);
+    auto *filter = new TypingFilter(field, rules);
     field->setValidator(filter);
     return filter;
 }
@@ -25,28 +28,45 @@ QValidator::State TypingFilter::validate(QString &input, int &pos) const
         return Acceptable;
     }
 
-    QString kept;
-    kept.reserve(input.size());
-    int cursor = pos;
+    QString kept = input;
+    qsizetype cursor = pos;
+    if (rules_.lineEnds == LineEnds::blanks) {
+        // A CR LF pair becomes one blank: the cursor moves back by what the text before it lost.
+        kept = vantor::oneLine(input);
+        cursor = vantor::oneLine(input.left(pos)).size();
+    }
     bool refusedTyped = false;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        const QChar c = input[i];
+    const qsizetype typedCursor = cursor;
+    qsizetype to = 0;
+    for (qsizetype from = 0; from < kept.size(); ++from) {
+        const QChar c = kept[from];
         const bool lineBreak = c == u'\r' || c == u'\n' || c == u'\t';
-        const bool refused = refused_.contains(c);
+        const bool refused = rules_.refused.contains(c);
         if (lineBreak || refused) {
             refusedTyped = refusedTyped || refused;
-            if (i < pos)
+            if (from < typedCursor)
                 --cursor;
             continue;
         }
-        kept.append(c);
+        kept[to++] = c;
     }
-    if (maxLength_ > 0 && kept.size() > maxLength_ && kept.size() > shown_.size())
-        return Invalid;
+    kept.truncate(to);
+
+    const qsizetype limit = rules_.maxLength;
+    if (limit > 0 && kept.size() > limit && kept.size() > shown_.size()) {
+        if (rules_.overflow == Overflow::refused)
+            return Invalid;
+        const qsizetype allowed = std::max(limit, shown_.size());
+        const qsizetype excess = std::min(kept.size() - allowed, cursor);
+        kept.remove(cursor - excess, excess);
+        cursor -= excess;
+        if (kept.size() > allowed)
+            return Invalid;
+    }
     if (refusedTyped)
         globalCode::ui().beep();
     input = kept;
-    pos = cursor;
+    pos = int(cursor);
     shown_ = kept;
     return Acceptable;
 }

@@ -7,7 +7,7 @@
 #include "inventory/registerrows.h"
 #include "inventory/softwareregister.h"
 #include "strings/localization.h"
-#include "widgets/onelinefilter.h"
+#include "widgets/typingfilter.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -159,10 +159,15 @@ void newSoftwareWnd::CreateControls()
     notesEF_ = field("notesEF", 104, 246, 150);
     StaticText7_ = label("StaticText7", 13, 250);
 
+    // Each field of an entry is stored as one line of the map file; a paste into the notes is cut to fit.
+    TypingFilter::Rules oneLine;
+    oneLine.lineEnds = TypingFilter::LineEnds::blanks;
+    oneLine.overflow = TypingFilter::Overflow::cut;
     for (QLineEdit *each : {titleEF_, versionEF_, serialnumberEF_, siteLicenseNumEF_, manufacturerEF_,
                             supportNumEF_, supportURLEF_})
-        OneLineFilter::install(each);
-    OneLineFilter::install(notesEF_, kNotesLimit);
+        TypingFilter::install(each, oneLine);
+    oneLine.maxLength = kNotesLimit;
+    TypingFilter::install(notesEF_, oneLine);
 
     setTabOrder(okBtn_, cancelBtn_);
     setTabOrder(cancelBtn_, titleEF_);

@@ -1,6 +1,9 @@
 #include "inventory/registerindex.h"
 
+#include "document/typeentry.h"
 #include "inventory/softwareregister.h"
+
+#include <QStringTokenizer>
 
 namespace
 {
@@ -11,14 +14,37 @@ QString fieldsKey(const QString &title, const QString &version, const QString &s
     return title.toCaseFolded() + QChar(0) + version.toCaseFolded() + QChar(0) + serial.toCaseFolded();
 }
 
+// Lists entry i under every ID text its seats hold, once for each text; a free seat names nobody.
+// Entries come in register order, so an entry already listed under a text is the last one there.
+void addAssignments(QHash<QString, QList<int>> &byId, const softwareTemplate &entry, int i)
+{
+    const auto add = [&byId, i](const QString &id) {
+        QList<int> &listed = byId[id];
+        if (listed.isEmpty() || listed.last() != i)
+            listed.append(i);
+    };
+    // A user field without a separator is its own key, shared, not copied.
+    if (!entry.user.contains(vantor::kFieldSeparator)) {
+        if (!entry.user.isEmpty())
+            add(entry.user);
+        return;
+    }
+    for (QStringView seat : qTokenize(entry.user, vantor::kFieldSeparator))
+        if (!seat.isEmpty())
+            add(seat.toString());
+}
+
 } // namespace
 
-RegisterIndex::RegisterIndex(const QList<SoftwareRef> &entries, const QList<ItemRef> &items)
-    : count_(int(entries.size()))
+RegisterIndex::RegisterIndex(const QList<SoftwareRef> &entries, const QList<ItemRef> &items,
+                             Assignments assignments)
+    : count_(int(entries.size())), assignmentsIndexed_(assignments == Assignments::indexed)
 {
     byFields_.reserve(entries.size());
     byJoined_.reserve(entries.size());
     for (int i = 0; i < count_; ++i) {
+        if (!entries[i])
+            continue;
         const softwareTemplate &entry = *entries[i];
         // The first entry in register order must win where several match.
         const QString joined = softwareRegister::entryKey(entry).toCaseFolded();
@@ -26,9 +52,13 @@ RegisterIndex::RegisterIndex(const QList<SoftwareRef> &entries, const QList<Item
             byJoined_.insert(joined, i);
         if (!softwareRegister::isListed(entry))
             byUpgrade_[entry.upgrade.toCaseFolded()].append(i);
+        if (assignmentsIndexed_)
+            addAssignments(byId_, entry, i);
     }
     // Filled from the back, so the first entry of equal fields is the one that stands.
     for (int i = count_ - 1; i >= 0; --i) {
+        if (!entries[i])
+            continue;
         const softwareTemplate &entry = *entries[i];
         byFields_.insert(fieldsKey(entry.title, entry.version, entry.serialnumber), i);
     }
@@ -56,6 +86,12 @@ int RegisterIndex::entryOfJoinedText(const QString &text) const
 QList<int> RegisterIndex::olderVersions(const QString &rowKey) const
 {
     return byUpgrade_.value(rowKey.toCaseFolded());
+}
+
+QList<int> RegisterIndex::entriesOfId(const QString &idText) const
+{
+    Q_ASSERT(assignmentsIndexed_);
+    return byId_.value(idText);
 }
 
 QString RegisterIndex::firstTitle(const QString &idText) const

@@ -7,16 +7,23 @@
 #include <QString>
 #include <QStringList>
 
-// Lookups from a register row to its entries and from ID texts to item titles, made once from the
-// register and the items so that filling the register list costs one pass over each, not a scan of the
-// register or the items for every row. Where several entries or items match, the first in register
-// order (or, for lastTitle, the last in map order) answers, as a walk from the front would find it.
-// Keys and texts compare without regard to case. An index describes the lists as they were when it was
-// made; make a new one after changing them.
+// Lookups from a register row to its entries, from ID texts to item titles and to the entries assigned
+// to them, made once from the register and the items so that filling the register list or printing the
+// item sheets costs one pass over each, not a scan of the register or the items for every row or sheet.
+// Where several entries or items match, the first in register order (or, for lastTitle, the last in map
+// order) answers, as a walk from the front would find it. Entry keys and cell texts compare without
+// regard to case, ID texts exactly, as the register stores them. Empty places in the register (null
+// entries) match nothing. An index describes the lists as they were when it was made; make a new one
+// after changing them.
 class RegisterIndex
 {
   public:
-    RegisterIndex(const QList<SoftwareRef> &entries, const QList<ItemRef> &items);
+    // Whether the index answers entriesOfId too. That lookup takes a pass over every seat of the
+    // register, which the register list, needing only the others, does not pay for.
+    enum class Assignments { skipped, indexed };
+
+    RegisterIndex(const QList<SoftwareRef> &entries, const QList<ItemRef> &items,
+                  Assignments assignments = Assignments::skipped);
 
     int entryCount() const { return count_; }
 
@@ -31,15 +38,23 @@ class RegisterIndex
     // The older versions of the entry whose key is rowKey, in register order.
     QList<int> olderVersions(const QString &rowKey) const;
 
+    // The entries one of whose seats holds idText (a non-empty ID text) character for character: a user
+    // field equal to it, or one of its slots; whatever the licence count and the upgrade field. Each entry
+    // once, however many of its seats the item holds, in register order. Only for an index made with
+    // Assignments::indexed.
+    QList<int> entriesOfId(const QString &idText) const;
+
     // The title of the first (or last) item in map order whose ID text is idText; empty for none.
     QString firstTitle(const QString &idText) const;
     QString lastTitle(const QString &idText) const;
 
   private:
     int count_ = 0;
+    bool assignmentsIndexed_ = false;
     QHash<QString, int> byFields_;
     QHash<QString, int> byJoined_;
     QHash<QString, QList<int>> byUpgrade_;
+    QHash<QString, QList<int>> byId_;
     QHash<QString, QString> firstTitle_;
     QHash<QString, QString> lastTitle_;
 };

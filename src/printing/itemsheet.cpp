@@ -77,7 +77,7 @@ int rowY(const PrintSurface &surface, const SheetPlace &place, int row)
 }
 
 int printFullSheet(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place,
-                   const QList<std::shared_ptr<softwareTemplate>> &software, const TextMeasure *cutter)
+                   const SheetRegister &software, const TextMeasure *cutter)
 {
     for (const FullRow &row : kFullRows)
         surface.drawText(kColumns[row.column].labelX, rowY(surface, place, row.row),
@@ -132,7 +132,7 @@ int shortestSheetHeight(const itemTemplate &item, int rowHeight)
 }
 
 int printSheetBody(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place,
-                   const QList<std::shared_ptr<softwareTemplate>> &software, const TextMeasure *cutter)
+                   const SheetRegister &software, const TextMeasure *cutter)
 {
     std::optional<SheetPages> endless;
     SheetPlace placed = place;

@@ -8,6 +8,7 @@
 #include <optional>
 
 class PrintSurface;
+class RegisterIndex;
 class SheetPages;
 class TextMeasure;
 struct itemTemplate;
@@ -28,6 +29,14 @@ struct SheetPlace {
     SheetPages *pages = nullptr;
 };
 
+// The register as the sheets of one printout read it: its entries and an index of them with their
+// assignments, made once for the printout from these entries, so that a sheet finds its software by a
+// lookup, not a pass over the register.
+struct SheetRegister {
+    const QList<std::shared_ptr<softwareTemplate>> &entries;
+    const RegisterIndex &index;
+};
+
 // The pages of place, or, when it has none, a page without end made in endless.
 SheetPages &sheetPages(PrintSurface &surface, const SheetPlace &place, std::optional<SheetPages> &endless);
 
@@ -46,19 +55,19 @@ int shortestSheetHeight(const itemTemplate &item, int rowHeight);
 // last of the fixed rows stay on one page. Leaves the surface at 8 points, bold off, black; returns the
 // running y below the sheet, on the page where the sheet ends.
 int printSheetBody(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place,
-                   const QList<std::shared_ptr<softwareTemplate>> &software, const TextMeasure *cutter);
+                   const SheetRegister &software, const TextMeasure *cutter);
 
 // The full sheet's notes, devices and software blocks and its frame, entered at the body top + 5,
 // 8 points, bold on. Returns the running y below the sheet.
 int printSheetBlocks(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place,
-                     const QList<std::shared_ptr<softwareTemplate>> &software);
+                     const SheetRegister &software);
 
 // The short sheet after its "Item Type: " label, entered at 8 points, bold on. Returns the running y.
 int printShortSheet(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place);
 
 // The register entries that a sheet lists for item, in register order: every entry one of whose seats
-// (the whole assignment of a single licence) is the item's identifier, as "title version (serial)",
-// joined by ", ".
-QString sheetSoftwareText(const itemTemplate &item, const QList<std::shared_ptr<softwareTemplate>> &software);
+// (the whole assignment of a single licence) is the item's ID text exactly, each once, as "title version
+// (serial)", joined by ", ".
+QString sheetSoftwareText(const itemTemplate &item, const SheetRegister &software);
 
 } // namespace printing

@@ -2,6 +2,7 @@
 
 #include "document/globalcode.h"
 #include "document/textrules.h"
+#include "inventory/registerindex.h"
 #include "printing/itemsheet.h"
 #include "printing/pageflow.h"
 #include "printing/printsurface.h"
@@ -107,6 +108,9 @@ bool printMapPages(PrintSurface &surface, const QImage &map, const MapPrintout &
     const int roomBottom = sheetRoomBottom(surface, printout);
 
     if (!printout.mapOnly) {
+        // One index of the register, made for this printout, serves all its sheets.
+        const RegisterIndex registerIndex(globalCode::softwareList, {}, RegisterIndex::Assignments::indexed);
+        const SheetRegister software{globalCode::softwareList, registerIndex};
         // The list is read afresh each turn: a sheet never changes it, but the count is not kept.
         for (qsizetype i = 0; i < globalCode::items.size(); ++i) {
             const ItemRef item = globalCode::items.at(i);
@@ -139,7 +143,7 @@ bool printMapPages(PrintSurface &surface, const QImage &map, const MapPrintout &
                                      return true;
                                  });
             place.pages = &overPages;
-            y = printSheetBody(surface, *item, place, globalCode::softwareList, printout.cutter);
+            y = printSheetBody(surface, *item, place, software, printout.cutter);
             if (overPages.ended())
                 return !pages.failed();
         }

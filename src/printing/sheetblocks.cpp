@@ -1,5 +1,7 @@
 #include "document/itemtemplate.h"
 #include "document/typeentry.h"
+#include "inventory/registerindex.h"
+#include "inventory/softwareregister.h"
 #include "printing/itemsheet.h"
 #include "printing/printsurface.h"
 #include "printing/sheetpages.h"
@@ -98,19 +100,18 @@ int wrapWords(PrintSurface &surface, const QString &text, int column, int rightL
 
 } // namespace
 
-QString sheetSoftwareText(const itemTemplate &item, const QList<std::shared_ptr<softwareTemplate>> &software)
+QString sheetSoftwareText(const itemTemplate &item, const SheetRegister &software)
 {
-    const QString id = QString::number(item.itemID);
     QStringList listed;
-    for (const auto &entry : software)
-        if (entry && entry->user.split(vantor::kFieldSeparator).contains(id))
-            listed << entry->title + u' ' + entry->version + QStringLiteral(" (") + entry->serialnumber +
-                          u')';
+    for (int i : software.index.entriesOfId(softwareRegister::idText(item.itemID))) {
+        const softwareTemplate &entry = *software.entries.at(i);
+        listed << entry.title + u' ' + entry.version + QStringLiteral(" (") + entry.serialnumber + u')';
+    }
     return listed.join(QStringLiteral(", "));
 }
 
 int printSheetBlocks(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place,
-                     const QList<std::shared_ptr<softwareTemplate>> &software)
+                     const SheetRegister &software)
 {
     std::optional<SheetPages> endless;
     SheetPages &pages = sheetPages(surface, place, endless);

@@ -4,6 +4,7 @@
 
 #include "document/itemtemplate.h"
 #include "document/labelplace.h"
+#include "inventory/registerindex.h"
 #include "printing/itemsheet.h"
 #include "printing/registerprintout.h"
 #include "printing/statsprintout.h"
@@ -112,7 +113,9 @@ QStringList print(Printout printout, const Font &font)
         item.devices = "Mouse";
         surface.setTextSize(13);
         surface.setBold(true);
-        printSheetBody(surface, item, SheetPlace{365, 380, 540}, {}, &cutter);
+        const QList<SoftwareRef> noSoftware;
+        const RegisterIndex index(noSoftware, {}, RegisterIndex::Assignments::indexed);
+        printSheetBody(surface, item, SheetPlace{365, 380, 540}, {noSoftware, index}, &cutter);
         break;
     }
     return surface.calls;

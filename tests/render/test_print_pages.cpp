@@ -3,11 +3,13 @@
 
 #include "document/globalcode.h"
 #include "document/softwaretemplate.h"
+#include "document/typeentry.h"
 #include "printing/mapprintout.h"
 #include "qtprinters.h"
 #include "recordingsurface.h"
 
 #include <QImage>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -346,4 +348,158 @@ TEST_F(PagesTest, ARangeThatEndsWithinASheetEndsThePrintoutThere)
     EXPECT_EQ(surface.calls, all.mid(second, third - second));
     EXPECT_EQ(surface.calls.value(3), "text 30,26 13b Big");
     EXPECT_EQ(surface.calls.last(), "text 255,715 6i office.vnt");
+}
+
+namespace
+{
+
+// The software words of every full sheet as the rule states them: each register entry, in register order,
+// one of whose seats (its user field split at the separator) is the item's ID text exactly, as "title
+// version (serial)", the entries joined by ", ". Empty words are left out, as nothing is drawn for them.
+QList<QStringList> expectedSoftwareWords()
+{
+    QList<QStringList> sheets;
+    for (const ItemRef &item : std::as_const(globalCode::items)) {
+        const bool full = item->itemType.compare("workstation", Qt::CaseInsensitive) == 0 ||
+                          item->itemType.compare("other", Qt::CaseInsensitive) == 0;
+        if (!full || item->nonPrinting)
+            continue;
+        QStringList listed;
+        for (const SoftwareRef &entry : std::as_const(globalCode::softwareList))
+            if (entry && entry->user.split(vantor::kFieldSeparator).contains(QString::number(item->itemID)))
+                listed << entry->title + " " + entry->version + " (" + entry->serialnumber + ")";
+        sheets << listed.join(", ").split(' ', Qt::SkipEmptyParts);
+    }
+    return sheets;
+}
+
+// The words drawn after each "Software: " label up to the next sheet, pages and headers between them
+// left out.
+QList<QStringList> printedSoftwareWords(const QStringList &calls)
+{
+    static const QRegularExpression plain("^text -?\\d+,-?\\d+ 8 (.*)$");
+    QList<QStringList> sheets;
+    bool inSoftware = false;
+    for (const QString &call : calls) {
+        if (call.endsWith(" 8b Item Type: ")) {
+            inSoftware = false;
+        } else if (call.endsWith(" 8b Software: ")) {
+            inSoftware = true;
+            sheets.append(QStringList());
+        } else if (const QRegularExpressionMatch word = plain.match(call); inSoftware && word.hasMatch()) {
+            sheets.last() << word.captured(1);
+        }
+    }
+    return sheets;
+}
+
+} // namespace
+
+TEST_F(PagesTest, EverySheetOfABigMapListsItsEntriesOfALargeRegisterInRegisterOrder)
+{
+    // Items of every kind, in any case, some not printed; some share an identifier, one is 0, one negative,
+    // and some identifiers are never used, so that entries also name items that are gone.
+    const char *const kinds[] = {"workstation", "other", "printer", "Workstation", "link", "OTHER", "router"};
+    QList<int> ids;
+    for (int i = 0; i < 240; ++i) {
+        const ItemRef item = addItem(kinds[i % 7], QStringLiteral("Desk %1").arg(i), i % 23 == 5);
+        item->itemID = i == 0 ? 0 : i == 1 ? -4 : i % 31 == 3 ? 3 * (i - 1) + 2 : 3 * i + 2;
+        ids << item->itemID;
+    }
+    ids << 999 << 1000;
+
+    // A register in every form a map file may give, assignments spread at random over the items.
+    QRandomGenerator random(38);
+    const QString &sep = vantor::kFieldSeparator;
+    const auto anyId = [&] { return QString::number(ids[random.bounded(int(ids.size()))]); };
+    QList<SoftwareRef> &entries = globalCode::softwareList;
+    for (int k = 0; entries.size() < 2400; ++k) {
+        auto entry = std::make_shared<softwareTemplate>();
+        entry->title = QStringLiteral("App%1").arg(k % 400);
+        entry->version = k % 11 == 0 ? QString() : QStringLiteral("v%1").arg(k % 7);
+        entry->serialnumber = QStringLiteral("S%1").arg(k);
+        switch (random.bounded(10)) {
+        case 0: // unlimited, with or without a user
+            entry->licenses = 0;
+            entry->user = random.bounded(2) ? QString() : anyId();
+            break;
+        case 1:
+        case 2: { // seats, free or taken, an item perhaps in several
+            entry->licenses = 2 + random.bounded(4);
+            QStringList seats;
+            for (int s = 0; s < entry->licenses; ++s)
+                seats << (random.bounded(3) == 0 ? QString() : anyId());
+            if (random.bounded(4) == 0)
+                seats << seats.value(0); // more slots than seats
+            entry->user = seats.join(sep);
+            break;
+        }
+        case 3: { // a user field that only looks like an identifier
+            const QString id = anyId();
+            const QString near[] = {" " + id, id + " ", "0" + id, "+" + id, id + "<(*&^&*)", id + ".0"};
+            entry->user = near[random.bounded(6)];
+            break;
+        }
+        default: // a single licence, assigned or free
+            entry->user = random.bounded(6) == 0 ? QString() : anyId();
+        }
+        // Older versions stand beside the entries that replaced them.
+        if (k > 0 && random.bounded(5) == 0) {
+            const SoftwareRef &newer = entries[random.bounded(int(entries.size()))];
+            if (newer)
+                entry->upgrade = newer->title.toUpper() + newer->version + newer->serialnumber;
+        } else if (random.bounded(9) == 0) {
+            entry->upgrade = random.bounded(2) ? "master" : "Master";
+        }
+        entries << entry;
+        if (k % 97 == 0)
+            entries << entry; // the same entry twice
+        if (k % 151 == 7)
+            entries << nullptr;
+    }
+
+    print();
+    const QList<QStringList> expected = expectedSoftwareWords();
+    const QList<QStringList> printed = printedSoftwareWords(surface.calls);
+    ASSERT_EQ(printed.size(), expected.size());
+    qsizetype listed = 0;
+    for (qsizetype s = 0; s < expected.size(); ++s) {
+        EXPECT_EQ(printed[s].join(' ').toStdString(), expected[s].join(' ').toStdString()) << "sheet " << s;
+        listed += expected[s].size();
+    }
+    // The map is as big as meant: most full sheets list a good number of entries.
+    EXPECT_GT(expected.size(), 100);
+    EXPECT_GT(listed, 3 * 1000);
+}
+
+TEST_F(PagesTest, EachPrintoutListsTheRegisterAsItStandsWhenItIsMade)
+{
+    addItem("workstation", "Desk")->itemID = 7;
+    auto entry = [](const QString &title, const QString &user) {
+        auto made = std::make_shared<softwareTemplate>();
+        made->title = title;
+        made->version = "1";
+        made->serialnumber = "S";
+        made->user = user;
+        return made;
+    };
+    // The software lines of the printout, sheet by sheet.
+    const auto printed = [this] {
+        surface.calls.clear();
+        print();
+        QStringList sheets;
+        for (const QStringList &words : printedSoftwareWords(surface.calls))
+            sheets << words.join(' ');
+        return sheets.join(" | ").toStdString();
+    };
+    globalCode::softwareList = {entry("Ledger", "7"), entry("Mail", "8")};
+    EXPECT_EQ(printed(), "Ledger 1 (S)");
+
+    // Reassigned, added and removed between two printouts.
+    globalCode::softwareList[0]->user = "8";
+    globalCode::softwareList[1]->user = "7";
+    globalCode::softwareList.append(entry("Editor", "9" + vantor::kFieldSeparator + "7"));
+    EXPECT_EQ(printed(), "Mail 1 (S), Editor 1 (S)");
+    globalCode::softwareList.removeAt(1);
+    EXPECT_EQ(printed(), "Editor 1 (S)");
 }

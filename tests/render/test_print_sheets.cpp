@@ -4,6 +4,7 @@
 #include "document/globalcode.h"
 #include "document/itemtemplate.h"
 #include "document/typeentry.h"
+#include "inventory/registerindex.h"
 #include "printing/itemsheet.h"
 #include "printing/textcutter.h"
 #include "printing/wholepoints.h"
@@ -19,6 +20,17 @@ namespace
 
 const SheetPlace kPlace{365, 380, 540};
 using Software = QList<std::shared_ptr<softwareTemplate>>;
+
+// A register as a printout hands it to the sheets, with its index made from it.
+struct Register {
+    explicit Register(const Software &listed = {})
+        : entries(listed), index(entries, {}, RegisterIndex::Assignments::indexed)
+    {
+    }
+    operator SheetRegister() const { return {entries, index}; }
+    Software entries;
+    RegisterIndex index;
+};
 
 std::shared_ptr<softwareTemplate> entry(const QString &title, const QString &version, const QString &serial,
                                         const QString &user, int licenses = 1)
@@ -47,7 +59,7 @@ class SheetTest : public ::testing::Test
     {
         surface.setTextSize(13);
         surface.setBold(true);
-        const int y = printSheetBody(surface, item, place, software, &cutter);
+        const int y = printSheetBody(surface, item, place, Register(software), &cutter);
         EXPECT_EQ(surface.textSize(), 8);
         EXPECT_FALSE(surface.bold());
         EXPECT_EQ(surface.ink(), QColor(Qt::black));
@@ -117,13 +129,13 @@ TEST_F(SheetTest, FullSheetValuesFollowTheirLabelsAndAreCutToTheirColumns)
     RecordingSurface wider(550, 720);
     wider.setTextSize(13);
     wider.setBold(true);
-    printSheetBody(wider, item, kPlace, {}, &cutter);
+    printSheetBody(wider, item, kPlace, Register(), &cutter);
     EXPECT_TRUE(wider.calls.contains("text 470,490 8 abcdefghijklmnopq..."));
     // Without a measuring picture the cut rows print nothing; the kind is never cut.
     RecordingSurface unmeasured;
     unmeasured.setTextSize(13);
     unmeasured.setBold(true);
-    printSheetBody(unmeasured, item, kPlace, {}, nullptr);
+    printSheetBody(unmeasured, item, kPlace, Register(), nullptr);
     EXPECT_TRUE(unmeasured.calls.contains("text 65,410 8 Workstation"));
     EXPECT_FALSE(unmeasured.calls.contains("text 90,430 8 SN1"));
 }
@@ -244,7 +256,7 @@ TEST_F(SheetTest, NotesDevicesAndSoftwareWrapWordByWordBelowTheRows)
         item.devices = c.devices;
         surface.setTextSize(8);
         surface.setBold(true);
-        EXPECT_EQ(printSheetBlocks(surface, item, kPlace, c.software), c.next) << c.name;
+        EXPECT_EQ(printSheetBlocks(surface, item, kPlace, Register(c.software)), c.next) << c.name;
         QStringList texts, frame;
         for (const QString &call : surface.calls)
             (call.contains(" 8 ") ? texts : frame) << call;
@@ -256,13 +268,19 @@ TEST_F(SheetTest, NotesDevicesAndSoftwareWrapWordByWordBelowTheRows)
 
 TEST_F(SheetTest, TheSoftwareLineListsEveryEntryWithASeatOfTheItem)
 {
-    itemTemplate item;
-    item.itemID = 17;
-    const QString seats = "5" + vantor::kFieldSeparator + "17" + vantor::kFieldSeparator;
+    const QString &sep = vantor::kFieldSeparator;
+    const QString seats = "5" + sep + "17" + sep;
+    const auto editor3 = entry("Editor", "3", "E3", "17", 1);
+    const auto older = [&](const QString &user) {
+        auto made = entry("Editor", "2", "E2", user);
+        made->upgrade = "editor3e3"; // keys compare without regard to case
+        return made;
+    };
     const struct {
         const char *name;
         Software software;
         QString text;
+        int id = 17;
     } cases[] = {
         {"empty register", {}, ""},
         {"none assigned", {entry("Editor", "2", "A", "5"), entry("Tool", "1", "T", "")}, ""},
@@ -274,9 +292,45 @@ TEST_F(SheetTest, TheSoftwareLineListsEveryEntryWithASeatOfTheItem)
         {"unlimited", {entry("Free", "1", "F", "", 0)}, ""},
         {"empty version", {entry("Tool", "", "C3", "17")}, "Tool  (C3)"},
         {"another number", {entry("Tool", "1", "C3", "170")}, ""},
+        // A slot matches only when it is the ID text exactly, character for character.
+        {"not trimmed",
+         {entry("A", "1", "a", " 17"), entry("B", "1", "b", "17 "), entry("C", "1", "c", "\t17")},
+         ""},
+        {"no number reading",
+         {entry("A", "1", "a", "017"), entry("B", "1", "b", "+17"), entry("C", "1", "c", "17.0")},
+         ""},
+        {"glued to a separator's part",
+         {entry("A", "1", "a", "17<(*&^&*)"), entry("B", "1", "b", "*)>17")},
+         ""},
+        {"beside other text", {entry("A", "1", "a", "x" + sep + "17", 2)}, "A 1 (a)"},
+        {"twice in one entry", {entry("Suite", "9", "S", "17" + sep + "17", 2)}, "Suite 9 (S)"},
+        {"one entry twice in the register",
+         {editor3, entry("Mail", "4", "M", "17"), editor3},
+         "Editor 3 (E3), Mail 4 (M), Editor 3 (E3)"},
+        {"equal entries", {entry("Ed", "1", "X", "17"), entry("Ed", "1", "X", "17")}, "Ed 1 (X), Ed 1 (X)"},
+        // Older versions stay listed beside their successor, each where it stands in the register.
+        {"upgrade chain",
+         {older("17"), editor3, older("5"), older("17")},
+         "Editor 2 (E2), Editor 3 (E3), Editor 2 (E2)"},
+        {"licences not read",
+         {entry("Site", "1", "S", "17", 0), entry("Few", "1", "F", sep + sep + "17", 2),
+          entry("Neg", "1", "N", "17", -3)},
+         "Site 1 (S), Few 1 (F), Neg 1 (N)"},
+        {"free seats", {entry("Free", "1", "F", sep, 2), entry("Empty", "1", "E", "")}, ""},
+        {"no entry", {nullptr, entry("Mail", "4", "M", "17"), nullptr}, "Mail 4 (M)"},
+        {"item 0 and a free seat",
+         {entry("Free", "1", "F", sep + sep, 3), entry("Zero", "1", "Z", "0")},
+         "Zero 1 (Z)",
+         0},
+        {"negative identifier", {entry("A", "1", "a", "17"), entry("B", "1", "b", "-17")}, "B 1 (b)", -17},
+        {"largest identifier", {entry("A", "1", "a", "2147483647")}, "A 1 (a)", 2147483647},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(sheetSoftwareText(item, c.software), c.text) << c.name;
+    for (const auto &c : cases) {
+        itemTemplate item;
+        item.itemID = c.id;
+        EXPECT_EQ(sheetSoftwareText(item, Register(c.software)).toStdString(), c.text.toStdString())
+            << c.name;
+    }
 }
 
 TEST_F(SheetTest, TheShortSheetPrintsKindSerialNotesAndTheNetworkColumn)

@@ -59,8 +59,9 @@ TEST_F(TypingFilterTest, AnEditKeepsToTheRulesAndTheCursorStaysAfterWhatItAdded)
         field.setCursorPosition(c.at);
         field.insert(c.pasted);
         EXPECT_EQ(field.text(), c.after);
-        if (c.cursor >= 0)
+        if (c.cursor >= 0) {
             EXPECT_EQ(field.cursorPosition(), c.cursor);
+        }
         EXPECT_EQ(ui.calls.count(QStringLiteral("beep")), c.beeps);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "document/globalcode.h"
 #include "editor/itemorder.h"
+#include "render/pixelfont.h"
 #include "strings/localization.h"
 
 #include <QCloseEvent>
@@ -13,13 +14,6 @@ namespace
 {
 
 QPointer<reorderWnd> openDialog;
-
-QFont genevaFont()
-{
-    QFont font(QStringLiteral("Geneva"));
-    font.setPixelSize(9);
-    return font;
-}
 
 } // namespace
 
@@ -65,14 +59,12 @@ void reorderWnd::CreateControls()
     reorderListbox_->setSelectionMode(QAbstractItemView::SingleSelection);
     reorderListbox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     reorderListbox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont listFont = reorderListbox_->font();
-    listFont.setPixelSize(12);
-    reorderListbox_->setFont(listFont);
+    reorderListbox_->setFont(pixelFont(12));
 
     const auto button = [this](const char *name, int top) {
         auto *made = new QPushButton(this);
         made->setObjectName(QString::fromLatin1(name));
-        made->setFont(genevaFont());
+        made->setFont(pixelFont(9, QStringLiteral("Geneva")));
         made->setGeometry(187, top, 60, 20);
         made->setAutoDefault(false);
         return made;

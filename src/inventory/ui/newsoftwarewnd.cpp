@@ -6,6 +6,7 @@
 #include "inventory/registerlistview.h"
 #include "inventory/registerrows.h"
 #include "inventory/softwareregister.h"
+#include "render/pixelfont.h"
 #include "strings/localization.h"
 #include "widgets/typingfilter.h"
 
@@ -28,13 +29,6 @@ constexpr int kHeight = 325;
 constexpr int kUpgradeCut = 188;
 constexpr int kButtonTop = 285;
 constexpr int kNotesLimit = 125;
-
-QFont textFont(const QString &family = QString())
-{
-    QFont font = family.isEmpty() ? QFont() : QFont(family);
-    font.setPixelSize(9);
-    return font;
-}
 
 } // namespace
 
@@ -100,7 +94,7 @@ void newSoftwareWnd::CreateControls()
     const auto label = [this](const char *name, int left, int top, QWidget *parent = nullptr) {
         auto *made = new QLabel(parent ? parent : this);
         made->setObjectName(QLatin1String(name));
-        made->setFont(textFont());
+        made->setFont(pixelFont(9));
         made->setTextFormat(Qt::PlainText);
         made->setGeometry(left, top, 86, 14);
         return made;
@@ -108,14 +102,14 @@ void newSoftwareWnd::CreateControls()
     const auto field = [this](const char *name, int left, int top, int width, QWidget *parent = nullptr) {
         auto *made = new QLineEdit(parent ? parent : this);
         made->setObjectName(QLatin1String(name));
-        made->setFont(textFont(QStringLiteral("Geneva")));
+        made->setFont(pixelFont(9, QStringLiteral("Geneva")));
         made->setGeometry(left, top, width, 18);
         return made;
     };
     const auto button = [this](const char *name, int left) {
         auto *made = new QPushButton(this);
         made->setObjectName(QLatin1String(name));
-        made->setFont(textFont(QStringLiteral("Geneva")));
+        made->setFont(pixelFont(9, QStringLiteral("Geneva")));
         made->setGeometry(left, kButtonTop, 60, 20);
         return made;
     };
@@ -134,17 +128,17 @@ void newSoftwareWnd::CreateControls()
     // The group's members are placed in its own coordinates.
     GroupBox1_ = new QGroupBox(QStringLiteral("Number of Licenses"), this);
     GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1_->setFont(textFont());
+    GroupBox1_->setFont(pixelFont(9));
     GroupBox1_->setGeometry(13, 91, 241, 74);
     const QPoint group = GroupBox1_->pos();
     siteNumRad_ = new QRadioButton(QStringLiteral("Fixed Number"), GroupBox1_);
     siteNumRad_->setObjectName(QStringLiteral("siteNumRad"));
-    siteNumRad_->setFont(textFont());
+    siteNumRad_->setFont(pixelFont(9));
     siteNumRad_->setGeometry(QRect(QPoint(41, 112) - group, QSize(100, 20)));
     siteNumRad_->setChecked(true);
     siteUnlimitedRad_ = new QRadioButton(QStringLiteral("Unlimited"), GroupBox1_);
     siteUnlimitedRad_->setObjectName(QStringLiteral("siteUnlimitedRad"));
-    siteUnlimitedRad_->setFont(textFont());
+    siteUnlimitedRad_->setFont(pixelFont(9));
     siteUnlimitedRad_->setGeometry(QRect(QPoint(41, 134) - group, QSize(100, 20)));
     siteLicenseNumEF_ = field("siteLicenseNumEF", 0, 0, 50, GroupBox1_);
     siteLicenseNumEF_->setGeometry(QRect(QPoint(143, 113) - group, QSize(50, 18)));

@@ -4,6 +4,7 @@
 #include "document/textrules.h"
 #include "properties/devicelisteditor.h"
 #include "properties/panelrules.h"
+#include "render/pixelfont.h"
 #include "strings/localization.h"
 
 #include <QCloseEvent>
@@ -16,13 +17,6 @@ namespace
 {
 
 QPointer<deviceWnd> openDialog;
-
-QFont genevaFont()
-{
-    QFont font(QStringLiteral("Geneva"));
-    font.setPixelSize(9);
-    return font;
-}
 
 } // namespace
 
@@ -80,7 +74,7 @@ void deviceWnd::CreateControls()
 {
     theMessage_ = new QLabel(this);
     theMessage_->setObjectName(QStringLiteral("theMessage"));
-    theMessage_->setFont(genevaFont());
+    theMessage_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     theMessage_->setTextFormat(Qt::PlainText);
     theMessage_->setWordWrap(true);
     theMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -88,19 +82,19 @@ void deviceWnd::CreateControls()
 
     okBtn_ = new QPushButton(this);
     okBtn_->setObjectName(QStringLiteral("okBtn"));
-    okBtn_->setFont(genevaFont());
+    okBtn_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     okBtn_->setGeometry(128, 87, 60, 20);
     okBtn_->setDefault(true);
 
     cancelBtn_ = new QPushButton(this);
     cancelBtn_->setObjectName(QStringLiteral("cancelBtn"));
-    cancelBtn_->setFont(genevaFont());
+    cancelBtn_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     cancelBtn_->setGeometry(58, 87, 60, 20);
     cancelBtn_->setAutoDefault(false);
 
     deviceEF_ = new QLineEdit(this);
     deviceEF_->setObjectName(QStringLiteral("deviceEF"));
-    deviceEF_->setFont(genevaFont());
+    deviceEF_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     deviceEF_->setGeometry(13, 47, 175, 18);
 
     setTabOrder(okBtn_, cancelBtn_);

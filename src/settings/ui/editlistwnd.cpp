@@ -2,6 +2,7 @@
 
 #include "document/globalcode.h"
 #include "mailbox/singleinput.h"
+#include "render/pixelfont.h"
 #include "strings/localization.h"
 
 #include <QCloseEvent>
@@ -16,13 +17,6 @@ namespace
 {
 
 QPointer<editListWnd> openEditor;
-
-QFont genevaFont()
-{
-    QFont font(QStringLiteral("Geneva"));
-    font.setPixelSize(9);
-    return font;
-}
 
 } // namespace
 
@@ -62,13 +56,11 @@ void editListWnd::CreateControls()
     typesLst_->setObjectName(QStringLiteral("typesLst"));
     typesLst_->setGeometry(13, 13, 160, 272);
     typesLst_->setSelectionMode(QAbstractItemView::SingleSelection);
-    QFont listFont;
-    listFont.setPixelSize(12);
-    typesLst_->setFont(listFont);
+    typesLst_->setFont(pixelFont(12));
     const auto button = [this](const char *name, const QString &caption, int top) {
         auto *made = new QPushButton(caption, this);
         made->setObjectName(QString::fromLatin1(name));
-        made->setFont(genevaFont());
+        made->setFont(pixelFont(9, QStringLiteral("Geneva")));
         made->setGeometry(187, top, 60, 20);
         return made;
     };

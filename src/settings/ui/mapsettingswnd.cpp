@@ -5,6 +5,7 @@
 #include "document/uiservices.h"
 #include "mailbox/mailmethods.h"
 #include "render/backgroundpicture.h"
+#include "render/pixelfont.h"
 #include "settings/maplayoutfields.h"
 #include "settings/mapsettingsapply.h"
 #include "strings/localization.h"
@@ -39,13 +40,6 @@ QPointer<mapSettingsWnd> openDialog;
 
 // The tab panel's place: controls on its pages are laid out in window coordinates.
 constexpr QPoint kPanelOrigin(9, 14);
-
-QFont sized(int pixels)
-{
-    QFont font;
-    font.setPixelSize(pixels);
-    return font;
-}
 
 // The size of the picture in a file, read from its header; empty, with the reader's reason, when the file
 // holds no picture in a format Qt knows.
@@ -108,7 +102,7 @@ void mapSettingsWnd::Layout()
 
 void mapSettingsWnd::CreateControls()
 {
-    const QFont text = sized(10);
+    const QFont text = pixelFont(10);
     TabPanel1_ = nullptr;
     QWidget *pages[3] = {nullptr, nullptr, nullptr};
 
@@ -194,10 +188,10 @@ void mapSettingsWnd::CreateControls()
     itemTypeLst_->viewport()->installEventFilter(this);
     place(itemTypeLst_, "itemTypeLst", QRect(20, 82, 179, 155), 2);
     addItemTypeBtn_ = new BevelButton(QStringLiteral("+"), pages[2]);
-    addItemTypeBtn_->setFont(sized(12));
+    addItemTypeBtn_->setFont(pixelFont(12));
     place(addItemTypeBtn_, "addItemTypeBtn", QRect(152, 57, 22, 22), 2);
     deleteItemTypeBtn_ = new BevelButton(QStringLiteral("-"), pages[2]);
-    deleteItemTypeBtn_->setFont(sized(12));
+    deleteItemTypeBtn_->setFont(pixelFont(12));
     deleteItemTypeBtn_->setEnabled(false);
     place(deleteItemTypeBtn_, "deleteItemTypeBtn", QRect(177, 57, 22, 22), 2);
     StaticText11_ = label("StaticText11", localization::kSupportWnd41(), QRect(211, 86, 46, 18), 2);

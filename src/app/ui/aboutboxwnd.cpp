@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,7 +24,6 @@
 namespace
 {
 
-QPointer<aboutBoxWnd> openWindow;
 int yieldsPerPause = 2000;
 
 // The maker's name drawn as a link to the maker's home page: it shifts a point when pressed, and a
@@ -72,17 +70,12 @@ class UrlCanvas final : public QWidget
 
 aboutBoxWnd *aboutBoxWnd::instance()
 {
-    if (openWindow && !openWindow->closed_)
-        return openWindow;
-    openWindow = new aboutBoxWnd;
-    openWindow->show();
-    openWindow->Event_Open();
-    return openWindow;
-}
-
-bool aboutBoxWnd::isOpen()
-{
-    return openWindow && !openWindow->closed_;
+    if (isOpen())
+        return openWindow();
+    aboutBoxWnd *window = adopt(new aboutBoxWnd);
+    window->show();
+    window->Event_Open();
+    return window;
 }
 
 bool aboutBoxWnd::isLoadingWindow() const

@@ -16,13 +16,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace
 {
-
-QPointer<FileWindow> openWindow;
 
 QLabel *iconCanvas(QWidget *parent, const char *name, int left, PictureRef picture)
 {
@@ -49,25 +46,21 @@ QPushButton *choiceButton(QWidget *parent, const char *name, int left, const QSt
 
 FileWindow *FileWindow::instance()
 {
-    if (openWindow && !openWindow->closed_)
-        return openWindow;
-    openWindow = new FileWindow;
-    openWindow->show();
-    openWindow->Event_Open();
-    return openWindow;
-}
-
-bool FileWindow::isOpen()
-{
-    return openWindow && !openWindow->closed_;
+    if (isOpen())
+        return openWindow();
+    FileWindow *window = adopt(new FileWindow);
+    window->show();
+    window->Event_Open();
+    return window;
 }
 
 void FileWindow::closeIfOpen()
 {
     if (!isOpen())
         return;
-    openWindow->dismissing_ = true;
-    openWindow->close();
+    FileWindow *window = openWindow();
+    window->dismissing_ = true;
+    window->close();
 }
 
 FileWindow::FileWindow()

@@ -15,15 +15,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 
 namespace
 {
-
-QPointer<preferencesWnd> openWindow;
 
 QLabel *caption(QWidget *parent, const char *name, const QString &text, QRect geometry)
 {
@@ -47,16 +44,11 @@ QComboBox *popup(QWidget *parent, const char *name, QRect geometry)
 
 preferencesWnd *preferencesWnd::instance()
 {
-    if (openWindow && !openWindow->closed_)
-        return openWindow;
-    openWindow = new preferencesWnd;
-    openWindow->Event_Open();
-    return openWindow;
-}
-
-bool preferencesWnd::isOpen()
-{
-    return openWindow && !openWindow->closed_;
+    if (isOpen())
+        return openWindow();
+    preferencesWnd *window = adopt(new preferencesWnd);
+    window->Event_Open();
+    return window;
 }
 
 preferencesWnd::preferencesWnd()

@@ -7,32 +7,24 @@
 
 #include <QCloseEvent>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 
 namespace
 {
-
-QPointer<reorderWnd> openDialog;
 
 } // namespace
 
 reorderWnd *reorderWnd::instance()
 {
     if (isOpen())
-        return openDialog;
-    openDialog = new reorderWnd;
-    openDialog->reorderListbox_Open();
-    openDialog->moveUpBtn_Open();
-    openDialog->moveDownBtn_Open();
-    openDialog->PushButton1_Open();
-    openDialog->Event_Open();
-    return openDialog;
-}
-
-bool reorderWnd::isOpen()
-{
-    return openDialog && !openDialog->closed_;
+        return openWindow();
+    reorderWnd *dialog = adopt(new reorderWnd);
+    dialog->reorderListbox_Open();
+    dialog->moveUpBtn_Open();
+    dialog->moveDownBtn_Open();
+    dialog->PushButton1_Open();
+    dialog->Event_Open();
+    return dialog;
 }
 
 reorderWnd::reorderWnd()

@@ -14,14 +14,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace
 {
-
-QPointer<newSoftwareWnd> openDialog;
 
 constexpr int kWidth = 268;
 constexpr int kHeight = 325;
@@ -34,21 +31,15 @@ constexpr int kNotesLimit = 125;
 
 newSoftwareWnd *newSoftwareWnd::instance()
 {
-    if (openDialog && !openDialog->closed_)
-        return openDialog;
-    openDialog = new newSoftwareWnd;
-    return openDialog;
-}
-
-bool newSoftwareWnd::isOpen()
-{
-    return openDialog && !openDialog->closed_;
+    if (isOpen())
+        return openWindow();
+    return adopt(new newSoftwareWnd);
 }
 
 void newSoftwareWnd::closeIfOpen()
 {
     if (isOpen())
-        openDialog->cancelBtn_Action();
+        openWindow()->cancelBtn_Action();
 }
 
 void newSoftwareWnd::setRegisterList(RegisterListView *list)
@@ -58,8 +49,9 @@ void newSoftwareWnd::setRegisterList(RegisterListView *list)
 
 void newSoftwareWnd::withdrawRegisterList(const RegisterListView *list)
 {
-    if (openDialog && openDialog->registerList_ == list)
-        openDialog->registerList_ = nullptr;
+    newSoftwareWnd *dialog = lastWindow();
+    if (dialog && dialog->registerList_ == list)
+        dialog->registerList_ = nullptr;
 }
 
 newSoftwareWnd::newSoftwareWnd()

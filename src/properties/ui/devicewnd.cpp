@@ -10,33 +10,19 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-
-namespace
-{
-
-QPointer<deviceWnd> openDialog;
-
-} // namespace
 
 deviceWnd *deviceWnd::instance()
 {
-    if (openDialog && !openDialog->closed_)
-        return openDialog;
-    openDialog = new deviceWnd;
-    return openDialog;
-}
-
-bool deviceWnd::isOpen()
-{
-    return openDialog && !openDialog->closed_;
+    if (isOpen())
+        return openWindow();
+    return adopt(new deviceWnd);
 }
 
 void deviceWnd::closeIfOpen()
 {
     if (isOpen())
-        openDialog->cancelBtn_Action();
+        openWindow()->cancelBtn_Action();
 }
 
 void deviceWnd::setDeviceList(DeviceListEditor *list)
@@ -46,8 +32,9 @@ void deviceWnd::setDeviceList(DeviceListEditor *list)
 
 void deviceWnd::withdrawDeviceList(const DeviceListEditor *list)
 {
-    if (openDialog && openDialog->deviceList_ == list)
-        openDialog->deviceList_ = nullptr;
+    deviceWnd *dialog = lastWindow();
+    if (dialog && dialog->deviceList_ == list)
+        dialog->deviceList_ = nullptr;
 }
 
 deviceWnd::deviceWnd()

@@ -8,30 +8,17 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 
-namespace
-{
-
-QPointer<editListWnd> openEditor;
-
-} // namespace
-
 editListWnd *editListWnd::instance()
 {
-    if (openEditor && !openEditor->closed_)
-        return openEditor;
-    openEditor = new editListWnd;
-    openEditor->show();
-    return openEditor;
-}
-
-bool editListWnd::isOpen()
-{
-    return openEditor && !openEditor->closed_;
+    if (isOpen())
+        return openWindow();
+    editListWnd *window = adopt(new editListWnd);
+    window->show();
+    return window;
 }
 
 editListWnd::editListWnd()

@@ -29,14 +29,11 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 namespace
 {
-
-QPointer<mapSettingsWnd> openDialog;
 
 // The tab panel's place: controls on its pages are laid out in window coordinates.
 constexpr QPoint kPanelOrigin(9, 14);
@@ -70,15 +67,9 @@ void fillRows(QComboBox *popup, const QStringList &rows)
 
 mapSettingsWnd *mapSettingsWnd::instance()
 {
-    if (openDialog && !openDialog->closed_)
-        return openDialog;
-    openDialog = new mapSettingsWnd;
-    return openDialog;
-}
-
-bool mapSettingsWnd::isOpen()
-{
-    return openDialog && !openDialog->closed_;
+    if (isOpen())
+        return openWindow();
+    return adopt(new mapSettingsWnd);
 }
 
 mapSettingsWnd::mapSettingsWnd()

@@ -8,33 +8,19 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-
-namespace
-{
-
-QPointer<newDocumentWnd> openDialog;
-
-} // namespace
 
 newDocumentWnd *newDocumentWnd::instance()
 {
-    if (openDialog && !openDialog->closed_)
-        return openDialog;
-    openDialog = new newDocumentWnd;
-    return openDialog;
-}
-
-bool newDocumentWnd::isOpen()
-{
-    return openDialog && !openDialog->closed_;
+    if (isOpen())
+        return openWindow();
+    return adopt(new newDocumentWnd);
 }
 
 void newDocumentWnd::closeIfOpen()
 {
     if (isOpen())
-        openDialog->close();
+        openWindow()->close();
 }
 
 newDocumentWnd::newDocumentWnd()

@@ -9,23 +9,14 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
-namespace
-{
-
-QPointer<resizeWarningWnd> openWarning;
-
-} // namespace
-
 resizeWarningWnd *resizeWarningWnd::instance()
 {
-    if (openWarning && !openWarning->closed_)
-        return openWarning;
-    openWarning = new resizeWarningWnd;
-    return openWarning;
+    if (isOpen())
+        return openWindow();
+    return adopt(new resizeWarningWnd);
 }
 
 resizeWarningWnd::resizeWarningWnd()

@@ -10,7 +10,7 @@
 
 #include "benchmap.h"
 #include "inventory/ui/hardwaretable.h"
-#include "mainwindow/listbox.h"
+#include "widgets/listbox.h"
 
 #include <QApplication>
 #include <QRandomGenerator>

@@ -13,10 +13,10 @@
 #include "benchmap.h"
 #include "document/globalcode.h"
 #include "mailbox/mailmethods.h"
-#include "mainwindow/listbox.h"
 #include "mainwindow/mainwnd.h"
-#include "mainwindow/tabpanel.h"
 #include "mainwindow/tabswitch.h"
+#include "widgets/listbox.h"
+#include "widgets/tabpanel.h"
 
 #include <QApplication>
 #include <QLineEdit>

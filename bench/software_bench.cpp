@@ -4,11 +4,11 @@
 // entry unlimited, and an older version behind every fifth entry. The fill must stay under 100 ms on one
 // core; the scaled runs show its cost growing with the rows.
 
+#include "benchmap.h"
 #include "document/globalcode.h"
 #include "document/typeentry.h"
-#include "benchmap.h"
-#include "mainwindow/listbox.h"
 #include "mainwindow/mainwnd.h"
+#include "widgets/listbox.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

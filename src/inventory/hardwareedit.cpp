@@ -8,11 +8,6 @@
 namespace hardwareEdit
 {
 
-QString oneLine(const QString &typed)
-{
-    return vantor::oneLine(typed);
-}
-
 Outcome store(const QList<ItemRef> &items, const QString &rowKey, const hardwareColumns::Column &column,
               const QString &openedText, const QString &editorText, DocumentView &view)
 {
@@ -24,7 +19,8 @@ Outcome store(const QList<ItemRef> &items, const QString &rowKey, const hardware
     if (index == items.size())
         return Outcome::noItem;
 
-    (*items.at(index)).*column.field = oneLine(editorText);
+    // No edit may split a line of the map file.
+    (*items.at(index)).*column.field = vantor::oneLine(editorText);
     // The item's place in the map's index follows whatever it draws, as after an edit in the side panel.
     globalCode::mapIndex().itemsChanged({index});
     globalCode::gDocumentChanged = true;

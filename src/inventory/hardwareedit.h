@@ -9,10 +9,6 @@ class DocumentView;
 namespace hardwareEdit
 {
 
-// A text as one line: every TAB and line end (CR, LF or CR LF) becomes one blank, as in the panel's
-// fields, so that no edit can split a line of the map file.
-QString oneLine(const QString &typed);
-
 enum class Outcome {
     unchanged, // the editor closed with the text it opened with: nothing is stored
     noItem,    // no item has the row's key (it was deleted since the list was built): nothing is stored

@@ -12,7 +12,8 @@ namespace registerCommands {
 namespace
 {
 
-using softwareRegister::oneLine;
+// An entry is stored one field per line: every field is kept to one line.
+using vantor::oneLine;
 
 // Older versions that named oldKey now name newKey, walked from the back as the register always is.
 void repoint(QList<SoftwareRef> &entries, const QString &oldKey, const QString &newKey)

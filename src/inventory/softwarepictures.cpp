@@ -1,12 +1,15 @@
 #include "inventory/softwarepictures.h"
 
+#include "render/pixelfont.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace softwarePictures {
+namespace softwarePictures
+{
 
 namespace
 {
@@ -28,9 +31,7 @@ QImage licenseBadge(int count)
     g.fillPath(circle, QColor(190, 190, 250));
     g.setClipPath(circle);
 
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(count != 0 ? 9 : 14);
+    const QFont font = pixelFont(count != 0 ? 9 : 14, QStringLiteral("Arial"), true);
     g.setFont(font);
     g.setPen(QColor(80, 80, 120));
     const QFontMetrics metrics(font);
@@ -44,10 +45,7 @@ QImage licenseBadge(int count)
 
 QFont cardFont(bool bold)
 {
-    QFont font;
-    font.setPixelSize(9);
-    font.setBold(bold);
-    return font;
+    return pixelFont(9, QString(), bold);
 }
 
 softwareCard::TextWidth cardTextWidth(const QImage &picture)

@@ -58,15 +58,6 @@ int licenceCount(QStringView text)
     return std::max(1, vantor::wholeFigure(text));
 }
 
-QString oneLine(QString text)
-{
-    for (QChar &c : text) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    }
-    return text;
-}
-
 QString trimmedTitle(const QString &title)
 {
     return title.trimmed();

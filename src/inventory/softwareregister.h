@@ -49,10 +49,6 @@ QString resizedSlots(const QString &user, int count);
 // The licence count a count field's text stands for: its figure as a whole number, at least 1.
 int licenceCount(QStringView text);
 
-// The text with every TAB and line end made a blank: what a field of an entry may hold, since an entry
-// is stored one field per line.
-QString oneLine(QString text);
-
 // Title trimming, the same for a stored title and for the title cell of a register row.
 QString trimmedTitle(const QString &title);
 

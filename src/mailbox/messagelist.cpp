@@ -1,5 +1,6 @@
 #include "mailbox/messagelist.h"
 
+#include "document/textrules.h"
 #include "mailbox/messagefilter.h"
 
 #include <QDateTime>
@@ -13,6 +14,9 @@ const QString kBlanks = QStringLiteral("  ");
 
 QString MessageList::oneLine(QString text)
 {
+    // A server's words may hold any control character: beyond the line ends and TABs of the one-line
+    // rule, each of the others shows as a blank too.
+    text = vantor::oneLine(text);
     for (QChar &c : text) {
         const char16_t u = c.unicode();
         if (u < 0x20 || u == 0x7F || u == 0x85 || u == 0x2028 || u == 0x2029)

@@ -49,7 +49,8 @@ class MessageList
     // The Requested On cell's date: month/day/year when the Date value reads as a mail date, the value
     // itself otherwise.
     static QString requestDate(const QString &dateValue);
-    // The text with line ends and control characters made blanks.
+    // The text on one line by the one-line rule, every other control character (C0, DEL, NEL) and the
+    // Unicode line and paragraph separators made blanks as well.
     static QString oneLine(QString text);
     // A cell's text: two blanks and, on one line, at most the first kMaxCellCharacters of the text, a
     // character written as two UTF-16 units never cut in half.

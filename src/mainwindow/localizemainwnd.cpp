@@ -1,9 +1,9 @@
 #include "mainwindow/localizemainwnd.h"
 
-#include "mainwindow/bevelbutton.h"
 #include "mainwindow/mainwnd.h"
-#include "mainwindow/tabpanel.h"
 #include "strings/localization.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/tabpanel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

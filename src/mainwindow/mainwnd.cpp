@@ -13,15 +13,15 @@
 #include "document/mapreader.h"
 #include "document/typeentry.h"
 #include "inventory/ui/newsoftwarewnd.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/listbox.h"
 #include "mainwindow/localizemainwnd.h"
-#include "mainwindow/mapviewfit.h"
-#include "mainwindow/tabpanel.h"
 #include "mainwindow/windowplacement.h"
 #include "properties/ui/devicewnd.h"
+#include "render/mapviewfit.h"
 #include "strings/localization.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/canvas.h"
+#include "widgets/listbox.h"
+#include "widgets/tabpanel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -44,10 +43,6 @@
 
 namespace
 {
-
-// The open main window; set from the first moment of its construction, so every request made while it is
-// being built gets it.
-QPointer<mainWnd> openWindow;
 
 // Fills a type popup: "Other", a separator, then the names, with "Other" or no row selected. The program
 // fills it, so no change handler takes the filling for the user's choice.
@@ -95,8 +90,8 @@ QString keyText(const QKeyEvent &event)
 
 mainWnd *mainWnd::instance()
 {
-    if (openWindow && !openWindow->closed_)
-        return openWindow;
+    if (isOpen())
+        return openWindow();
     auto *window = new mainWnd;
     window->openControls();
     window->Event_Open();
@@ -106,7 +101,7 @@ mainWnd *mainWnd::instance()
 
 mainWnd *mainWnd::openInstance()
 {
-    return openWindow && !openWindow->closed_ ? openWindow.data() : nullptr;
+    return openWindow();
 }
 
 DocumentView *mainWnd::provide(bool make)
@@ -121,7 +116,8 @@ QString mainWnd::kStrItemName()
 
 mainWnd::mainWnd()
 {
-    openWindow = this;
+    // From the first moment of its construction, so every request made while it is being built gets it.
+    adopt(this);
     Layout();
     CreateControls();
     AddMenuHandlers();

@@ -6,6 +6,7 @@
 #include "inventory/registerlistview.h"
 #include "properties/devicelisteditor.h"
 #include "statistics/totalsbox.h"
+#include "widgets/singlewindow.h"
 
 #include <QColor>
 #include <QHash>
@@ -81,6 +82,7 @@ using IconRef = std::shared_ptr<itemIconTemplate>;
 // The map canvas's editing state (CanvasEditState: gItemCanDrag, gMouseScroll and the rest) is the
 // window's too.
 class mainWnd : public QMainWindow,
+                public SingleWindow<mainWnd>,
                 public MenuClient,
                 public DocumentView,
                 public CanvasEditState,
@@ -564,7 +566,6 @@ class mainWnd : public QMainWindow,
 
     QWidget *content_ = nullptr;
     QSize laidOutSize_;
-    bool closed_ = false;
     bool opened_ = false;
     // Where the frame was wanted while its size was not known yet.
     std::optional<QPoint> placeWhenFramed_;

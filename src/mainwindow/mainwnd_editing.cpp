@@ -11,11 +11,11 @@
 #include "editor/keyboardediting.h"
 #include "editor/mapeditview.h"
 #include "editor/maphittest.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/tabpanel.h"
 #include "properties/panelrules.h"
 #include "render/mapdrawing.h"
 #include "strings/localization.h"
+#include "widgets/canvas.h"
+#include "widgets/tabpanel.h"
 
 #include <QAction>
 #include <QCursor>
@@ -165,9 +165,7 @@ int mainWnd::mouseInItem(int x, int y)
 
 int mainWnd::mouseInTitle(int x, int y)
 {
-    QFont font(globalCode::gUseFont);
-    font.setPixelSize(9);
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics(globalCode::mapTitleFont());
     return mapHitTest::titleAt(
         globalCode::items, QPoint(globalCode::gPageXModifier, globalCode::gPageYModifier), x, y,
         [&metrics](const QString &title) { return int(std::trunc(metrics.horizontalAdvance(title))); });

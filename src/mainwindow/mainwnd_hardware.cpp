@@ -5,7 +5,7 @@
 
 #include "document/globalcode.h"
 #include "inventory/ui/hardwaretable.h"
-#include "mainwindow/listbox.h"
+#include "widgets/listbox.h"
 
 #include <QCheckBox>
 

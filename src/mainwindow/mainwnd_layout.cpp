@@ -8,16 +8,17 @@
 #include "app/projectpictures.h"
 #include "app/ui/menu.h"
 #include "inventory/registerrows.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/pagepanel.h"
-#include "mainwindow/progresswheel.h"
-#include "mainwindow/statuslabel.h"
-#include "mainwindow/tabpanel.h"
-#include "mainwindow/typingfilter.h"
-#include "mainwindow/windowsplitter.h"
 #include "render/mapdrawing.h"
+#include "render/pixelfont.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/canvas.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/progresswheel.h"
+#include "widgets/statuslabel.h"
+#include "widgets/tabpanel.h"
+#include "widgets/typingfilter.h"
+#include "widgets/windowsplitter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,21 +45,6 @@ namespace
 // The content area's size when the window opens, which is also its smallest.
 constexpr QSize kOpenSize(700, 525);
 constexpr QSize kLargestSize(32000, 32000);
-
-// Text is set by pixel size: a point of the layout is a pixel on the screen. Every attribute is set, so
-// nothing is taken over from a container's font (a bold group caption stays the caption's).
-QFont controlFont(int pixelSize = 9, const QString &family = QString(), bool bold = false,
-                  bool italic = false)
-{
-    QFont font = QApplication::font();
-    if (!family.isEmpty())
-        font.setFamily(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(false);
-    return font;
-}
 
 void name(QWidget *control, const char *controlName)
 {
@@ -142,7 +128,7 @@ class Builder
         name(control, controlName);
         control->setTextFormat(Qt::PlainText);
         control->setText(text);
-        control->setFont(controlFont());
+        control->setFont(pixelFont(9));
         control->setWordWrap(!singleLine);
         control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         control->setFocusPolicy(Qt::NoFocus);
@@ -154,8 +140,8 @@ class Builder
     {
         auto *control = new QLineEdit(container_);
         name(control, controlName);
-        control->setFont(controlFont());
-        TypingFilter::install(control, maxLength, refused);
+        control->setFont(pixelFont(9));
+        TypingFilter::install(control, {maxLength, refused});
         return place(control, left, top, width, height);
     }
 
@@ -163,7 +149,7 @@ class Builder
     {
         auto *control = new QPlainTextEdit(container_);
         name(control, controlName);
-        control->setFont(controlFont());
+        control->setFont(pixelFont(9));
         control->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         control->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         control->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -183,7 +169,7 @@ class Builder
     {
         auto *control = new QComboBox(container_);
         name(control, controlName);
-        control->setFont(controlFont());
+        control->setFont(pixelFont(9));
         control->addItems(rows);
         return place(control, left, top, width, height);
     }
@@ -193,7 +179,7 @@ class Builder
     {
         auto *control = new QCheckBox(text, container_);
         name(control, controlName);
-        control->setFont(controlFont());
+        control->setFont(pixelFont(9));
         control->setChecked(on);
         return place(control, left, top, width, height);
     }
@@ -203,7 +189,7 @@ class Builder
     {
         auto *control = new QPushButton(text, in ? in : container_);
         name(control, controlName);
-        control->setFont(controlFont(textSize));
+        control->setFont(pixelFont(textSize));
         control->setAutoDefault(false);
         control->setDefault(false);
         return place(control, left, top, width, height);
@@ -216,7 +202,7 @@ class Builder
         name(control, controlName);
         if (picture)
             control->setPicture(*picture);
-        control->setFont(controlFont(textSize));
+        control->setFont(pixelFont(textSize));
         return place(control, left, top, width, height);
     }
 
@@ -225,7 +211,7 @@ class Builder
     {
         auto *control = new ListBox(columns, container_);
         name(control, controlName);
-        control->setFont(controlFont());
+        control->setFont(pixelFont(9));
         place(control, left, top, width, height);
         control->setColumnWidths(widths);
         return control;
@@ -237,7 +223,7 @@ class Builder
         auto *control = new QGroupBox(caption, container_);
         name(control, controlName);
         if (textSize > 0)
-            control->setFont(controlFont(textSize, QString(), bold));
+            control->setFont(pixelFont(textSize, QString(), bold));
         return place(control, left, top, width, height);
     }
 
@@ -312,7 +298,7 @@ void mainWnd::_CreateControls0()
                       QStringLiteral("statistics"), QStringLiteral("messages")},
                      content_);
     name(infoTabs_, "infoTabs");
-    infoTabs_->setFont(controlFont());
+    infoTabs_->setFont(pixelFont(9));
     infoTabs_->setGeometry(-1, 5, 703, 525);
     anchor(infoTabs_, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
@@ -370,7 +356,7 @@ void mainWnd::_CreateControls1()
         build.label("iconLabelFld", 176, 124, 60, 14, QStringLiteral("Icon:"), true, propertyBox_);
     iconNumFld_ = build.label("iconNumFld", 176, 138, 59, 14, QStringLiteral("Icon:"), true, propertyBox_);
     for (QLabel *iconLabel : {iconLabelFld_, iconNumFld_})
-        iconLabel->setFont(controlFont(9, QString(), false, true));
+        iconLabel->setFont(pixelFont(9, QString(), false, true));
     nonPrintingChk_ = build.checkBox("nonPrintingChk", 20, 154, 80, 20, QStringLiteral("Non-Printing"));
 
     iconSldr_ = build.place(new QSlider(Qt::Horizontal, controlsPanel_->page(0)), 137, 160, 100, 16);
@@ -470,7 +456,7 @@ void mainWnd::_CreateControls3()
     networkChk_ = build.checkBox("networkChk", 308, 56, 78, 21, QStringLiteral("Network"));
     emailChk_ = build.checkBox("emailChk", 400, 56, 65, 20, QStringLiteral("Email"));
     hardwareLst_ = build.listBox("hardwareLst", -1, 98, 703, 412, 6, QStringLiteral("0"));
-    hardwareLst_->setFont(controlFont(9, QStringLiteral("geneva")));
+    hardwareLst_->setFont(pixelFont(9, QStringLiteral("geneva")));
     hardwareLst_->setHeadingRow(true);
     hardwareLst_->setHierarchical(true);
     hardwareLst_->setColumnsResizable(true);
@@ -559,7 +545,7 @@ void mainWnd::_CreateControls3()
         build.place(new StatusLabel(infoTabs_->page(4)), statusLeft, 47, 459 + 199 - statusLeft, 13);
     name(messageStatusFld_, "messageStatusFld");
     messageStatusFld_->setFocusPolicy(Qt::NoFocus);
-    messageStatusFld_->setFont(controlFont(9, QStringLiteral("Geneva")));
+    messageStatusFld_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     messageStatusFld_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     messageStatusFld_->setText(QStringLiteral(" "));
     messageStatusFld_->hide();

@@ -9,11 +9,11 @@
 #include "mailbox/mailview.h"
 #include "mailbox/messagelist.h"
 #include "mailbox/requestcompletion.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/progresswheel.h"
-#include "mainwindow/statuslabel.h"
 #include "strings/localization.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/listbox.h"
+#include "widgets/progresswheel.h"
+#include "widgets/statuslabel.h"
 
 #include <QIcon>
 #include <QImage>

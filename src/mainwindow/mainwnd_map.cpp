@@ -4,12 +4,12 @@
 #include "mainwindow/mainwnd.h"
 
 #include "document/globalcode.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/mapviewfit.h"
-#include "mainwindow/tabpanel.h"
 #include "render/mapdrawing.h"
 #include "render/mapswitches.h"
+#include "render/mapviewfit.h"
 #include "render/pagegeometry.h"
+#include "widgets/canvas.h"
+#include "widgets/tabpanel.h"
 
 #include <QImage>
 #include <QPainter>

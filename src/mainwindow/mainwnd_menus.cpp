@@ -7,7 +7,7 @@
 #include "app/ui/menu.h"
 #include "document/globalcode.h"
 #include "mainwindow/menuenabling.h"
-#include "mainwindow/tabpanel.h"
+#include "widgets/tabpanel.h"
 
 #include <QAction>
 

@@ -6,12 +6,12 @@
 #include "app/projectpictures.h"
 #include "document/globalcode.h"
 #include "document/textrules.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/pagepanel.h"
 #include "properties/panelrules.h"
 #include "strings/localization.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/canvas.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "mainwindow/mainwnd.h"
 
 #include "document/globalcode.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/canvas.h"
 #include "properties/panelrules.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/canvas.h"
 
 #include <QComboBox>
 #include <QLabel>

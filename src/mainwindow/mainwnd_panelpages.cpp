@@ -4,12 +4,12 @@
 #include "mainwindow/mainwnd.h"
 
 #include "document/globalcode.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/pagepanel.h"
 #include "properties/panelrules.h"
 #include "properties/ui/devicewnd.h"
 #include "strings/localization.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -5,9 +5,9 @@
 #include "document/globalcode.h"
 #include "document/mapindex.h"
 #include "document/savedreference.h"
-#include "mainwindow/listbox.h"
 #include "properties/panelrules.h"
 #include "strings/localization.h"
+#include "widgets/listbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

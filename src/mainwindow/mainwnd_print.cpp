@@ -4,13 +4,13 @@
 
 #include "document/filefailure.h"
 #include "document/globalcode.h"
-#include "mainwindow/tabpanel.h"
 #include "mainwindow/tabswitch.h"
 #include "printing/mapprintjob.h"
 #include "printing/pagesetuptext.h"
 #include "printing/textcutter.h"
 #include "printing/ui/printdialog.h"
 #include "strings/localization.h"
+#include "widgets/tabpanel.h"
 
 #include <QPrinter>
 

@@ -3,7 +3,7 @@
 #include "mainwindow/mainwnd.h"
 
 #include "document/uiservices.h"
-#include "mainwindow/bevelbutton.h"
+#include "widgets/bevelbutton.h"
 
 bool mainWnd::_MapSettings_Action()
 {

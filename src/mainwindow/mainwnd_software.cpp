@@ -11,12 +11,12 @@
 #include "inventory/softwarecard.h"
 #include "inventory/softwarepictures.h"
 #include "inventory/ui/newsoftwarewnd.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/listbox.h"
 #include "printing/tabprintjobs.h"
 #include "printing/ui/printdialog.h"
 #include "strings/localization.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/canvas.h"
+#include "widgets/listbox.h"
 
 #include <QComboBox>
 #include <QHash>

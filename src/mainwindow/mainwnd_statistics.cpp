@@ -6,9 +6,6 @@
 #include "mainwindow/mainwnd.h"
 
 #include "document/globalcode.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/windowsplitter.h"
 #include "printing/tabprintjobs.h"
 #include "printing/ui/printdialog.h"
 #include "statistics/chartingpicture.h"
@@ -16,6 +13,9 @@
 #include "statistics/statspicture.h"
 #include "statistics/statstotals.h"
 #include "strings/localization.h"
+#include "widgets/canvas.h"
+#include "widgets/listbox.h"
+#include "widgets/windowsplitter.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>

@@ -2,12 +2,12 @@
 
 #include "mainwindow/mainwnd.h"
 
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/statuslabel.h"
-#include "mainwindow/tabpanel.h"
 #include "mainwindow/tabswitch.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/canvas.h"
+#include "widgets/listbox.h"
+#include "widgets/statuslabel.h"
+#include "widgets/tabpanel.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

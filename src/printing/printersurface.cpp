@@ -2,6 +2,7 @@
 
 #include "printing/wholepoints.h"
 #include "render/mapdrawing.h"
+#include "render/pixelfont.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -22,10 +23,7 @@ PrinterSurface::~PrinterSurface()
 
 QFont PrinterSurface::printFont(const QString &name, int size, bool bold, bool italic)
 {
-    QFont font(name);
-    font.setPixelSize(std::max(size, 1));
-    font.setBold(bold);
-    font.setItalic(italic);
+    QFont font = pixelFont(size, name, bold, italic);
     // Measures made for the page must not follow a screen's hinting.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

@@ -212,11 +212,6 @@ QString devicesText(const QStringList &rows)
     return rows.join(u'\t');
 }
 
-QString oneLineDevice(const QString &typed)
-{
-    return vantor::oneLine(typed);
-}
-
 IconPosition findIcon(const QList<IconRef> &icons, const QString &name)
 {
     IconPosition found{0, int(icons.size())};

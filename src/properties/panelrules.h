@@ -63,9 +63,6 @@ QString notesForRecord(const QString &shown);
 // The rows of the devices list for a record's devices text, and the text of a list's rows.
 QStringList deviceRows(const QString &devices);
 QString devicesText(const QStringList &rows);
-// A device description as one line: TABs and line ends become blanks, so that it can never split the
-// stored list.
-QString oneLineDevice(const QString &typed);
 
 // Where an icon name stands in a kind's icon list: position from 1 (the first icon of that name, without
 // regard to case), 0 when the list has none of that name; count is the list's length.

@@ -12,6 +12,7 @@
 #include "render/iconcache.h"
 #include "render/linerasterizer.h"
 #include "render/pagegeometry.h"
+#include "render/pixelfont.h"
 #include "render/textcache.h"
 #include "strings/localization.h"
 
@@ -123,13 +124,6 @@ void clipToArea(QPainter &g, const QRect &area, Qt::ClipOperation operation = Qt
     g.setClipRect(
         QRectF(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio),
         operation);
-}
-
-QFont mapFont()
-{
-    QFont font(gUseFont);
-    font.setPixelSize(kTitlePixels);
-    return font;
 }
 
 // The background picture, decoded once for all redraws.
@@ -283,7 +277,7 @@ void paintIcon(QPainter &g, const QImage &original, qint64 x, qint64 y, int side
 TextCache &mapTexts()
 {
     static TextCache texts;
-    texts.setFont(mapFont());
+    texts.setFont(mapTitleFont());
     texts.setCapacity(std::max<qsizetype>(50'000, 2 * items.size() + 1));
     return texts;
 }
@@ -653,6 +647,11 @@ PictureRef newPagePicture(QSize size, qreal asked)
 }
 
 } // namespace
+
+QFont mapTitleFont()
+{
+    return pixelFont(kTitlePixels, gUseFont);
+}
 
 DrawOptions screenDrawOptions(QSize windowSize)
 {

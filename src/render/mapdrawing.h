@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 
+class QFont;
 class QImage;
 class QPainter;
 
@@ -25,6 +26,10 @@ DrawOptions screenDrawOptions(QSize windowSize);
 // switches of the document, and nothing that belongs to the screen alone (blink phase, hovered or
 // selected line, background picture).
 DrawOptions paperDrawOptions(QSize pageSize);
+
+// The font of the map's titles and drop numbers: the map's font, 9 pixels high. Clicks find a title by
+// measuring it in this font.
+QFont mapTitleFont();
 
 // Redraws the whole map into the page picture (page fill, background picture, grid, lines and badges,
 // snap guides, selection frame, items, item buttons) and, while the map canvas is visible, shows it.

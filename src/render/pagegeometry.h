@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/mapviewfit.h"
+#include "render/mapviewfit.h"
 
 #include <QSize>
 

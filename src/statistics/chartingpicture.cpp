@@ -3,6 +3,7 @@
 #include "document/randomsource.h"
 #include "printing/pageprinter.h"
 #include "printing/printersurface.h"
+#include "render/pixelfont.h"
 #include "statistics/chartnumbers.h"
 #include "statistics/piegeometry.h"
 
@@ -19,12 +20,7 @@ using chartNumbers::wholeNumber;
 
 QFont fontOf(const chartingPicture::Graphics &g)
 {
-    QFont font;
-    if (!g.font.isEmpty())
-        font.setFamily(g.font);
-    font.setPixelSize(std::max(1, g.textSize));
-    font.setBold(g.bold);
-    return font;
+    return pixelFont(g.textSize, g.font, g.bold);
 }
 
 // Text drawn into the inner chart: size 9, plain.

@@ -1,5 +1,6 @@
 #include "statistics/statspicture.h"
 
+#include "render/pixelfont.h"
 #include "statistics/chartingpicture.h"
 
 #include <QFont>
@@ -25,11 +26,7 @@ std::shared_ptr<chartingPicture> make(const statsChart::Chart &chart, QSize size
     g.textSize = 9;
     g.font = font;
     g.colour = QColor(50, 50, 50);
-    QFont legendFont;
-    if (!font.isEmpty())
-        legendFont.setFamily(font);
-    legendFont.setPixelSize(g.textSize);
-    legendFont.setBold(g.bold);
+    const QFont legendFont = pixelFont(g.textSize, font, g.bold);
     const QFontMetricsF metrics(legendFont);
 
     QPainter painter(&picture->image());

@@ -1,4 +1,4 @@
-#include "mainwindow/columnfit.h"
+#include "widgets/columnfit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/mapviewfit.h"
+#include "render/mapviewfit.h"
 
 #include <gtest/gtest.h>
 

@@ -60,6 +60,13 @@ TEST(MessageListTest, TheCellsComeFromTheDateFromAndSubjectHeaders)
     }
 }
 
+TEST(MessageListTest, ACellIsOneLineByTheSharedRuleWithEveryOtherControlCharacterABlank)
+{
+    const QString text = QStringLiteral("a\r\nb\tc") + QChar(0x01) + u'd' + QChar(0x7F) + u'e' +
+                         QChar(0x2028) + u'f' + QChar(0x85) + QStringLiteral("g\r\r\n");
+    EXPECT_EQ(MessageList::oneLine(text), "a b c d e f g  ");
+}
+
 // A cell shows at most the first 1,000 characters of its text, on one line, however long the header:
 // the list lays out a cell's whole text each time it paints it. The filter still searches all of it.
 TEST(MessageListTest, ACellShowsAtMostAThousandCharactersOfOneLine)

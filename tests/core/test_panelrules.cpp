@@ -101,8 +101,6 @@ TEST_F(PanelRulesTest, DevicesAreRowsBetweenTabs)
     EXPECT_EQ(devicesText({}), "");
     // A list whose only row is empty is stored as no device at all.
     EXPECT_TRUE(deviceRows(devicesText({""})).isEmpty());
-
-    EXPECT_EQ(oneLineDevice(" Zip\tdrive\r\nUSB\rA\nB "), " Zip drive USB A B ");
 }
 
 IconRef icon(const QString &name)

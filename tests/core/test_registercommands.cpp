@@ -83,6 +83,23 @@ TEST(RegisterCommands, AddAppendsAPlainEntryWithFreeSeats)
     }
 }
 
+TEST(RegisterCommands, EveryFieldIsStoredOnOneLineWithOneBlankForEachLineEnd)
+{
+    QList<SoftwareRef> entries;
+    DialogFields typed = fields("Big\r\nBook", "2\t0", "A\r1", "1");
+    typed.manufacturer = "Acme\r\nInc";
+    typed.supportNum = "555\n0";
+    typed.supportURL = "acme.\r\n\r\nexample";
+    typed.notes = "line\r\nnext\tcell";
+    ASSERT_EQ(commit(entries, Mode::add, typed, {}), CommitResult::committed);
+    ASSERT_EQ(entries.size(), 1);
+    const softwareTemplate &added = *entries[0];
+    EXPECT_EQ(QStringList({added.title, added.version, added.serialnumber}),
+              QStringList({"Big Book", "2 0", "A 1"}));
+    EXPECT_EQ(QStringList({added.manufacturer, added.supportNum, added.supportURL, added.notes}),
+              QStringList({"Acme Inc", "555 0", "acme.  example", "line next cell"}));
+}
+
 TEST(RegisterCommands, ACountAboveTheMostSeatsIsRefusedInAddAndEdit)
 {
     QList<SoftwareRef> entries{softwareEntry("Ledger", "2.0", "A1", 1, "")};

@@ -70,8 +70,6 @@ TEST(SoftwareRegister, SeatSlotsAndCounts)
                   {"12,5", 12}};
     for (const auto &c : counts)
         EXPECT_EQ(licenceCount(QString::fromUtf8(c.text)), c.count) << c.text;
-
-    EXPECT_EQ(oneLine("a\tb\r\nc"), "a b  c");
 }
 
 TEST(SoftwareRegister, ARowFindsTheFirstEntryWithItsTitleVersionAndSerial)

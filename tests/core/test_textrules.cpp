@@ -102,6 +102,24 @@ TEST(TextRules, SameTextIgnoresCase)
     EXPECT_FALSE(vantor::sameText(u"link", u"link "));
 }
 
+TEST(TextRules, OneLineMakesEachLineEndAndTabOneBlank)
+{
+    const struct {
+        const char *typed, *line;
+    } cases[] = {
+        {"plain", "plain"},
+        {"a\tb\r\nc", "a b c"},
+        {" Zip\tdrive\r\nUSB\rA\nB ", " Zip drive USB A B "},
+        {"\r\n\r\n", "  "},
+        {"\n\r", "  "}, // LF CR is two line ends
+        {"\r\r\n", "  "},
+        {"  padded  ", "  padded  "},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(vantor::oneLine(QString::fromUtf8(c.typed)), QString::fromUtf8(c.line)) << c.typed;
+}
+
 TEST(TypeEntries, FieldsAndScope)
 {
     const QString entry = vantor::makeTypeEntry({"Ethernet", "global", "10,20,30", "3"});

@@ -3,9 +3,9 @@
 #include "document/clocksource.h"
 #include "document/loadedflags.h"
 #include "document/mapfile.h"
-#include "mainwindow/canvas.h"
 #include "mainwndfixture.h"
 #include "testdatacopy.h"
+#include "widgets/canvas.h"
 
 #include <QScrollBar>
 #include <QTest>

@@ -2,12 +2,12 @@
 
 #include "document/loadedflags.h"
 #include "document/typelists.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/pagepanel.h"
 #include "mainwndfixture.h"
 #include "properties/panelrules.h"
 #include "render/mapdrawing.h"
 #include "strings/localization.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/pagepanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

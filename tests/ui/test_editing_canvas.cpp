@@ -3,11 +3,11 @@
 #include "app/projectpictures.h"
 #include "document/savedreference.h"
 #include "editingwndfixture.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/pagepanel.h"
-#include "mainwindow/tabpanel.h"
 #include "testdatacopy.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/tabpanel.h"
 
 #include <QAction>
 #include <QApplication>

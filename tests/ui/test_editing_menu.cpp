@@ -3,9 +3,9 @@
 #include "app/ui/finderfileinterface.h"
 #include "app/ui/menu.h"
 #include "editingwndfixture.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/pagepanel.h"
-#include "mainwindow/tabpanel.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/tabpanel.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 // the sorts, and cells edited in place reaching the items and the side panel.
 
 #include "document/typeentry.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/tabpanel.h"
 #include "panelfixture.h"
+#include "widgets/listbox.h"
+#include "widgets/tabpanel.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

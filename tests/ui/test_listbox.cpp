@@ -1,7 +1,7 @@
 // The list box's rows as they show: the row each item stands in and the item each row shows, as rows are
 // opened, closed, added, removed and sorted.
 
-#include "mainwindow/listbox.h"
+#include "widgets/listbox.h"
 
 #include <QIcon>
 #include <QPixmap>

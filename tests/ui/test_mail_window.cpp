@@ -1,12 +1,12 @@
 // The get-mail button, the status text and the wheel of the Messages tab over a scripted POP3 server.
 
 #include "mailbox/maildialogue.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/progresswheel.h"
-#include "mainwindow/statuslabel.h"
-#include "mainwindow/tabpanel.h"
 #include "mainwndfixture.h"
 #include "scriptedmailpeer.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/progresswheel.h"
+#include "widgets/statuslabel.h"
+#include "widgets/tabpanel.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -70,6 +70,7 @@ TEST(StatusLabelFit, AStatusShowsAsOneLineCutAtItsEndWithTheWholeLineInItsToolti
          QString()},
         {"line ends are blanks", QStringLiteral("-ERR locked\r\nby\rsomeone\nelse\r\n"), 1000,
          QStringLiteral("-ERR locked by someone else"), QString()},
+        {"a TAB is a blank", QStringLiteral("-ERR\tlocked"), 1000, QStringLiteral("-ERR locked"), QString()},
         {"too long", longText, 100, {}, longText},
         {"megabytes", huge, 100, {}, huge.left(StatusLabel::longestText) + QChar(0x2026)},
     };

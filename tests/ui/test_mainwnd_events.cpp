@@ -3,11 +3,11 @@
 
 #include "mainwndfixture.h"
 
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/tabpanel.h"
 #include "scopedtranslator.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/canvas.h"
+#include "widgets/listbox.h"
+#include "widgets/tabpanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

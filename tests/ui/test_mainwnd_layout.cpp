@@ -3,14 +3,14 @@
 
 #include "mainwndfixture.h"
 
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/pagepanel.h"
-#include "mainwindow/progresswheel.h"
-#include "mainwindow/statuslabel.h"
-#include "mainwindow/tabpanel.h"
-#include "mainwindow/windowsplitter.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/canvas.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/progresswheel.h"
+#include "widgets/statuslabel.h"
+#include "widgets/tabpanel.h"
+#include "widgets/windowsplitter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 
 #include "app/ui/menu.h"
 #include "document/mapfile.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/tabpanel.h"
+#include "widgets/listbox.h"
+#include "widgets/tabpanel.h"
 
 #include <QAction>
 #include <QApplication>

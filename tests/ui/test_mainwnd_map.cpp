@@ -1,9 +1,9 @@
 #include "app/ui/menu.h"
 #include "document/mapfile.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/tabpanel.h"
 #include "mainwndfixture.h"
 #include "testdatacopy.h"
+#include "widgets/canvas.h"
+#include "widgets/tabpanel.h"
 
 #include <QAction>
 #include <QImage>

@@ -7,7 +7,7 @@
 #include "app/ui/aboutboxwnd.h"
 #include "app/ui/menu.h"
 #include "app/ui/preferenceswnd.h"
-#include "mainwindow/tabpanel.h"
+#include "widgets/tabpanel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,11 +4,11 @@
 
 #include "mainwndfixture.h"
 
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/statuslabel.h"
-#include "mainwindow/tabpanel.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/canvas.h"
+#include "widgets/listbox.h"
+#include "widgets/statuslabel.h"
+#include "widgets/tabpanel.h"
 
 #include <QComboBox>
 #include <QLabel>

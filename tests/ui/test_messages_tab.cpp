@@ -4,12 +4,12 @@
 #include "app/projectpictures.h"
 #include "mailbox/maildialogue.h"
 #include "mailbox/ui/singleinputwnd.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/statuslabel.h"
-#include "mainwindow/tabpanel.h"
 #include "mainwndfixture.h"
 #include "scriptedmailpeer.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/listbox.h"
+#include "widgets/statuslabel.h"
+#include "widgets/tabpanel.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "app/ui/filewindow.h"
 #include "document/filecommands.h"
 #include "document/mapfile.h"
-#include "mainwindow/canvas.h"
 #include "mainwndfixture.h"
 #include "settings/ui/newdocumentwnd.h"
 #include "testdatacopy.h"
+#include "widgets/canvas.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 
 #include "panelfixture.h"
 
-#include "mainwindow/listbox.h"
 #include "properties/ui/devicewnd.h"
+#include "widgets/listbox.h"
 
 #include <QTest>
 

@@ -8,7 +8,7 @@
 #include "app/ui/desktopservices.h"
 #include "document/savedreference.h"
 #include "document/typeentry.h"
-#include "mainwindow/canvas.h"
+#include "widgets/canvas.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "app/projectpictures.h"
 #include "document/mapindex.h"
 #include "document/savedreference.h"
-#include "mainwindow/canvas.h"
+#include "widgets/canvas.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -3,8 +3,8 @@
 
 #include "panelfixture.h"
 
-#include "mainwindow/canvas.h"
-#include "mainwindow/listbox.h"
+#include "widgets/canvas.h"
+#include "widgets/listbox.h"
 
 #include <QGroupBox>
 

@@ -3,8 +3,8 @@
 #include "panelfixture.h"
 
 #include "document/typeentry.h"
-#include "mainwindow/listbox.h"
 #include "softwareentry.h"
+#include "widgets/listbox.h"
 
 namespace
 {

@@ -12,8 +12,8 @@
 #include "document/protectedline.h"
 #include "document/savedreference.h"
 #include "document/typeentry.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/tabpanel.h"
+#include "widgets/listbox.h"
+#include "widgets/tabpanel.h"
 
 #include <QAbstractButton>
 #include <QAction>

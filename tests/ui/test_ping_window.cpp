@@ -5,8 +5,8 @@
 #include "testdatacopy.h"
 
 #include "document/mapfile.h"
-#include "mainwindow/tabpanel.h"
 #include "ping/icmpsocket.h"
+#include "widgets/tabpanel.h"
 
 #include <QAction>
 #include <QPointer>

@@ -3,9 +3,9 @@
 // tools.
 
 #include "document/softwaretemplate.h"
-#include "mainwindow/tabpanel.h"
 #include "panelfixture.h"
 #include "popplertools.h"
+#include "widgets/tabpanel.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,14 +4,14 @@
 
 #include "inventory/registerindex.h"
 #include "inventory/registerrows.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/tabpanel.h"
 #include "mainwndfixture.h"
 #include "popplertools.h"
 #include "softwareentry.h"
 #include "statistics/statschart.h"
 #include "strings/localization.h"
+#include "widgets/canvas.h"
+#include "widgets/listbox.h"
+#include "widgets/tabpanel.h"
 
 #include <QComboBox>
 #include <QDir>

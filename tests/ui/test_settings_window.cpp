@@ -1,16 +1,16 @@
 #include "document/mapfile.h"
 #include "document/typeentry.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/tabpanel.h"
 #include "mainwndfixture.h"
 #include "render/backgroundpicture.h"
 #include "settings/ui/editlistwnd.h"
 #include "settings/ui/mapsettingswnd.h"
 #include "settings/ui/newdocumentwnd.h"
 #include "settings/ui/resizewarningwnd.h"
-#include "testdatacopy.h"
 #include "strings/localization.h"
+#include "testdatacopy.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/canvas.h"
+#include "widgets/tabpanel.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -7,12 +7,12 @@
 #include "document/typeentry.h"
 #include "inventory/softwarepictures.h"
 #include "inventory/ui/newsoftwarewnd.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/tabpanel.h"
 #include "mainwndfixture.h"
 #include "softwareentry.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/canvas.h"
+#include "widgets/listbox.h"
+#include "widgets/tabpanel.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -332,7 +332,10 @@ TEST_F(SoftwareTabTest, TypingKeepsFieldsOnOneLineAndNotesWithinTheirLimit)
     d->titleEF()->setFocus();
     QTest::keyClicks(d->titleEF(), "Big");
     d->titleEF()->insert("\tBook\r\nPro"); // a paste
-    EXPECT_EQ(d->titleEF()->text(), "Big Book  Pro");
+    EXPECT_EQ(d->titleEF()->text(), "Big Book Pro");
+    // The cursor stays after what was pasted.
+    QTest::keyClicks(d->titleEF(), "!");
+    EXPECT_EQ(d->titleEF()->text(), "Big Book Pro!");
 
     QTest::keyClicks(d->notesEF(), QString(120, u'n'));
     d->notesEF()->insert("0123456789");

@@ -1,16 +1,16 @@
 // The Statistics tab in the real main window: the totals and breakdowns filled when the tab shows, the
 // chart chosen in the popup, the frame lines of the totals box and the splitter bars between the lists.
 
-#include "mainwindow/canvas.h"
-#include "mainwindow/listbox.h"
-#include "mainwindow/tabpanel.h"
-#include "mainwindow/windowsplitter.h"
 #include "mainwndfixture.h"
 #include "scopedtranslator.h"
 #include "softwareentry.h"
 #include "statistics/chartingpicture.h"
 #include "statistics/statschart.h"
 #include "statsitem.h"
+#include "widgets/canvas.h"
+#include "widgets/listbox.h"
+#include "widgets/tabpanel.h"
+#include "widgets/windowsplitter.h"
 
 #include <QFontMetricsF>
 #include <QImage>

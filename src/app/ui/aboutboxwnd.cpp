@@ -7,6 +7,7 @@
 #include "app/ui/finderfileinterface.h"
 #include "document/globalcode.h"
 #include "document/uiservices.h"
+#include "render/pixelfont.h"
 #include "strings/localization.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,15 +24,7 @@
 namespace
 {
 
-QPointer<aboutBoxWnd> openWindow;
 int yieldsPerPause = 2000;
-
-QFont genevaFont()
-{
-    QFont font(QStringLiteral("Geneva"));
-    font.setPixelSize(9);
-    return font;
-}
 
 // The maker's name drawn as a link to the maker's home page: it shifts a point when pressed, and a
 // release inside it opens the page.
@@ -50,7 +42,7 @@ class UrlCanvas final : public QWidget
     {
         QPainter painter(this);
         painter.setPen(QColor(0, 0, 255));
-        painter.setFont(genevaFont());
+        painter.setFont(pixelFont(9, QStringLiteral("Geneva")));
         const int h = painter.fontMetrics()
                           .boundingRect(QRect(0, 0, 100, 1000), Qt::TextWordWrap, QStringLiteral("f"))
                           .height();
@@ -78,17 +70,12 @@ class UrlCanvas final : public QWidget
 
 aboutBoxWnd *aboutBoxWnd::instance()
 {
-    if (openWindow && !openWindow->closed_)
-        return openWindow;
-    openWindow = new aboutBoxWnd;
-    openWindow->show();
-    openWindow->Event_Open();
-    return openWindow;
-}
-
-bool aboutBoxWnd::isOpen()
-{
-    return openWindow && !openWindow->closed_;
+    if (isOpen())
+        return openWindow();
+    aboutBoxWnd *window = adopt(new aboutBoxWnd);
+    window->show();
+    window->Event_Open();
+    return window;
 }
 
 bool aboutBoxWnd::isLoadingWindow() const
@@ -123,7 +110,7 @@ void aboutBoxWnd::CreateControls()
     okBtn_ = new QPushButton(localization::kButtonOK(), this);
     okBtn_->setObjectName(QStringLiteral("okBtn"));
     okBtn_->setGeometry(227, 180, 60, 20);
-    okBtn_->setFont(genevaFont());
+    okBtn_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     okBtn_->setDefault(true);
     okBtn_->hide();
     connect(okBtn_, &QPushButton::clicked, this, &aboutBoxWnd::okBtn_Action);
@@ -131,7 +118,7 @@ void aboutBoxWnd::CreateControls()
     textFld_ = new QLabel(QStringLiteral("Made by"), this);
     textFld_->setObjectName(QStringLiteral("textFld"));
     textFld_->setGeometry(13, 123, 140, 20);
-    textFld_->setFont(genevaFont());
+    textFld_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     textFld_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     splashWell_ = new QLabel(this);
@@ -158,14 +145,14 @@ void aboutBoxWnd::CreateControls()
     progressFld_ = new QLabel(this);
     progressFld_->setObjectName(QStringLiteral("progressFld"));
     progressFld_->setGeometry(13, 154, 274, 20);
-    progressFld_->setFont(genevaFont());
+    progressFld_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     progressFld_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     progressFld_->setWordWrap(true);
 
     versionFld_ = new QLabel(QStringLiteral("ver."), this);
     versionFld_->setObjectName(QStringLiteral("versionFld"));
     versionFld_->setGeometry(218, 123, 63, 20);
-    versionFld_->setFont(genevaFont());
+    versionFld_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     versionFld_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     urlCnvs_ = new UrlCanvas(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/iconlibrary.h"
+#include "widgets/singlewindow.h"
 
 #include <QDialog>
 
@@ -12,14 +13,13 @@ class QTimer;
 // The small window with two uses: the loading window at start-up, which does the one-time start-up work
 // and shows the icon library's progress, and the about box afterwards, which shows the version and stays
 // until OK. Neither closes on Escape, and closing either never quits the application.
-class aboutBoxWnd : public QDialog, private IconLoadProgress
+class aboutBoxWnd : public QDialog, public SingleWindow<aboutBoxWnd>, private IconLoadProgress
 {
     Q_OBJECT
 
   public:
     // The open window, or a new one, shown, its Open event run.
     static aboutBoxWnd *instance();
-    static bool isOpen();
     // The loading window of the start-up, as against the about box: it has no OK button, asks nothing and
     // closes by itself.
     bool isLoadingWindow() const;
@@ -66,5 +66,4 @@ class aboutBoxWnd : public QDialog, private IconLoadProgress
     QLabel *progressFld_ = nullptr;
     QLabel *versionFld_ = nullptr;
     QWidget *urlCnvs_ = nullptr;
-    bool closed_ = false;
 };

@@ -4,6 +4,7 @@
 #include "app/ui/aboutboxwnd.h"
 #include "app/ui/preferenceswnd.h"
 #include "document/uiservices.h"
+#include "widgets/singlewindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,10 +33,7 @@ bool HelpVantorHomepage_Action()
 
 bool HelpPreferences_Action()
 {
-    preferencesWnd *window = preferencesWnd::instance();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    bringToFront(preferencesWnd::instance());
     return true;
 }
 

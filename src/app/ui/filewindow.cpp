@@ -4,32 +4,22 @@
 #include "app/projectpictures.h"
 #include "app/ui/finderfileinterface.h"
 #include "app/ui/menu.h"
-#include "app/ui/numerickeyfilter.h"
 #include "document/globalcode.h"
 #include "document/newmap.h"
 #include "document/uiservices.h"
+#include "render/pixelfont.h"
 #include "strings/localization.h"
+#include "widgets/numerickeyfilter.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace
 {
-
-QPointer<FileWindow> openWindow;
-
-QFont pixelFont(const QString &family, int size, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(size);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel *iconCanvas(QWidget *parent, const char *name, int left, PictureRef picture)
 {
@@ -46,7 +36,7 @@ QPushButton *choiceButton(QWidget *parent, const char *name, int left, const QSt
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setFont(pixelFont(QStringLiteral("System"), 11));
+    button->setFont(pixelFont(11, QStringLiteral("System")));
     button->setGeometry(left, 227, 70, 20);
     button->setAutoDefault(false);
     return button;
@@ -56,25 +46,21 @@ QPushButton *choiceButton(QWidget *parent, const char *name, int left, const QSt
 
 FileWindow *FileWindow::instance()
 {
-    if (openWindow && !openWindow->closed_)
-        return openWindow;
-    openWindow = new FileWindow;
-    openWindow->show();
-    openWindow->Event_Open();
-    return openWindow;
-}
-
-bool FileWindow::isOpen()
-{
-    return openWindow && !openWindow->closed_;
+    if (isOpen())
+        return openWindow();
+    FileWindow *window = adopt(new FileWindow);
+    window->show();
+    window->Event_Open();
+    return window;
 }
 
 void FileWindow::closeIfOpen()
 {
     if (!isOpen())
         return;
-    openWindow->dismissing_ = true;
-    openWindow->close();
+    FileWindow *window = openWindow();
+    window->dismissing_ = true;
+    window->close();
 }
 
 FileWindow::FileWindow()
@@ -113,7 +99,7 @@ void FileWindow::CreateControls()
 
     StaticText1_ = new QLabel(localization::kSupportWnd12(), this);
     StaticText1_->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1_->setFont(pixelFont(QStringLiteral("System"), 14, true));
+    StaticText1_->setFont(pixelFont(14, QStringLiteral("System"), true));
     StaticText1_->setGeometry(0, 125, 274, 20);
     StaticText1_->setAlignment(Qt::AlignCenter);
 
@@ -124,31 +110,31 @@ void FileWindow::CreateControls()
 
     StaticText2_ = new QLabel(offered.widthLabel, this);
     StaticText2_->setObjectName(QStringLiteral("StaticText2"));
-    StaticText2_->setFont(pixelFont(QStringLiteral("geneva"), 9));
+    StaticText2_->setFont(pixelFont(9, QStringLiteral("geneva")));
     StaticText2_->setGeometry(20, 292, 100, 16);
     StaticText2_->setWordWrap(true);
 
     newOKBtn_ = new QPushButton(localization::kButtonOK(), this);
     newOKBtn_->setObjectName(QStringLiteral("newOKBtn"));
-    newOKBtn_->setFont(pixelFont(QStringLiteral("geneva"), 9));
+    newOKBtn_->setFont(pixelFont(9, QStringLiteral("geneva")));
     newOKBtn_->setGeometry(194, 313, 60, 20);
     newOKBtn_->setAutoDefault(false);
 
     pageWidthEF_ = new QLineEdit(offered.number, this);
     pageWidthEF_->setObjectName(QStringLiteral("pageWidthEF"));
-    pageWidthEF_->setFont(pixelFont(QStringLiteral("Geneva"), 9));
+    pageWidthEF_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     pageWidthEF_->setGeometry(127, 289, 50, 18);
     NumericKeyFilter::install(pageWidthEF_, 5);
 
     StaticText3_ = new QLabel(offered.heightLabel, this);
     StaticText3_->setObjectName(QStringLiteral("StaticText3"));
-    StaticText3_->setFont(pixelFont(QStringLiteral("geneva"), 9));
+    StaticText3_->setFont(pixelFont(9, QStringLiteral("geneva")));
     StaticText3_->setGeometry(20, 318, 100, 16);
     StaticText3_->setWordWrap(true);
 
     pageHeightEF_ = new QLineEdit(offered.number, this);
     pageHeightEF_->setObjectName(QStringLiteral("pageHeightEF"));
-    pageHeightEF_->setFont(pixelFont(QStringLiteral("Geneva"), 9));
+    pageHeightEF_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     pageHeightEF_->setGeometry(127, 315, 50, 18);
     NumericKeyFilter::install(pageHeightEF_, 5);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/menuclient.h"
+#include "widgets/singlewindow.h"
 
 #include <QWidget>
 
@@ -11,14 +12,13 @@ class QPushButton;
 
 // The start window, shown while no map is open: the splash picture, a prompt, and New, Open and Quit
 // under their icons. New lengthens the window to show the page size of the new map and an OK button.
-class FileWindow : public QWidget, public MenuClient
+class FileWindow : public QWidget, public SingleWindow<FileWindow>, public MenuClient
 {
     Q_OBJECT
 
   public:
     // The open start window, or a new one, shown.
     static FileWindow *instance();
-    static bool isOpen();
     // Closes the open start window, as the program does once a map is open. Any other close of the window
     // (the window manager's close button, Alt+F4) acts as its Quit button.
     static void closeIfOpen();
@@ -74,6 +74,5 @@ class FileWindow : public QWidget, public MenuClient
     QLabel *Canvas2_ = nullptr;
     QLabel *Canvas3_ = nullptr;
     QFrame *Separator1_ = nullptr;
-    bool closed_ = false;
     bool dismissing_ = false;
 };

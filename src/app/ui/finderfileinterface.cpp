@@ -10,6 +10,7 @@
 #include "document/documentview.h"
 #include "document/filecommands.h"
 #include "document/globalcode.h"
+#include "widgets/singlewindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -109,13 +110,11 @@ void finderFileInterface::listenForLaterStarts(InstanceChannel *channel)
             Event_OpenDocument(path);
         // A start without files asks only to be seen: bring the front window up.
         if (QWidget *window = activeWindow() ? activeWindow() : nullptr) {
-            window->raise();
-            window->activateWindow();
+            bringToFront(window);
         } else {
             for (QWidget *top : topLevelWidgets())
                 if (top->isVisible() && top->isWindow()) {
-                    top->raise();
-                    top->activateWindow();
+                    bringToFront(top);
                     break;
                 }
         }
@@ -156,10 +155,7 @@ void finderFileInterface::commitData(QSessionManager &manager)
 
 void finderFileInterface::showStartWindow()
 {
-    FileWindow *window = FileWindow::instance();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    bringToFront(FileWindow::instance());
 }
 
 void finderFileInterface::closeStartWindow()

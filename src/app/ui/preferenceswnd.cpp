@@ -1,11 +1,12 @@
 #include "app/ui/preferenceswnd.h"
 
 #include "app/appfolders.h"
-#include "app/ui/numerickeyfilter.h"
 #include "document/globalcode.h"
 #include "document/textrules.h"
 #include "document/uiservices.h"
+#include "render/pixelfont.h"
 #include "strings/localization.h"
+#include "widgets/numerickeyfilter.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -22,22 +22,11 @@
 namespace
 {
 
-QPointer<preferencesWnd> openWindow;
-
-QFont textFont(bool bold = false, bool italic = false)
-{
-    QFont font;
-    font.setPixelSize(10);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 QLabel *caption(QWidget *parent, const char *name, const QString &text, QRect geometry)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(textFont());
+    label->setFont(pixelFont(10));
     label->setGeometry(geometry);
     return label;
 }
@@ -46,7 +35,7 @@ QComboBox *popup(QWidget *parent, const char *name, QRect geometry)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setFont(textFont());
+    box->setFont(pixelFont(10));
     box->setGeometry(geometry);
     return box;
 }
@@ -55,16 +44,11 @@ QComboBox *popup(QWidget *parent, const char *name, QRect geometry)
 
 preferencesWnd *preferencesWnd::instance()
 {
-    if (openWindow && !openWindow->closed_)
-        return openWindow;
-    openWindow = new preferencesWnd;
-    openWindow->Event_Open();
-    return openWindow;
-}
-
-bool preferencesWnd::isOpen()
-{
-    return openWindow && !openWindow->closed_;
+    if (isOpen())
+        return openWindow();
+    preferencesWnd *window = adopt(new preferencesWnd);
+    window->Event_Open();
+    return window;
 }
 
 preferencesWnd::preferencesWnd()
@@ -88,7 +72,7 @@ void preferencesWnd::CreateControls()
 {
     GroupBox1_ = new QGroupBox(QStringLiteral("New Document Defaults"), this);
     GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1_->setFont(textFont(true));
+    GroupBox1_->setFont(pixelFont(10, QString(), true));
     GroupBox1_->setGeometry(20, 59, 430, 77);
 
     // The group's controls keep window coordinates: they are placed relative to the group.
@@ -105,13 +89,13 @@ void preferencesWnd::CreateControls()
 
     okBtn_ = new QPushButton(localization::kButtonOK(), this);
     okBtn_->setObjectName(QStringLiteral("okBtn"));
-    okBtn_->setFont(textFont());
+    okBtn_->setFont(pixelFont(10));
     okBtn_->setGeometry(390, 162, 60, 20);
     okBtn_->setDefault(true);
 
     cancelBtn_ = new QPushButton(localization::kButtonCancel(), this);
     cancelBtn_->setObjectName(QStringLiteral("cancelBtn"));
-    cancelBtn_->setFont(textFont());
+    cancelBtn_->setFont(pixelFont(10));
     cancelBtn_->setGeometry(320, 162, 60, 20);
     cancelBtn_->setAutoDefault(false);
 
@@ -123,14 +107,14 @@ void preferencesWnd::CreateControls()
 
     iconPathEF_ = new QLineEdit(this);
     iconPathEF_->setObjectName(QStringLiteral("iconPathEF"));
-    iconPathEF_->setFont(textFont());
+    iconPathEF_->setFont(pixelFont(10));
     iconPathEF_->setGeometry(131, 14, 296, 18);
     NumericKeyFilter::install(iconPathEF_);
 
     iconsLocFld_ = caption(this, "iconsLocFld", localization::kSupportWnd42(), QRect(20, 17, 105, 18));
 
     restartFld_ = caption(this, "restartFld", localization::kSupportWnd44(), QRect(131, 32, 319, 18));
-    restartFld_->setFont(textFont(false, true));
+    restartFld_->setFont(pixelFont(10, QString(), false, true));
     restartFld_->hide();
 
     setTabOrder(okBtn_, cancelBtn_);

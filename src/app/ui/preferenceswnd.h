@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/singlewindow.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -12,14 +14,13 @@ class QToolButton;
 // The preferences window: the icon location and the three defaults of new maps. OK puts them into the
 // application's settings in memory (they are written to the preferences file when the application quits
 // with a map open); Cancel forgets them.
-class preferencesWnd : public QDialog
+class preferencesWnd : public QDialog, public SingleWindow<preferencesWnd>
 {
     Q_OBJECT
 
   public:
     // The open preferences window, or a new one built from its layout (not yet shown).
     static preferencesWnd *instance();
-    static bool isOpen();
 
     QGroupBox *GroupBox1() const { return GroupBox1_; }
     QComboBox *unitPop() const { return unitPop_; }
@@ -65,5 +66,4 @@ class preferencesWnd : public QDialog
     QLineEdit *iconPathEF_ = nullptr;
     QLabel *iconsLocFld_ = nullptr;
     QLabel *restartFld_ = nullptr;
-    bool closed_ = false;
 };

@@ -2,43 +2,29 @@
 
 #include "document/globalcode.h"
 #include "editor/itemorder.h"
+#include "render/pixelfont.h"
 #include "strings/localization.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 
 namespace
 {
-
-QPointer<reorderWnd> openDialog;
-
-QFont genevaFont()
-{
-    QFont font(QStringLiteral("Geneva"));
-    font.setPixelSize(9);
-    return font;
-}
 
 } // namespace
 
 reorderWnd *reorderWnd::instance()
 {
     if (isOpen())
-        return openDialog;
-    openDialog = new reorderWnd;
-    openDialog->reorderListbox_Open();
-    openDialog->moveUpBtn_Open();
-    openDialog->moveDownBtn_Open();
-    openDialog->PushButton1_Open();
-    openDialog->Event_Open();
-    return openDialog;
-}
-
-bool reorderWnd::isOpen()
-{
-    return openDialog && !openDialog->closed_;
+        return openWindow();
+    reorderWnd *dialog = adopt(new reorderWnd);
+    dialog->reorderListbox_Open();
+    dialog->moveUpBtn_Open();
+    dialog->moveDownBtn_Open();
+    dialog->PushButton1_Open();
+    dialog->Event_Open();
+    return dialog;
 }
 
 reorderWnd::reorderWnd()
@@ -65,14 +51,12 @@ void reorderWnd::CreateControls()
     reorderListbox_->setSelectionMode(QAbstractItemView::SingleSelection);
     reorderListbox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     reorderListbox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont listFont = reorderListbox_->font();
-    listFont.setPixelSize(12);
-    reorderListbox_->setFont(listFont);
+    reorderListbox_->setFont(pixelFont(12));
 
     const auto button = [this](const char *name, int top) {
         auto *made = new QPushButton(this);
         made->setObjectName(QString::fromLatin1(name));
-        made->setFont(genevaFont());
+        made->setFont(pixelFont(9, QStringLiteral("Geneva")));
         made->setGeometry(187, top, 60, 20);
         made->setAutoDefault(false);
         return made;

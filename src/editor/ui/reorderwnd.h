@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/singlewindow.h"
+
 #include <QDialog>
 
 class QListWidget;
@@ -8,14 +10,13 @@ class QPushButton;
 // Map > Reorder Items: the items' titles in their drawing order, which the user moves up and down. Done is
 // the only way out: it puts the items in the order of the rows, selects the first and redraws the map.
 // Escape and the window's close control do nothing. Modal; showing it returns at once.
-class reorderWnd : public QDialog
+class reorderWnd : public QDialog, public SingleWindow<reorderWnd>
 {
     Q_OBJECT
 
   public:
     // The open dialog, or a new one that lists the items as they stand now (not yet shown).
     static reorderWnd *instance();
-    static bool isOpen();
 
     QListWidget *reorderListbox() const { return reorderListbox_; }
     QPushButton *moveUpBtn() const { return moveUpBtn_; }
@@ -49,5 +50,4 @@ class reorderWnd : public QDialog
     QPushButton *moveDownBtn_ = nullptr;
     QPushButton *PushButton1_ = nullptr;
     bool finishing_ = false;
-    bool closed_ = false;
 };

@@ -1,7 +1,8 @@
 #include "inventory/ui/hardwaretable.h"
 
+#include "document/textrules.h"
 #include "inventory/addresssort.h"
-#include "mainwindow/listbox.h"
+#include "widgets/listbox.h"
 
 using hardwareColumns::Column;
 
@@ -101,6 +102,6 @@ hardwareEdit::Outcome HardwareTable::cellEdited(int row, int column, const QList
     const hardwareEdit::Outcome outcome =
         hardwareEdit::store(items, list_.cellText(item, 0), columns_[column], openedText, typed, view);
     if (outcome == hardwareEdit::Outcome::stored)
-        list_.setCellText(item, column, hardwareEdit::oneLine(typed));
+        list_.setCellText(item, column, vantor::oneLine(typed));
     return outcome;
 }

@@ -6,21 +6,19 @@
 #include "inventory/registerlistview.h"
 #include "inventory/registerrows.h"
 #include "inventory/softwareregister.h"
-#include "inventory/ui/onelinefilter.h"
+#include "render/pixelfont.h"
 #include "strings/localization.h"
+#include "widgets/typingfilter.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace
 {
-
-QPointer<newSoftwareWnd> openDialog;
 
 constexpr int kWidth = 268;
 constexpr int kHeight = 325;
@@ -29,32 +27,19 @@ constexpr int kUpgradeCut = 188;
 constexpr int kButtonTop = 285;
 constexpr int kNotesLimit = 125;
 
-QFont textFont(const QString &family = QString())
-{
-    QFont font = family.isEmpty() ? QFont() : QFont(family);
-    font.setPixelSize(9);
-    return font;
-}
-
 } // namespace
 
 newSoftwareWnd *newSoftwareWnd::instance()
 {
-    if (openDialog && !openDialog->closed_)
-        return openDialog;
-    openDialog = new newSoftwareWnd;
-    return openDialog;
-}
-
-bool newSoftwareWnd::isOpen()
-{
-    return openDialog && !openDialog->closed_;
+    if (isOpen())
+        return openWindow();
+    return adopt(new newSoftwareWnd);
 }
 
 void newSoftwareWnd::closeIfOpen()
 {
     if (isOpen())
-        openDialog->cancelBtn_Action();
+        openWindow()->cancelBtn_Action();
 }
 
 void newSoftwareWnd::setRegisterList(RegisterListView *list)
@@ -64,8 +49,9 @@ void newSoftwareWnd::setRegisterList(RegisterListView *list)
 
 void newSoftwareWnd::withdrawRegisterList(const RegisterListView *list)
 {
-    if (openDialog && openDialog->registerList_ == list)
-        openDialog->registerList_ = nullptr;
+    newSoftwareWnd *dialog = lastWindow();
+    if (dialog && dialog->registerList_ == list)
+        dialog->registerList_ = nullptr;
 }
 
 newSoftwareWnd::newSoftwareWnd()
@@ -100,7 +86,7 @@ void newSoftwareWnd::CreateControls()
     const auto label = [this](const char *name, int left, int top, QWidget *parent = nullptr) {
         auto *made = new QLabel(parent ? parent : this);
         made->setObjectName(QLatin1String(name));
-        made->setFont(textFont());
+        made->setFont(pixelFont(9));
         made->setTextFormat(Qt::PlainText);
         made->setGeometry(left, top, 86, 14);
         return made;
@@ -108,14 +94,14 @@ void newSoftwareWnd::CreateControls()
     const auto field = [this](const char *name, int left, int top, int width, QWidget *parent = nullptr) {
         auto *made = new QLineEdit(parent ? parent : this);
         made->setObjectName(QLatin1String(name));
-        made->setFont(textFont(QStringLiteral("Geneva")));
+        made->setFont(pixelFont(9, QStringLiteral("Geneva")));
         made->setGeometry(left, top, width, 18);
         return made;
     };
     const auto button = [this](const char *name, int left) {
         auto *made = new QPushButton(this);
         made->setObjectName(QLatin1String(name));
-        made->setFont(textFont(QStringLiteral("Geneva")));
+        made->setFont(pixelFont(9, QStringLiteral("Geneva")));
         made->setGeometry(left, kButtonTop, 60, 20);
         return made;
     };
@@ -134,17 +120,17 @@ void newSoftwareWnd::CreateControls()
     // The group's members are placed in its own coordinates.
     GroupBox1_ = new QGroupBox(QStringLiteral("Number of Licenses"), this);
     GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1_->setFont(textFont());
+    GroupBox1_->setFont(pixelFont(9));
     GroupBox1_->setGeometry(13, 91, 241, 74);
     const QPoint group = GroupBox1_->pos();
     siteNumRad_ = new QRadioButton(QStringLiteral("Fixed Number"), GroupBox1_);
     siteNumRad_->setObjectName(QStringLiteral("siteNumRad"));
-    siteNumRad_->setFont(textFont());
+    siteNumRad_->setFont(pixelFont(9));
     siteNumRad_->setGeometry(QRect(QPoint(41, 112) - group, QSize(100, 20)));
     siteNumRad_->setChecked(true);
     siteUnlimitedRad_ = new QRadioButton(QStringLiteral("Unlimited"), GroupBox1_);
     siteUnlimitedRad_->setObjectName(QStringLiteral("siteUnlimitedRad"));
-    siteUnlimitedRad_->setFont(textFont());
+    siteUnlimitedRad_->setFont(pixelFont(9));
     siteUnlimitedRad_->setGeometry(QRect(QPoint(41, 134) - group, QSize(100, 20)));
     siteLicenseNumEF_ = field("siteLicenseNumEF", 0, 0, 50, GroupBox1_);
     siteLicenseNumEF_->setGeometry(QRect(QPoint(143, 113) - group, QSize(50, 18)));
@@ -159,10 +145,15 @@ void newSoftwareWnd::CreateControls()
     notesEF_ = field("notesEF", 104, 246, 150);
     StaticText7_ = label("StaticText7", 13, 250);
 
+    // Each field of an entry is stored as one line of the map file; a paste into the notes is cut to fit.
+    TypingFilter::Rules oneLine;
+    oneLine.lineEnds = TypingFilter::LineEnds::blanks;
+    oneLine.overflow = TypingFilter::Overflow::cut;
     for (QLineEdit *each : {titleEF_, versionEF_, serialnumberEF_, siteLicenseNumEF_, manufacturerEF_,
                             supportNumEF_, supportURLEF_})
-        OneLineFilter::install(each);
-    OneLineFilter::install(notesEF_, kNotesLimit);
+        TypingFilter::install(each, oneLine);
+    oneLine.maxLength = kNotesLimit;
+    TypingFilter::install(notesEF_, oneLine);
 
     setTabOrder(okBtn_, cancelBtn_);
     setTabOrder(cancelBtn_, titleEF_);

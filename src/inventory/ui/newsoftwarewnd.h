@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/singlewindow.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -15,14 +17,13 @@ class QRadioButton;
 // that mode and closes (but stays, with a beep, for a count of seats above the maximum), Cancel and
 // Escape close and change nothing. Every opening makes a fresh dialog with the layout's defaults. It
 // reaches the register list only through the RegisterListView its opener hands it.
-class newSoftwareWnd : public QDialog
+class newSoftwareWnd : public QDialog, public SingleWindow<newSoftwareWnd>
 {
     Q_OBJECT
 
   public:
     // The open dialog, or a new one with its layout's defaults (not yet shown).
     static newSoftwareWnd *instance();
-    static bool isOpen();
     // Closes the dialog when one is open, as Cancel does.
     static void closeIfOpen();
     // The list whose selected row Edit and Upgrade commit to, and which shows a committed change; null, or
@@ -104,5 +105,4 @@ class newSoftwareWnd : public QDialog
     QLineEdit *notesEF_ = nullptr;
     QLabel *StaticText7_ = nullptr;
     RegisterListView *registerList_ = nullptr;
-    bool closed_ = false;
 };

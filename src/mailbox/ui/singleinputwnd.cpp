@@ -1,22 +1,11 @@
 #include "mailbox/ui/singleinputwnd.h"
 
+#include "render/pixelfont.h"
 #include "strings/localization.h"
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-
-namespace
-{
-
-QFont pixelFont(const QString &family, int pixels)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-} // namespace
 
 singleInputWnd::singleInputWnd(QWidget *parent) : QDialog(parent)
 {
@@ -30,16 +19,16 @@ singleInputWnd::singleInputWnd(QWidget *parent) : QDialog(parent)
     singleEF_ = new QLineEdit(this);
     singleEF_->setObjectName(QStringLiteral("singleEF"));
     singleEF_->setGeometry(13, 13, 201, 18);
-    singleEF_->setFont(pixelFont(QStringLiteral("System"), 10));
+    singleEF_->setFont(pixelFont(10, QStringLiteral("System")));
     okBtn_ = new QPushButton(this);
     okBtn_->setObjectName(QStringLiteral("okBtn"));
     okBtn_->setGeometry(154, 54, 60, 20);
-    okBtn_->setFont(pixelFont(QStringLiteral("Geneva"), 9));
+    okBtn_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     okBtn_->setDefault(true);
     cancelBtn_ = new QPushButton(this);
     cancelBtn_->setObjectName(QStringLiteral("cancelBtn"));
     cancelBtn_->setGeometry(85, 54, 60, 20);
-    cancelBtn_->setFont(pixelFont(QStringLiteral("Geneva"), 9));
+    cancelBtn_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     cancelBtn_->setAutoDefault(false);
     setTabOrder(singleEF_, okBtn_);
     setTabOrder(okBtn_, cancelBtn_);

@@ -1,47 +1,28 @@
 #include "properties/ui/devicewnd.h"
 
 #include "document/globalcode.h"
+#include "document/textrules.h"
 #include "properties/devicelisteditor.h"
 #include "properties/panelrules.h"
+#include "render/pixelfont.h"
 #include "strings/localization.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-
-namespace
-{
-
-QPointer<deviceWnd> openDialog;
-
-QFont genevaFont()
-{
-    QFont font(QStringLiteral("Geneva"));
-    font.setPixelSize(9);
-    return font;
-}
-
-} // namespace
 
 deviceWnd *deviceWnd::instance()
 {
-    if (openDialog && !openDialog->closed_)
-        return openDialog;
-    openDialog = new deviceWnd;
-    return openDialog;
-}
-
-bool deviceWnd::isOpen()
-{
-    return openDialog && !openDialog->closed_;
+    if (isOpen())
+        return openWindow();
+    return adopt(new deviceWnd);
 }
 
 void deviceWnd::closeIfOpen()
 {
     if (isOpen())
-        openDialog->cancelBtn_Action();
+        openWindow()->cancelBtn_Action();
 }
 
 void deviceWnd::setDeviceList(DeviceListEditor *list)
@@ -51,8 +32,9 @@ void deviceWnd::setDeviceList(DeviceListEditor *list)
 
 void deviceWnd::withdrawDeviceList(const DeviceListEditor *list)
 {
-    if (openDialog && openDialog->deviceList_ == list)
-        openDialog->deviceList_ = nullptr;
+    deviceWnd *dialog = lastWindow();
+    if (dialog && dialog->deviceList_ == list)
+        dialog->deviceList_ = nullptr;
 }
 
 deviceWnd::deviceWnd()
@@ -79,7 +61,7 @@ void deviceWnd::CreateControls()
 {
     theMessage_ = new QLabel(this);
     theMessage_->setObjectName(QStringLiteral("theMessage"));
-    theMessage_->setFont(genevaFont());
+    theMessage_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     theMessage_->setTextFormat(Qt::PlainText);
     theMessage_->setWordWrap(true);
     theMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -87,19 +69,19 @@ void deviceWnd::CreateControls()
 
     okBtn_ = new QPushButton(this);
     okBtn_->setObjectName(QStringLiteral("okBtn"));
-    okBtn_->setFont(genevaFont());
+    okBtn_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     okBtn_->setGeometry(128, 87, 60, 20);
     okBtn_->setDefault(true);
 
     cancelBtn_ = new QPushButton(this);
     cancelBtn_->setObjectName(QStringLiteral("cancelBtn"));
-    cancelBtn_->setFont(genevaFont());
+    cancelBtn_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     cancelBtn_->setGeometry(58, 87, 60, 20);
     cancelBtn_->setAutoDefault(false);
 
     deviceEF_ = new QLineEdit(this);
     deviceEF_->setObjectName(QStringLiteral("deviceEF"));
-    deviceEF_->setFont(genevaFont());
+    deviceEF_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     deviceEF_->setGeometry(13, 47, 175, 18);
 
     setTabOrder(okBtn_, cancelBtn_);
@@ -136,7 +118,7 @@ void deviceWnd::Event_Open()
 void deviceWnd::okBtn_Action()
 {
     // A description is one line: a TAB in it would split the stored list.
-    const QString text = panelRules::oneLineDevice(deviceEF_->text());
+    const QString text = vantor::oneLine(deviceEF_->text());
     if (deviceList_) {
         // Editing with no row selected adds, as the plus button does.
         if (!(globalCode::gEditing && deviceList_->rewriteSelectedDevice(text)))

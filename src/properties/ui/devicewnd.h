@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/singlewindow.h"
+
 #include <QDialog>
 
 class DeviceListEditor;
@@ -11,14 +13,13 @@ class QPushButton;
 // selected row (globalCode::gEditing). OK puts the description into the list as one line and sorts the
 // list; Cancel, Escape or any other way of closing changes nothing. Either way the dialog closes and the
 // next opening adds again. It reaches the list only through the DeviceListEditor its opener hands it.
-class deviceWnd : public QDialog
+class deviceWnd : public QDialog, public SingleWindow<deviceWnd>
 {
     Q_OBJECT
 
   public:
     // The open dialog, or a new one with its texts (not yet shown).
     static deviceWnd *instance();
-    static bool isOpen();
     // Closes the dialog when one is open, as Cancel does.
     static void closeIfOpen();
     // The list OK writes into; null, or never set, and OK writes nowhere. The opener hands it over before
@@ -53,5 +54,4 @@ class deviceWnd : public QDialog
     QPushButton *cancelBtn_ = nullptr;
     QLineEdit *deviceEF_ = nullptr;
     DeviceListEditor *deviceList_ = nullptr;
-    bool closed_ = false;
 };

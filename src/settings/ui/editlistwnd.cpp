@@ -2,42 +2,23 @@
 
 #include "document/globalcode.h"
 #include "mailbox/singleinput.h"
+#include "render/pixelfont.h"
 #include "strings/localization.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 
-namespace
-{
-
-QPointer<editListWnd> openEditor;
-
-QFont genevaFont()
-{
-    QFont font(QStringLiteral("Geneva"));
-    font.setPixelSize(9);
-    return font;
-}
-
-} // namespace
-
 editListWnd *editListWnd::instance()
 {
-    if (openEditor && !openEditor->closed_)
-        return openEditor;
-    openEditor = new editListWnd;
-    openEditor->show();
-    return openEditor;
-}
-
-bool editListWnd::isOpen()
-{
-    return openEditor && !openEditor->closed_;
+    if (isOpen())
+        return openWindow();
+    editListWnd *window = adopt(new editListWnd);
+    window->show();
+    return window;
 }
 
 editListWnd::editListWnd()
@@ -62,13 +43,11 @@ void editListWnd::CreateControls()
     typesLst_->setObjectName(QStringLiteral("typesLst"));
     typesLst_->setGeometry(13, 13, 160, 272);
     typesLst_->setSelectionMode(QAbstractItemView::SingleSelection);
-    QFont listFont;
-    listFont.setPixelSize(12);
-    typesLst_->setFont(listFont);
+    typesLst_->setFont(pixelFont(12));
     const auto button = [this](const char *name, const QString &caption, int top) {
         auto *made = new QPushButton(caption, this);
         made->setObjectName(QString::fromLatin1(name));
-        made->setFont(genevaFont());
+        made->setFont(pixelFont(9, QStringLiteral("Geneva")));
         made->setGeometry(187, top, 60, 20);
         return made;
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/typenamelist.h"
+#include "widgets/singlewindow.h"
 
 #include <QWidget>
 
@@ -11,14 +12,13 @@ class QPushButton;
 // its title ("Edit Workstation List" when it opens). Add and a double click on a name ask for a name in the
 // one-field dialog; Done hands the names to the map and closes the window. No command of the program
 // opens it.
-class editListWnd : public QWidget
+class editListWnd : public QWidget, public SingleWindow<editListWnd>
 {
     Q_OBJECT
 
   public:
     // The open editor, or a new one, shown.
     static editListWnd *instance();
-    static bool isOpen();
 
     QListWidget *typesLst() const { return typesLst_; }
     QPushButton *addBtn() const { return addBtn_; }
@@ -48,5 +48,4 @@ class editListWnd : public QWidget
     QPushButton *deleteBtn_ = nullptr;
     QPushButton *doneBtn_ = nullptr;
     typeEditor::TypeNameList names_;
-    bool closed_ = false;
 };

@@ -1,18 +1,19 @@
 #include "settings/ui/mapsettingswnd.h"
 
-#include "app/ui/numerickeyfilter.h"
 #include "document/globalcode.h"
 #include "document/textrules.h"
 #include "document/uiservices.h"
 #include "mailbox/mailmethods.h"
-#include "mainwindow/bevelbutton.h"
-#include "mainwindow/canvas.h"
-#include "mainwindow/tabpanel.h"
 #include "render/backgroundpicture.h"
+#include "render/pixelfont.h"
 #include "settings/maplayoutfields.h"
 #include "settings/mapsettingsapply.h"
 #include "strings/localization.h"
 #include "strings/units.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/canvas.h"
+#include "widgets/numerickeyfilter.h"
+#include "widgets/tabpanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,24 +29,14 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 namespace
 {
 
-QPointer<mapSettingsWnd> openDialog;
-
 // The tab panel's place: controls on its pages are laid out in window coordinates.
 constexpr QPoint kPanelOrigin(9, 14);
-
-QFont sized(int pixels)
-{
-    QFont font;
-    font.setPixelSize(pixels);
-    return font;
-}
 
 // The size of the picture in a file, read from its header; empty, with the reader's reason, when the file
 // holds no picture in a format Qt knows.
@@ -76,15 +67,9 @@ void fillRows(QComboBox *popup, const QStringList &rows)
 
 mapSettingsWnd *mapSettingsWnd::instance()
 {
-    if (openDialog && !openDialog->closed_)
-        return openDialog;
-    openDialog = new mapSettingsWnd;
-    return openDialog;
-}
-
-bool mapSettingsWnd::isOpen()
-{
-    return openDialog && !openDialog->closed_;
+    if (isOpen())
+        return openWindow();
+    return adopt(new mapSettingsWnd);
 }
 
 mapSettingsWnd::mapSettingsWnd()
@@ -108,7 +93,7 @@ void mapSettingsWnd::Layout()
 
 void mapSettingsWnd::CreateControls()
 {
-    const QFont text = sized(10);
+    const QFont text = pixelFont(10);
     TabPanel1_ = nullptr;
     QWidget *pages[3] = {nullptr, nullptr, nullptr};
 
@@ -194,10 +179,10 @@ void mapSettingsWnd::CreateControls()
     itemTypeLst_->viewport()->installEventFilter(this);
     place(itemTypeLst_, "itemTypeLst", QRect(20, 82, 179, 155), 2);
     addItemTypeBtn_ = new BevelButton(QStringLiteral("+"), pages[2]);
-    addItemTypeBtn_->setFont(sized(12));
+    addItemTypeBtn_->setFont(pixelFont(12));
     place(addItemTypeBtn_, "addItemTypeBtn", QRect(152, 57, 22, 22), 2);
     deleteItemTypeBtn_ = new BevelButton(QStringLiteral("-"), pages[2]);
-    deleteItemTypeBtn_->setFont(sized(12));
+    deleteItemTypeBtn_->setFont(pixelFont(12));
     deleteItemTypeBtn_->setEnabled(false);
     place(deleteItemTypeBtn_, "deleteItemTypeBtn", QRect(177, 57, 22, 22), 2);
     StaticText11_ = label("StaticText11", localization::kSupportWnd41(), QRect(211, 86, 46, 18), 2);

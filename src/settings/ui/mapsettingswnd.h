@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/typelistseditor.h"
+#include "widgets/singlewindow.h"
 
 #include <QDialog>
 #include <QImage>
@@ -22,14 +23,13 @@ class TabPanel;
 // (Layout tab), its help-request mail account (Email tab) and its three type lists with the line colours
 // and widths of network types (Item Types tab). It works on copies made when it opens; only OK writes
 // them into the map, Cancel drops them. Every opening builds a fresh dialog.
-class mapSettingsWnd : public QDialog
+class mapSettingsWnd : public QDialog, public SingleWindow<mapSettingsWnd>
 {
     Q_OBJECT
 
   public:
     // The open dialog, or a new one filled from the open map (not yet shown).
     static mapSettingsWnd *instance();
-    static bool isOpen();
 
     QPushButton *okBtn() const { return okBtn_; }
     QPushButton *cancelBtn() const { return cancelBtn_; }
@@ -174,5 +174,4 @@ class mapSettingsWnd : public QDialog
     int gTempGridSize_ = 0;
     bool gLoadingSettings_ = false;
     bool filling_ = false; // the program is filling the list or its controls
-    bool closed_ = false;
 };

@@ -1,46 +1,26 @@
 #include "settings/ui/newdocumentwnd.h"
 
-#include "app/ui/numerickeyfilter.h"
 #include "document/newmap.h"
+#include "render/pixelfont.h"
 #include "strings/localization.h"
+#include "widgets/numerickeyfilter.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-
-namespace
-{
-
-QPointer<newDocumentWnd> openDialog;
-
-QFont genevaFont()
-{
-    QFont font(QStringLiteral("Geneva"));
-    font.setPixelSize(9);
-    return font;
-}
-
-} // namespace
 
 newDocumentWnd *newDocumentWnd::instance()
 {
-    if (openDialog && !openDialog->closed_)
-        return openDialog;
-    openDialog = new newDocumentWnd;
-    return openDialog;
-}
-
-bool newDocumentWnd::isOpen()
-{
-    return openDialog && !openDialog->closed_;
+    if (isOpen())
+        return openWindow();
+    return adopt(new newDocumentWnd);
 }
 
 void newDocumentWnd::closeIfOpen()
 {
     if (isOpen())
-        openDialog->close();
+        openWindow()->close();
 }
 
 newDocumentWnd::newDocumentWnd()
@@ -68,7 +48,7 @@ void newDocumentWnd::CreateControls()
     const auto label = [this](const char *name, const QString &text, QRect geometry) {
         auto *made = new QLabel(text, this);
         made->setObjectName(QString::fromLatin1(name));
-        made->setFont(genevaFont());
+        made->setFont(pixelFont(9, QStringLiteral("Geneva")));
         made->setWordWrap(true);
         made->setGeometry(geometry);
         return made;
@@ -76,7 +56,7 @@ void newDocumentWnd::CreateControls()
     const auto field = [this](const char *name, const QString &text, QRect geometry) {
         auto *made = new QLineEdit(text, this);
         made->setObjectName(QString::fromLatin1(name));
-        made->setFont(genevaFont());
+        made->setFont(pixelFont(9, QStringLiteral("Geneva")));
         made->setGeometry(geometry);
         NumericKeyFilter::install(made, 5);
         return made;
@@ -85,12 +65,12 @@ void newDocumentWnd::CreateControls()
     StaticText1_ = label("StaticText1", offered.widthLabel, QRect(13, 14, 100, 16));
     newOKBtn_ = new QPushButton(localization::kButtonOK(), this);
     newOKBtn_->setObjectName(QStringLiteral("newOKBtn"));
-    newOKBtn_->setFont(genevaFont());
+    newOKBtn_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     newOKBtn_->setGeometry(110, 76, 60, 20);
     newOKBtn_->setDefault(true);
     newCancelBtn_ = new QPushButton(localization::kButtonCancel(), this);
     newCancelBtn_->setObjectName(QStringLiteral("newCancelBtn"));
-    newCancelBtn_->setFont(genevaFont());
+    newCancelBtn_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     newCancelBtn_->setGeometry(40, 76, 60, 20);
     newCancelBtn_->setAutoDefault(false);
     pageWidthEF_ = field("pageWidthEF", offered.number, QRect(120, 11, 50, 18));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/singlewindow.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -8,14 +10,13 @@ class QPushButton;
 
 // File > New's dialog: the page size of the new map in the default unit of new maps. OK makes the new map
 // in place of the open one; Cancel changes nothing. Either closes the dialog.
-class newDocumentWnd : public QDialog
+class newDocumentWnd : public QDialog, public SingleWindow<newDocumentWnd>
 {
     Q_OBJECT
 
   public:
     // The open dialog, or a new one with its initial texts (not yet shown).
     static newDocumentWnd *instance();
-    static bool isOpen();
     // Closes the dialog when one is open.
     static void closeIfOpen();
 
@@ -43,5 +44,4 @@ class newDocumentWnd : public QDialog
     QLineEdit *pageWidthEF_ = nullptr;
     QLabel *StaticText2_ = nullptr;
     QLineEdit *pageHeightEF_ = nullptr;
-    bool closed_ = false;
 };

@@ -1,37 +1,22 @@
 #include "settings/ui/resizewarningwnd.h"
 
-#include "mainwindow/canvas.h"
+#include "render/pixelfont.h"
 #include "settings/pageshrink.h"
 #include "strings/localization.h"
+#include "widgets/canvas.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
-namespace
-{
-
-QPointer<resizeWarningWnd> openWarning;
-
-QFont genevaFont()
-{
-    QFont font(QStringLiteral("Geneva"));
-    font.setPixelSize(9);
-    return font;
-}
-
-} // namespace
-
 resizeWarningWnd *resizeWarningWnd::instance()
 {
-    if (openWarning && !openWarning->closed_)
-        return openWarning;
-    openWarning = new resizeWarningWnd;
-    return openWarning;
+    if (isOpen())
+        return openWindow();
+    return adopt(new resizeWarningWnd);
 }
 
 resizeWarningWnd::resizeWarningWnd()
@@ -54,14 +39,14 @@ void resizeWarningWnd::CreateControls()
     const auto button = [this](const char *name, const QString &caption, int left) {
         auto *made = new QPushButton(caption, this);
         made->setObjectName(QString::fromLatin1(name));
-        made->setFont(genevaFont());
+        made->setFont(pixelFont(9, QStringLiteral("Geneva")));
         made->setGeometry(left, 107, 60, 20);
         made->setAutoDefault(false);
         return made;
     };
     StaticText1_ = new QLabel(localization::kSupportWnd03(), this);
     StaticText1_->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1_->setFont(genevaFont());
+    StaticText1_->setFont(pixelFont(9, QStringLiteral("Geneva")));
     StaticText1_->setWordWrap(true);
     StaticText1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     StaticText1_->setGeometry(55, 10, 216, 75);

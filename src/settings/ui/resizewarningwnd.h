@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/singlewindow.h"
+
 #include <QDialog>
 
 class Canvas;
@@ -10,7 +12,7 @@ class QPushButton;
 // The page-shrink warning: what becomes of the items outside a smaller page. Its buttons leave their
 // choice ("delete", "move", "cancel") in globalCode::gResizeWarningResult and close it; Return and Escape
 // mean Cancel; its close box leaves no choice, which the settings' OK takes as Cancel.
-class resizeWarningWnd : public QDialog
+class resizeWarningWnd : public QDialog, public SingleWindow<resizeWarningWnd>
 {
     Q_OBJECT
 
@@ -42,5 +44,4 @@ class resizeWarningWnd : public QDialog
     QPushButton *moveBtn_ = nullptr;
     Canvas *warningIconCanvas_ = nullptr;
     QPushButton *deleteBtn_ = nullptr;
-    bool closed_ = false;
 };

@@ -1,4 +1,4 @@
-#include "app/ui/numerickeyfilter.h"
+#include "widgets/numerickeyfilter.h"
 
 #include "document/uiservices.h"
 

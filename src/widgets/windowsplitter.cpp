@@ -1,4 +1,4 @@
-#include "mainwindow/windowsplitter.h"
+#include "widgets/windowsplitter.h"
 
 #include <QMouseEvent>
 #include <QPainter>

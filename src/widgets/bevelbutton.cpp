@@ -1,4 +1,4 @@
-#include "mainwindow/bevelbutton.h"
+#include "widgets/bevelbutton.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "mainwindow/progresswheel.h"
+#include "widgets/progresswheel.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "mainwindow/tabpanel.h"
+#include "widgets/tabpanel.h"
 
 #include <QEvent>
 #include <QPainter>

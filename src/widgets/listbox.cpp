@@ -1,4 +1,4 @@
-#include "mainwindow/listbox.h"
+#include "widgets/listbox.h"
 
 #include "document/textrules.h"
 

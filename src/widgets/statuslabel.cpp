@@ -1,4 +1,6 @@
-#include "mainwindow/statuslabel.h"
+#include "widgets/statuslabel.h"
+
+#include "document/textrules.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -22,10 +24,7 @@ StatusLabel::Fitted StatusLabel::fit(const QString &text, const QFontMetrics &me
 {
     // A server's words may run to megabytes: no label or tooltip shows more than the beginning.
     const bool cut = text.size() > longestText;
-    QString line = text.left(longestText);
-    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    line.replace(u'\r', u' ');
-    line.replace(u'\n', u' ');
+    QString line = vantor::oneLine(text.left(longestText));
     while (!line.isEmpty() && line.back().isSpace())
         line.chop(1);
     if (cut)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/columnfit.h"
+#include "widgets/columnfit.h"
 
 #include <QPersistentModelIndex>
 #include <QTreeWidget>

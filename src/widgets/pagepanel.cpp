@@ -1,4 +1,4 @@
-#include "mainwindow/pagepanel.h"
+#include "widgets/pagepanel.h"
 
 PagePanel::PagePanel(int pages, QWidget *parent) : QWidget(parent)
 {

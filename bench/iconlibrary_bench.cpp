@@ -14,11 +14,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 class NoProgress final : public IconLoadProgress
 {
-public:
+  public:
     void showText(const QString &) override {}
     void pause(int) override {}
 };
@@ -44,7 +45,8 @@ QString library()
     static bool made = false;
     if (!made) {
         for (int i = 0; i < 1000; ++i) {
-            const QString kind = QDir(folder.filePath("Item Icons")).filePath(QString::fromLatin1(kKinds[i % 5]));
+            const QString kind =
+                QDir(folder.filePath("Item Icons")).filePath(QString::fromLatin1(kKinds[i % 5]));
             QDir().mkpath(kind);
             const QString name = QDir(kind).filePath(QStringLiteral("entry %1").arg(i, 4, 10, QChar(u'0')));
             if (i < 700)
@@ -74,9 +76,10 @@ void BM_LoadIconLibrary(benchmark::State &state)
         iconLibrary::loadIconArrays(progress);
         benchmark::DoNotOptimize(globalCode::itemIconsWorkstation.size());
     }
-    state.counters["icons"] = double(globalCode::itemIconsWorkstation.size() + globalCode::itemIconsNetwork.size() +
-                                     globalCode::itemIconsPrinter.size() + globalCode::itemIconsOther.size() +
-                                     globalCode::itemIconsLink.size());
+    state.counters["icons"] =
+        double(globalCode::itemIconsWorkstation.size() + globalCode::itemIconsNetwork.size() +
+               globalCode::itemIconsPrinter.size() + globalCode::itemIconsOther.size() +
+               globalCode::itemIconsLink.size());
 }
 BENCHMARK(BM_LoadIconLibrary)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -5,9 +5,9 @@
 // the scaled runs show its cost growing with the requests.
 //
 // One huge request among 100 ordinary ones, its Subject of 1 or 40 MB (in millions of characters), at the
-// top of the list in the shown window: showing the Messages tab with the list painted (ShowTab), the same the first time in
-// a session, with the request's headers worked out anew (ShowTabFirstTime), and a filter letter typed
-// with the list painted (HugeSubjectFilterLetter). At 40 MB each must stay under 100 ms.
+// top of the list in the shown window: showing the Messages tab with the list painted (ShowTab), the same the
+// first time in a session, with the request's headers worked out anew (ShowTabFirstTime), and a filter letter
+// typed with the list painted (HugeSubjectFilterLetter). At 40 MB each must stay under 100 ms.
 
 #include "app/projectpictures.h"
 #include "benchmap.h"

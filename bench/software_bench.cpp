@@ -98,7 +98,14 @@ void BM_Fill(benchmark::State &state)
         benchmark::DoNotOptimize(window->softwareMasterLst()->topLevelItemCount());
     }
 }
-BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond)->MinTime(2.0)->ArgName("entries")->Arg(250)->Arg(500)->Arg(1000)->Arg(2000);
+BENCHMARK(BM_Fill)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->ArgName("entries")
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000);
 
 } // namespace
 

@@ -16,8 +16,8 @@ const char *__lsan_default_options()
 
 const char *__lsan_default_suppressions()
 {
-    return "leak:__tls_get_addr\n"   // the thread-local blocks themselves
-           "leak:_cupsGlobals\n"     // libcups' per-thread state
-           "leak:g_malloc0\n";       // GLib's per-thread slice caches
+    return "leak:__tls_get_addr\n" // the thread-local blocks themselves
+           "leak:_cupsGlobals\n"   // libcups' per-thread state
+           "leak:g_malloc0\n";     // GLib's per-thread slice caches
 }
 }

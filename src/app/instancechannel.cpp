@@ -38,7 +38,8 @@ bool isOwnFolder(const QString &folder)
 {
     if (folder.isEmpty())
         return false;
-    struct stat info {};
+    struct stat info {
+    };
     const QByteArray native = QFile::encodeName(folder);
     return ::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
            (info.st_mode & 0777) == 0700;

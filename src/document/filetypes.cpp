@@ -2,7 +2,8 @@
 
 #include "document/textrules.h"
 
-namespace {
+namespace
+{
 
 QList<const FileType *> &registry()
 {
@@ -28,11 +29,16 @@ const FileType *registeredType(const QString &name)
 
 } // namespace
 
-namespace FileTypes {
+namespace FileTypes
+{
 
-FileType pVantor_file{QStringLiteral("vantor_doc"), {QStringLiteral(".vnt")}, QStringLiteral("vntr"),
-                      QStringLiteral("vt_1"),       QStringLiteral("application/x-vantor-map"),
-                      false,                        QStringLiteral("Vantor maps")};
+FileType pVantor_file{QStringLiteral("vantor_doc"),
+                      {QStringLiteral(".vnt")},
+                      QStringLiteral("vntr"),
+                      QStringLiteral("vt_1"),
+                      QStringLiteral("application/x-vantor-map"),
+                      false,
+                      QStringLiteral("Vantor maps")};
 
 void _Initialize()
 {
@@ -41,16 +47,23 @@ void _Initialize()
 
 } // namespace FileTypes
 
-namespace imageTypes {
+namespace imageTypes
+{
 
-FileType pJpeg{QStringLiteral("jpeg"), {QStringLiteral(".jpg"), QStringLiteral(".jpeg")}, QStringLiteral("jpeg"),
-               QStringLiteral("????"), QStringLiteral("image/jpeg"), false, QStringLiteral("JPEG")};
-FileType pgif{QStringLiteral("gif"), {QStringLiteral(".gif")}, QStringLiteral("gif"), QStringLiteral("????"),
-              QStringLiteral("image/gif"), false, QStringLiteral("GIF")};
-FileType pPng{QStringLiteral("png"), {QStringLiteral(".png")}, QStringLiteral("png"), QStringLiteral("????"),
-              QStringLiteral("image/png"), false, QStringLiteral("PNG")};
-FileType pTiff{QStringLiteral("tiff"), {QStringLiteral(".tif"), QStringLiteral(".tiff")}, QStringLiteral("tiff"),
-               QStringLiteral("????"), QStringLiteral("image/tiff"), false, QStringLiteral("TIFF")};
+FileType pJpeg{QStringLiteral("jpeg"),       {QStringLiteral(".jpg"), QStringLiteral(".jpeg")},
+               QStringLiteral("jpeg"),       QStringLiteral("????"),
+               QStringLiteral("image/jpeg"), false,
+               QStringLiteral("JPEG")};
+FileType pgif{QStringLiteral("gif"),  {QStringLiteral(".gif")},    QStringLiteral("gif"),
+              QStringLiteral("????"), QStringLiteral("image/gif"), false,
+              QStringLiteral("GIF")};
+FileType pPng{QStringLiteral("png"),  {QStringLiteral(".png")},    QStringLiteral("png"),
+              QStringLiteral("????"), QStringLiteral("image/png"), false,
+              QStringLiteral("PNG")};
+FileType pTiff{QStringLiteral("tiff"),       {QStringLiteral(".tif"), QStringLiteral(".tiff")},
+               QStringLiteral("tiff"),       QStringLiteral("????"),
+               QStringLiteral("image/tiff"), false,
+               QStringLiteral("TIFF")};
 
 void _Initialize()
 {
@@ -84,7 +97,8 @@ QString chooserFilter(const QString &typeNames)
     }
     if (patterns.isEmpty())
         return QString();
-    return names.join(u", ") + QStringLiteral(" (") + patterns.join(u' ') + QStringLiteral(");;All files (*)");
+    return names.join(u", ") + QStringLiteral(" (") + patterns.join(u' ') +
+           QStringLiteral(");;All files (*)");
 }
 
 bool fileMatchesType(const QString &fileName, const QString &typeName)

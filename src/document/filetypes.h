@@ -17,13 +17,15 @@ struct FileType {
 };
 
 // The map document type.
-namespace FileTypes {
+namespace FileTypes
+{
 extern FileType pVantor_file;
 void _Initialize();
 } // namespace FileTypes
 
 // The four picture types a map can show as its background.
-namespace imageTypes {
+namespace imageTypes
+{
 extern FileType pJpeg;
 extern FileType pgif;
 extern FileType pPng;

@@ -1,9 +1,10 @@
 #include "document/globalcode.h"
 
-#include "document/textrules.h"
 #include "document/mapindex.h"
+#include "document/textrules.h"
 
-namespace globalCode {
+namespace globalCode
+{
 
 QList<ItemRef> items;
 QList<SoftwareRef> softwareList;
@@ -84,8 +85,8 @@ void resetDocument()
     items.clear();
     mapIndex().invalidate();
     softwareList.clear();
-    for (auto *icons : {&itemIconsWorkstation, &itemIconsNetwork, &itemIconsPrinter, &itemIconsOther,
-                        &itemIconsLink})
+    for (auto *icons :
+         {&itemIconsWorkstation, &itemIconsNetwork, &itemIconsPrinter, &itemIconsOther, &itemIconsLink})
         *icons = QList<IconRef>{nullptr};
 
     gWorkstationTypes.clear();

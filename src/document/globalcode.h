@@ -21,12 +21,13 @@ using PictureRef = std::shared_ptr<QImage>;
 // The open map document and the working state of showing and editing it. One instance for the
 // whole application, read and written directly by every subsystem on the event-loop thread.
 // File and folder references are paths; the empty path means none.
-namespace globalCode {
+namespace globalCode
+{
 
 // Record lists
-extern QList<ItemRef> items;        // index is drawing order; index 0 is the root item
+extern QList<ItemRef> items; // index is drawing order; index 0 is the root item
 extern QList<SoftwareRef> softwareList;
-extern QList<IconRef> itemIconsWorkstation;  // each icon list holds one empty slot until loaded
+extern QList<IconRef> itemIconsWorkstation; // each icon list holds one empty slot until loaded
 extern QList<IconRef> itemIconsNetwork;
 extern QList<IconRef> itemIconsPrinter;
 extern QList<IconRef> itemIconsOther;
@@ -101,7 +102,7 @@ extern QString gResizeWarningResult;
 extern QString ggSingleWndType;
 
 // Application defaults and printing
-extern QStringList gAppDefaults;  // default item kind, unit, font
+extern QStringList gAppDefaults; // default item kind, unit, font
 extern QString gIconLoc;
 extern std::shared_ptr<QPrinter> gPageSetup;
 extern QString gPageSetupParams;

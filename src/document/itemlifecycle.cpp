@@ -3,9 +3,9 @@
 #include "document/documentview.h"
 #include "document/globalcode.h"
 #include "document/loadedflags.h"
+#include "document/mapindex.h"
 #include "document/randomsource.h"
 #include "document/uiservices.h"
-#include "document/mapindex.h"
 #include "strings/localization.h"
 
 #include <QSet>

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 std::uint64_t mix(std::uint64_t z)
 {

@@ -11,7 +11,7 @@
 // never changes.
 class LineCipher
 {
-public:
+  public:
     static QByteArray encrypt(QByteArrayView data, QByteArrayView key, int offset = 0);
     static QByteArray decrypt(QByteArrayView data, QByteArrayView key, int offset = 0);
     // The same transformation in place, for callers that own a buffer of size bytes.

@@ -16,9 +16,9 @@ struct MapDocument {
     // application's own.
     QString version;
 
-    double pageWidth = 0;   // points
-    double pageHeight = 0;  // points
-    double gridSize = 0;    // points, already converted from inches for old files
+    double pageWidth = 0;  // points
+    double pageHeight = 0; // points
+    double gridSize = 0;   // points, already converted from inches for old files
     QString font;
     bool getMessages = false;
     QString unit;

@@ -10,12 +10,13 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 // Lines of a map file, ended by LF, CR LF or CR. Past the end every line reads as empty.
 class LineReader
 {
-public:
+  public:
     LineReader(QByteArrayView data, QByteArrayView key) : data_(data), key_(key)
     {
         if (data_.startsWith("\xEF\xBB\xBF")) // a byte-order mark some editors add
@@ -59,7 +60,7 @@ public:
                QLatin1StringView(line.data(), line.size()).compare(marker, Qt::CaseInsensitive) == 0;
     }
 
-private:
+  private:
     static bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
     // The position of the next c from the current position on, or the size when none is left. Each
@@ -123,8 +124,8 @@ void readHeader(LineReader &in, MapDocument &document)
         document.unit = in.text();
     }
 
-    for (QString *value : {&document.server, &document.login, &document.password, &document.smtp,
-                           &document.replyAddress}) {
+    for (QString *value :
+         {&document.server, &document.login, &document.password, &document.smtp, &document.replyAddress}) {
         in.skip(); // the key line is protected too, and never looked at
         *value = in.protectedText();
     }
@@ -273,7 +274,8 @@ QString completedEntry(const QString &part, bool network)
             fields.append(QString());
         return vantor::makeTypeEntry(fields);
     }
-    static const QStringList defaults{QString(), QString(), QStringLiteral("180,180,180"), QStringLiteral("2")};
+    static const QStringList defaults{QString(), QString(), QStringLiteral("180,180,180"),
+                                      QStringLiteral("2")};
     while (fields.size() < 4)
         fields.append(defaults[fields.size()]);
     if (fields[3].isEmpty()) {

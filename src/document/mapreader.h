@@ -8,7 +8,7 @@
 // lines missing at the end read as empty lines, and nothing loops past the end of the data.
 class MapReader
 {
-public:
+  public:
     // The document held by data, protected lines deciphered with key.
     static MapDocument read(QByteArrayView data, QByteArrayView key);
 

@@ -4,11 +4,12 @@
 #include "document/protectedline.h"
 #include "document/textrules.h"
 
-namespace {
+namespace
+{
 
 class LineWriter
 {
-public:
+  public:
     explicit LineWriter(QByteArrayView key) : key_(key) {}
 
     // A plain line. Its value can never hold a line end: one would end the line early and shift every
@@ -47,7 +48,7 @@ public:
     QByteArray take() { return std::move(out_); }
     void reserve(qsizetype size) { out_.reserve(size); }
 
-private:
+  private:
     QByteArrayView key_;
     QByteArray out_;
 };

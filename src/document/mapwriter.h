@@ -9,6 +9,6 @@
 // list texts are written as they stand: the caller passes the map's own entries only.
 class MapWriter
 {
-public:
+  public:
     static QByteArray write(const MapDocument &document, QByteArrayView key);
 };

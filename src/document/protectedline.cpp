@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
-namespace globalCode {
+namespace globalCode
+{
 
 QByteArray cipherKey()
 {
@@ -33,9 +34,11 @@ QString decryptLine(QStringView line)
 
 } // namespace globalCode
 
-namespace vantor {
+namespace vantor
+{
 
-namespace {
+namespace
+{
 
 // Standard Base64 (RFC 4648, "+" and "/", "=" padding), coded here rather than by QByteArray so
 // that a line is coded straight from and into the file's buffer.

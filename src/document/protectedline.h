@@ -7,7 +7,8 @@
 // Protected lines keep a value of the map and preferences files out of plain sight: the text's UTF-8
 // bytes are enciphered under the cipher key and written as standard Base64 on one line, which never
 // holds a line break, a blank or a "-". This hides values from casual reading; it is not encryption.
-namespace globalCode {
+namespace globalCode
+{
 
 // The cipher key: the environment variable VANTOR_CIPHER_KEY when it is set, else "Quorvex".
 QByteArray cipherKey();
@@ -21,7 +22,8 @@ QString decryptLine(QStringView line);
 
 } // namespace globalCode
 
-namespace vantor {
+namespace vantor
+{
 
 // The two halves of a protected line on raw bytes, for the file reader and writer, which fetch the
 // key once for a whole file.

@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <sys/stat.h>
 
-namespace vantor {
+namespace vantor
+{
 
-namespace {
+namespace
+{
 QDir applicationFolder()
 {
     return QDir(QCoreApplication::applicationDirPath());

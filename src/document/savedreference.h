@@ -4,7 +4,8 @@
 
 // File references stored in a map (the background picture, the map a link item points to) are kept
 // relative to the application's folder, so a map and the application can move together.
-namespace vantor {
+namespace vantor
+{
 
 // The stored form of a file path; empty for none.
 QString savedReference(const QString &path);

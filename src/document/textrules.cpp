@@ -6,9 +6,11 @@
 #include <limits>
 #include <string>
 
-namespace vantor {
+namespace vantor
+{
 
-namespace {
+namespace
+{
 // A double carries about 17 significant digits; digits past this many after the point cannot change it.
 constexpr qsizetype kMaxFractionDigits = 400;
 // More integer digits than this exceed the range of a double.
@@ -60,8 +62,8 @@ double numericValue(QStringView text)
         return 0;
 
     double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::fixed);
+    const auto result =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
     if (result.ec != std::errc() || !std::isfinite(value))
         return 0;
     return value == 0 ? 0.0 : value; // no negative zero

@@ -4,7 +4,8 @@
 #include <QStringView>
 
 // The few rules by which the whole system reads and writes numbers and compares keywords.
-namespace vantor {
+namespace vantor
+{
 
 // The value of the leading decimal number of a text: optional blanks, an optional sign, digits with at
 // most one decimal point. "1.5.2" is 1.5, "-40" is -40, "" and "abc" are 0. A number beyond the range of

@@ -2,7 +2,8 @@
 
 #include "document/textrules.h"
 
-namespace vantor {
+namespace vantor
+{
 
 QString typeEntryField(const QString &entry, int index)
 {

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The shared encodings of the document: type entries, connection keys and the notes' line-break marker.
-namespace vantor {
+namespace vantor
+{
 
 // Joins the fields of a type entry and the seat slots of a software entry.
 inline const QString kFieldSeparator = QStringLiteral("<(*&^&*)>");

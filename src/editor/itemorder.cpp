@@ -4,8 +4,8 @@
 #include "document/globalcode.h"
 #include "document/itemlifecycle.h"
 #include "document/loadedflags.h"
-#include "document/textrules.h"
 #include "document/mapindex.h"
+#include "document/textrules.h"
 
 namespace globalCode
 {

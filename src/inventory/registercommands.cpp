@@ -7,7 +7,8 @@
 #include "inventory/softwareregister.h"
 #include "strings/localization.h"
 
-namespace registerCommands {
+namespace registerCommands
+{
 
 namespace
 {

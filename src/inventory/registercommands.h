@@ -10,7 +10,8 @@
 // versions. Each takes the register (and the items where it needs them) and the cells of the register
 // list's selected row, and says what the window must do next; none touches a window or the document's
 // changed flag.
-namespace registerCommands {
+namespace registerCommands
+{
 
 // The dialog's mode, told by its window title (the interface texts for Edit and Upgrade; anything else
 // adds).

@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-namespace registerRows {
+namespace registerRows
+{
 
 namespace
 {

@@ -19,7 +19,8 @@ struct RegisterRow {
 
 // The register list's rows and how its handlers read them back. The cells are the interface between the
 // list and the commands: each command finds its entry from the selected row's cells.
-namespace registerRows {
+namespace registerRows
+{
 
 // Cell 6 tells the kinds apart: "1" (or any count below 2) a single licence, "Unlimited", a count of 2 or
 // more a folder of seats, empty a seat row.

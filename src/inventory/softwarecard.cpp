@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-namespace softwareCard {
+namespace softwareCard
+{
 
 namespace
 {
@@ -49,7 +50,8 @@ QStringList upgradePathTexts(const QList<SoftwareRef> &entries, const QString &r
     for (qsizetype i = entries.size() - 1; i >= 0; --i) {
         const softwareTemplate &entry = *entries[i];
         if (softwareRegister::isOlderVersionOf(entry, rowKey))
-            texts.append(entry.version + u'\t' + entry.serialnumber + u'\t' + QString::number(entry.licenses));
+            texts.append(entry.version + u'\t' + entry.serialnumber + u'\t' +
+                         QString::number(entry.licenses));
     }
     std::sort(texts.begin(), texts.end());
     return texts;

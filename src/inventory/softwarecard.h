@@ -23,7 +23,8 @@ struct CardMark {
 
 // What the information card shows for the register list's selected row: its labels, the row's values and
 // one block for every older version of the row's entry (its upgrade path).
-namespace softwareCard {
+namespace softwareCard
+{
 
 // One text per older version of the entry whose key is rowKey: version, TAB, serial number, TAB,
 // licences; in ascending text order.

@@ -8,7 +8,8 @@
 #include <QList>
 
 // The pictures of the Software tab: the licence badge of a register row and the information card.
-namespace softwarePictures {
+namespace softwarePictures
+{
 
 // A 12 by 12 badge: a filled circle showing the seat count, or "..." for an unlimited licence (0).
 QImage licenseBadge(int count);

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-namespace softwareRegister {
+namespace softwareRegister
+{
 
 QString entryKey(const softwareTemplate &entry)
 {

@@ -15,7 +15,8 @@
 //
 // Upgrades: a current entry has the upgrade field empty or "master"; an older version holds the entry
 // key of the current entry that replaced it.
-namespace softwareRegister {
+namespace softwareRegister
+{
 
 // The most seats an entry may be given, and the most seat rows one entry ever shows.
 inline constexpr int kMaxSeats = 9999;
@@ -54,7 +55,8 @@ QString trimmedTitle(const QString &title);
 
 } // namespace softwareRegister
 
-namespace softwareRegister {
+namespace softwareRegister
+{
 
 // The entry a register row (its cells) shows: cell 0 without outer blanks, cell 1 and cell 2 equal to
 // the title, version and serial number of the first such entry in register order. The register's count

@@ -24,7 +24,6 @@ struct CompletionTarget {
     QString subject;
 };
 
-
 // Stamps the first request whose id is target's as completed on day by completedBy (as typed) and
 // composes the reply into toUser, fromUser, smtpSubject and smtpContents. Null, with nothing changed,
 // when no request carries the id.

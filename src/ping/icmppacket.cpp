@@ -16,10 +16,10 @@
 #include "ping/icmptstampreply.h"
 #include "ping/icmpunreach.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <QtEndian>
+#include <algorithm>
 #include <arpa/inet.h>
+#include <cstdio>
 
 namespace
 {

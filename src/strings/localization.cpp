@@ -4,7 +4,8 @@
 
 #include <vector>
 
-namespace localization {
+namespace localization
+{
 
 QString lookUp(const char *key, const char *englishText)
 {
@@ -25,7 +26,8 @@ VANTOR_LOCALIZATION_FAMILIES(VANTOR_DEFINE_FAMILY)
 #undef VANTOR_DEFINE_FAMILY
 #undef VANTOR_DEFINE_TEXT
 
-namespace {
+namespace
+{
 
 struct FamilyMember {
     const char *key;

@@ -9,7 +9,8 @@
 // running language at each call, under the key "localization." + its name, and falls back to its
 // English default (localizationtexts.h lists every constant with its default). Nothing is cached, so a
 // translation installed or removed at run time applies to the next call. Call on the event-loop thread.
-namespace localization {
+namespace localization
+{
 
 // The running language's text for a full key ("localization.kButtonOK", or a menu caption's
 // "finderFileInterface.kMiEdit"), taken from the translators installed in the application and looked up

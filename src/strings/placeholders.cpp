@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-namespace localization {
+namespace localization
+{
 
 QString fillPlaceholders(const QString &text, std::initializer_list<Placeholder> placeholders)
 {

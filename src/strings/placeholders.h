@@ -3,7 +3,8 @@
 #include <QString>
 #include <initializer_list>
 
-namespace localization {
+namespace localization
+{
 
 // One placeholder of an interface text ("X", "Y", "#", "%" or "*") and what stands in its place.
 struct Placeholder {

@@ -3,7 +3,8 @@
 #include "document/textrules.h"
 #include "strings/localization.h"
 
-namespace localization {
+namespace localization
+{
 
 bool isCentimetres(QStringView storedUnit)
 {

@@ -8,7 +8,8 @@
 // unit as the keyword "inches" or "CM", the preferences the default unit as "inches" or "cm"; keywords
 // compare without regard to case. The words shown are the constants kUnitInch and kUnitCM, which a
 // language may translate, so a shown word is mapped back to a keyword before it is stored.
-namespace localization {
+namespace localization
+{
 
 // Whether a stored unit keyword means centimetres: "cm" in any case. Every other value, an empty or
 // unknown one included, means inches, for the labels as for the popups and the page size.

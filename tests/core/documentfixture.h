@@ -11,7 +11,7 @@
 // A clean document with a recording main window and desktop services, and a folder for files.
 class DocumentTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         globalCode::resetDocument();
@@ -35,6 +35,6 @@ protected:
     RecordingUi ui;
     QTemporaryDir folder;
 
-private:
+  private:
     static inline RecordingView *view_ = nullptr;
 };

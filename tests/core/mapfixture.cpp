@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QStringList>
 
-namespace mapfixture {
+namespace mapfixture
+{
 
-namespace {
+namespace
+{
 QString unescape(QStringView text)
 {
     QString out;

@@ -110,7 +110,11 @@ class RecordingUi final : public UiServices
     QList<vantor::LineColour> colourAnswers;
     bool chooseColour(const QString &prompt, vantor::LineColour &colour) override
     {
-        calls << QStringLiteral("chooseColour:%1:%2,%3,%4").arg(prompt).arg(colour.red).arg(colour.green).arg(colour.blue);
+        calls << QStringLiteral("chooseColour:%1:%2,%3,%4")
+                     .arg(prompt)
+                     .arg(colour.red)
+                     .arg(colour.green)
+                     .arg(colour.blue);
         if (colourAnswers.isEmpty())
             return false;
         colour = colourAnswers.takeFirst();

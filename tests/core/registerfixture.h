@@ -27,8 +27,8 @@ inline QStringList slotList(const QString &user)
     return user.split(vantor::kFieldSeparator);
 }
 
-inline SoftwareRef fullEntry(const QString &title, const QString &version, const QString &serial, int licenses,
-                             const QString &user, const QString &upgrade = QString())
+inline SoftwareRef fullEntry(const QString &title, const QString &version, const QString &serial,
+                             int licenses, const QString &user, const QString &upgrade = QString())
 {
     SoftwareRef made = softwareEntry(title, version, serial, licenses, user, upgrade);
     made->manufacturer = "Acme";

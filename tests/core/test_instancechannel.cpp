@@ -12,8 +12,8 @@
 
 #include <cstring>
 #include <grp.h>
-#include <pwd.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -182,7 +182,8 @@ TEST(InstanceChannelFolder, TheChannelLivesInAFolderOnlyTheUserMayEnter)
     QTemporaryDir temp;
     const QString own = temp.filePath("vantor-" + QString::number(geteuid()));
     const auto mode = [](const QString &path) {
-        struct stat info {};
+        struct stat info {
+        };
         return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
     };
 

@@ -4,25 +4,26 @@
 #include "document/mapwriter.h"
 #include "document/protectedline.h"
 #include "document/savedreference.h"
-#include "editor/gridvalues.h"
-#include "inventory/softwareregister.h"
 #include "documentfixture.h"
+#include "editor/gridvalues.h"
 #include "filesizelimit.h"
+#include "inventory/softwareregister.h"
 #include "mapfixture.h"
 #include "strings/localization.h"
 
 #include <QDir>
-#include <cerrno>
-#include <cmath>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cmath>
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 class MapFileTest : public DocumentTest
 {
-protected:
+  protected:
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
         QFile file(path(name));
@@ -46,7 +47,8 @@ protected:
 TEST_F(MapFileTest, OpeningAMapSetsUpTheDocumentAndTheWindow)
 {
     using namespace globalCode;
-    gWorkstationTypes << "iMac<(*&^&*)>global" << "Stale<(*&^&*)>";
+    gWorkstationTypes << "iMac<(*&^&*)>global"
+                      << "Stale<(*&^&*)>";
     gNetworkTypes << "Ethernet<(*&^&*)>global<(*&^&*)>0,0,0<(*&^&*)>1";
     gDocumentChanged = true;
     gItemsLocked = true;
@@ -58,7 +60,8 @@ TEST_F(MapFileTest, OpeningAMapSetsUpTheDocumentAndTheWindow)
     mailMethods::messages << oldMessage;
 
     QString readable = smallMap();
-    readable.replace("---messages---\n", "---messages---\nP:9\nfalse\nP:Subject: Jam:FRONT DESK\nP:\nP:\nP:\n-----\n");
+    readable.replace("---messages---\n",
+                     "---messages---\nP:9\nfalse\nP:Subject: Jam:FRONT DESK\nP:\nP:\nP:\n-----\n");
     const QString file = writeFixture("office.vnt", readable);
     ASSERT_TRUE(openRoutine(file));
 
@@ -93,10 +96,11 @@ TEST_F(MapFileTest, OpeningAMapSetsUpTheDocumentAndTheWindow)
     EXPECT_EQ(gGridPosH.size(), 17);
     EXPECT_EQ(gGridPosH.last(), 612);
     EXPECT_EQ(gGridPosV.last(), 792);
-    EXPECT_EQ(view.calls, (QStringList{"makePagePicture:612x792", "showViewFlags", "fillTypePopup:workstation:iMac",
-                                       "fillTypePopup:display:", "fillTypePopup:network:Ethernet|Fibre:selectOther",
-                                       "setTitle:office.vnt", "setItemSize", "setLeft:10", "updateProperties",
-                                       "offScreenDraw"}));
+    EXPECT_EQ(view.calls,
+              (QStringList{"makePagePicture:612x792", "showViewFlags", "fillTypePopup:workstation:iMac",
+                           "fillTypePopup:display:", "fillTypePopup:network:Ethernet|Fibre:selectOther",
+                           "setTitle:office.vnt", "setItemSize", "setLeft:10", "updateProperties",
+                           "offScreenDraw"}));
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 
@@ -108,7 +112,8 @@ TEST_F(MapFileTest, OldFilesKeepTheFlagsAndBackgroundOfTheMapBefore)
     QString readable = smallMap();
     readable.replace("2.0\n", "1.2\n");
     readable.replace("False\nFalse\nFalse\nFalse\nTrue\nTrue\nFalse\n\n", "");
-    readable.replace("P:Other\nP:\nP:\nP:\nP:\nP:\n---messages---", "P:Other\nP:\nP:\nP:\nP:\n---messages---");
+    readable.replace("P:Other\nP:\nP:\nP:\nP:\nP:\n---messages---",
+                     "P:Other\nP:\nP:\nP:\nP:\n---messages---");
     readable.replace("36\n", "0.5\n");
     ASSERT_TRUE(openRoutine(writeFixture("old.vnt", readable)));
     EXPECT_TRUE(gNodeGrouping && gViewBackgroundImage);
@@ -351,7 +356,8 @@ TEST_F(MapFileTest, AShortWriteKeepsTheOldFileAndTheChangedFlag)
             << ui.calls.join("\n").toStdString();
         EXPECT_TRUE(gDocumentChanged);
         EXPECT_EQ(contents(target), before);
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"office.vnt"}); // nothing left behind
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+                  QStringList{"office.vnt"}); // nothing left behind
 
         // With room on the disk the same save goes through.
         EXPECT_TRUE(saveFile());
@@ -372,8 +378,8 @@ TEST_F(MapFileTest, ReadSaveReadSaveIsStable)
     QString twoSeparators = full;
     twoSeparators.replace("---messages---\n", "-----\n\n");
 
-    for (const QString &readable : {full, withMessages, truncatedInMessage, trailingBlankLines, cutAfterItems,
-                                    twoSeparators}) {
+    for (const QString &readable :
+         {full, withMessages, truncatedInMessage, trailingBlankLines, cutAfterItems, twoSeparators}) {
         ASSERT_TRUE(openRoutine(writeFixture("f.vnt", readable)));
         const qsizetype itemCount = items.size();
         const qsizetype messageCount = mailMethods::messages.size();
@@ -460,7 +466,8 @@ TEST(MailboxState, ResetRestoresTheStartUpValues)
     EXPECT_TRUE(mailMethods::messages.isEmpty());
     EXPECT_FALSE(mailMethods::gGetMessages || mailMethods::gUsingPop || mailMethods::gDeleteMsg ||
                  mailMethods::gDialogueRunning);
-    EXPECT_TRUE(mailMethods::gServer.isEmpty() && mailMethods::gPassword.isEmpty() && mailMethods::gBuffer.isEmpty());
+    EXPECT_TRUE(mailMethods::gServer.isEmpty() && mailMethods::gPassword.isEmpty() &&
+                mailMethods::gBuffer.isEmpty());
     EXPECT_EQ(mailMethods::crlf, "\r\n"); // the line end of both protocols from the start
     EXPECT_EQ(mailMethods::mailQty + mailMethods::mailIndex, 0);
 }
@@ -488,7 +495,7 @@ TEST(GridValues, MultiplesUpToThePageEdge)
         qsizetype across, down;
         int first, last;
     } cases[] = {
-        {36, 600, 470, 17, 14, 36, 612},   {36, 576, 470, 16, 14, 36, 576},
+        {36, 600, 470, 17, 14, 36, 612},    {36, 576, 470, 16, 14, 36, 576},
         {1000, 600, 470, 1, 1, 1000, 1000}, {36.9, 600, 470, 17, 14, 36, 612},
         {1.5, 10, 5, 10, 5, 1, 10},
     };
@@ -536,8 +543,9 @@ TEST(SavedReferences, ResolveBackAndOpenOnlyRegularFiles)
     QFile::link(picture, folder.filePath("link.png"));
     EXPECT_TRUE(vantor::isRegularFile(folder.filePath("link.png")));
     QFile::link("/dev/zero", folder.filePath("device.png"));
-    for (const QString &notRegular : {folder.path(), QStringLiteral("/dev/zero"), folder.filePath("device.png"),
-                                      folder.filePath("missing.png"), QString()})
+    for (const QString &notRegular :
+         {folder.path(), QStringLiteral("/dev/zero"), folder.filePath("device.png"),
+          folder.filePath("missing.png"), QString()})
         EXPECT_FALSE(vantor::isRegularFile(notRegular)) << notRegular.toStdString();
 }
 

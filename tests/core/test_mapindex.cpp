@@ -99,8 +99,8 @@ TEST_F(MapIndexTest, EveryEditKeepsTheIndexInStepWithTheItems)
              using hardwareColumns::Group;
              const QString key = hardwareColumns::rowKey(*items.at(2));
              const auto store = [&](Group group, const QString &opened, const QString &typed) {
-                 EXPECT_EQ(hardwareEdit::store(items, key, hardwareColumns::groupColumns(group).first(), opened,
-                                               typed, mainWnd()),
+                 EXPECT_EQ(hardwareEdit::store(items, key, hardwareColumns::groupColumns(group).first(),
+                                               opened, typed, mainWnd()),
                            hardwareEdit::Outcome::stored);
              };
              store(Group::item, "Server room", QString("A title far wider than the one before ").repeated(4));

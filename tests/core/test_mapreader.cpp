@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 MapDocument readReadable(const QString &readable)
 {
@@ -18,28 +19,82 @@ QString mapOfVersion(const QString &versionLine, bool unitLines, bool newLayout)
     QStringList lines;
     if (!versionLine.isEmpty())
         lines << versionLine;
-    lines << "PAGE WIDTH-" << "700" << "page height-" << "500" << "grid size-" << "0.5"
-          << "document font-" << "Helvetica" << "get email-" << "TRUE";
+    lines << "PAGE WIDTH-"
+          << "700"
+          << "page height-"
+          << "500"
+          << "grid size-"
+          << "0.5"
+          << "document font-"
+          << "Helvetica"
+          << "get email-"
+          << "TRUE";
     if (unitLines)
-        lines << "unit" << "cm";
-    lines << "P:pop server-" << "P:pop.example.org" << "P:email login-" << "P:help" << "P:email password-"
-          << "P:s3cret" << "P:smtp server-" << "P:smtp.example.org" << "P:reply address-" << "P:it@example.org";
+        lines << "unit"
+              << "cm";
+    lines << "P:pop server-"
+          << "P:pop.example.org"
+          << "P:email login-"
+          << "P:help"
+          << "P:email password-"
+          << "P:s3cret"
+          << "P:smtp server-"
+          << "P:smtp.example.org"
+          << "P:reply address-"
+          << "P:it@example.org";
     if (newLayout)
-        lines << "True" << "false" << "TRUE" << "yes" << "" << "True" << "true" << "P:floor.png";
-    lines << "workstation types-" << "P:Mac" << "display types-" << "P:" << "network types-" << "P:Fibre"
-          << "default item type-" << "printer";
+        lines << "True"
+              << "false"
+              << "TRUE"
+              << "yes"
+              << ""
+              << "True"
+              << "true"
+              << "P:floor.png";
+    lines << "workstation types-"
+          << "P:Mac"
+          << "display types-"
+          << "P:"
+          << "network types-"
+          << "P:Fibre"
+          << "default item type-"
+          << "printer";
     // Office 2.0 was upgraded to Office 3.0; old files name the successor by title and serial only.
     lines << (newLayout ? "P:Office\t2.0\tOF-1\t\tOffice3.0OF-2\t5\tAcme\t555\twww\tnotes"
                         : "P:Office\t2.0\tOF-1\t\tOfficeOF-2\t5\tAcme\t555\twww\tnotes")
           << "P:Office\t3.0\tOF-2\t\tmaster";
     lines << "Items-";
     for (int id : {1, 2}) {
-        lines << QStringLiteral("P:%1").arg(id) << "P:PC" << "P:workstation" << "P:" << "P:default" << ""
-              << "P:10" << "P:20" << "P:" << "P:Other" << "P:" << "P:" << "P:" << "P:" << "P:" << "P:" << "P:"
-              << "P:" << "P:Other" << "P:" << "P:10.0.0.1" << "P:D1" << "P:" << "P:" << "P:Other";
+        lines << QStringLiteral("P:%1").arg(id) << "P:PC"
+              << "P:workstation"
+              << "P:"
+              << "P:default"
+              << ""
+              << "P:10"
+              << "P:20"
+              << "P:"
+              << "P:Other"
+              << "P:"
+              << "P:"
+              << "P:"
+              << "P:"
+              << "P:"
+              << "P:"
+              << "P:"
+              << "P:"
+              << "P:Other"
+              << "P:"
+              << "P:10.0.0.1"
+              << "P:D1"
+              << "P:"
+              << "P:"
+              << "P:Other";
         if (newLayout)
             lines << "P:00:11:22:33:44:55";
-        lines << "P:acct" << "P:pw" << "P:alias" << "P:Scanner";
+        lines << "P:acct"
+              << "P:pw"
+              << "P:alias"
+              << "P:Scanner";
         lines << (id == 1 ? "-----" : "---messages---");
     }
     return lines.join(u'\n') + u'\n';
@@ -56,8 +111,9 @@ struct VersionCase {
 TEST(MapReader, ReadsTheLayoutOfEveryVersion)
 {
     const VersionCase cases[] = {
-        {"", "1.0", false, false, 36},     {"1.2", "1.2", true, false, 36},   {"1.10", "1.10", true, false, 36},
-        {"1.4", "1.4", true, true, 36},    {"1.5", "1.5", true, true, 0.5},   {"1.5.2", "1.5.2", true, true, 0.5},
+        {"", "1.0", false, false, 36},       {"1.2", "1.2", true, false, 36},
+        {"1.10", "1.10", true, false, 36},   {"1.4", "1.4", true, true, 36},
+        {"1.5", "1.5", true, true, 0.5},     {"1.5.2", "1.5.2", true, true, 0.5},
         {"2.0b3", "2.0b3", true, true, 0.5},
     };
     for (const auto &c : cases) {
@@ -109,7 +165,8 @@ TEST(MapReader, RewritesOldUpgradeReferencesOfEveryEntry)
 {
     // Version 1.2: references by title and serial number; the last entry's reference is rewritten too.
     QString readable = mapOfVersion("1.2", true, false);
-    readable.replace("P:Office\t3.0\tOF-2\t\tmaster", "P:Office\t3.0\tOF-2\t\tofficeof-1\nP:Other\t1\tX\t\tNoSuchOne");
+    readable.replace("P:Office\t3.0\tOF-2\t\tmaster",
+                     "P:Office\t3.0\tOF-2\t\tofficeof-1\nP:Other\t1\tX\t\tNoSuchOne");
     const MapDocument map = readReadable(readable);
     ASSERT_EQ(map.software.size(), 3);
     EXPECT_EQ(map.software[0]->upgrade, "Office3.0OF-2");
@@ -117,7 +174,8 @@ TEST(MapReader, RewritesOldUpgradeReferencesOfEveryEntry)
     EXPECT_EQ(map.software[2]->upgrade, "NoSuchOne");
 
     // In the current layout references are keys already and stay as they are.
-    const MapDocument current = readReadable(mapOfVersion("2.0", true, true).replace("Office3.0OF-2", "OfficeOF-2"));
+    const MapDocument current =
+        readReadable(mapOfVersion("2.0", true, true).replace("Office3.0OF-2", "OfficeOF-2"));
     EXPECT_EQ(current.software[0]->upgrade, "OfficeOF-2");
 }
 
@@ -150,9 +208,10 @@ TEST(MapReader, ItemRecordFields)
 {
     QString readable = mapOfVersion("2.0", true, true);
     // The first item: non-printing in capitals, connections with empty parts, notes with TAB.
-    readable.replace("P:1\nP:PC\nP:workstation\nP:\nP:default\n\nP:10\nP:20\nP:\nP:Other\nP:\n",
-                     "P:1\nP:PC\nP:workstation\nP:\nP:default\nNON-PRINTING\nP:10.9\nP:-20\nP:12,,34,\nP:Other\n"
-                     "P:a\\tb ^^&&$&&^^ c\n");
+    readable.replace(
+        "P:1\nP:PC\nP:workstation\nP:\nP:default\n\nP:10\nP:20\nP:\nP:Other\nP:\n",
+        "P:1\nP:PC\nP:workstation\nP:\nP:default\nNON-PRINTING\nP:10.9\nP:-20\nP:12,,34,\nP:Other\n"
+        "P:a\\tb ^^&&$&&^^ c\n");
     const MapDocument map = readReadable(readable);
     ASSERT_EQ(map.items.size(), 2);
     const itemTemplate &item = *map.items[0];
@@ -166,7 +225,8 @@ TEST(MapReader, ItemRecordFields)
     const struct {
         const char *line;
         QList<int> ids;
-    } connections[] = {{"P:,", {}}, {"P:", {}}, {"P:7,7", {7, 7}}, {"P:x,5", {0, 5}}, {"P:99999999999", {2147483647}}};
+    } connections[] = {
+        {"P:,", {}}, {"P:", {}}, {"P:7,7", {7, 7}}, {"P:x,5", {0, 5}}, {"P:99999999999", {2147483647}}};
     for (const auto &c : connections) {
         QString variant = mapOfVersion("2.0", true, true);
         variant.replace("P:10\nP:20\nP:\n", QStringLiteral("P:10\nP:20\n%1\n").arg(QLatin1String(c.line)));
@@ -177,7 +237,7 @@ TEST(MapReader, ItemRecordFields)
 TEST(MapReader, SeparatorsAndMessages)
 {
     QString readable = mapOfVersion("2.0", true, true);
-    readable.replace("-----\n", "anything\n");        // any separator but the marker: another record
+    readable.replace("-----\n", "anything\n"); // any separator but the marker: another record
     readable.replace("---messages---\n", "---Messages---\n");
     readable += "P:id-1\nTrue\nP:From: a\\tSubject: x:PC\nP:body\\tline\nP:\nP:\n-----\n";
     readable += "P:id-2\nfalse\nP:\nP:\nP:03/07/2010\nP:Pat\nnot looked at\n";
@@ -222,7 +282,8 @@ TEST(MapReader, FilesThatEndEarly)
 TEST(MapReader, HugeLinesAndNumbers)
 {
     // A 100 MB line where the font should be, then a protected junk line as large as the item title.
-    QByteArray data = "2.0\npage width-\n" + QByteArray(40, '9') + "\npage height-\n-1e9\ngrid size-\n36\n"
+    QByteArray data = "2.0\npage width-\n" + QByteArray(40, '9') +
+                      "\npage height-\n-1e9\ngrid size-\n36\n"
                       "document font-\n";
     data += QByteArray(100 * 1024 * 1024, 'f');
     data += "\nget email-\ntrue\nitems-\nP:1\n";
@@ -235,7 +296,8 @@ TEST(MapReader, HugeLinesAndNumbers)
     EXPECT_EQ(map.items.size(), 1);
 
     // An old file's grid in inches that no double holds in points.
-    const QByteArray old = "1.2\npage width-\n600\npage height-\n600\ngrid size-\n" + QByteArray(308, '9') + "\n";
+    const QByteArray old =
+        "1.2\npage width-\n600\npage height-\n600\ngrid size-\n" + QByteArray(308, '9') + "\n";
     EXPECT_EQ(MapReader::read(old, globalCode::cipherKey()).gridSize, 0);
 }
 
@@ -312,25 +374,47 @@ TEST(MapReader, MergesTypeListsWithApplicationWideEntries)
     const QString s = QStringLiteral("<(*&^&*)>");
     const MergeCase cases[] = {
         {"own entries of the map before go; the file's are completed",
-         {"iMac" + s + "global", "Old" + s}, "Zed\tAlpha", false, {"Alpha" + s, "iMac" + s + "global", "Zed" + s}},
+         {"iMac" + s + "global", "Old" + s},
+         "Zed\tAlpha",
+         false,
+         {"Alpha" + s, "iMac" + s + "global", "Zed" + s}},
         {"a name the application has, in any case, is dropped",
-         {"iMac" + s + "global"}, "IMAC", false, {"iMac" + s + "global"}},
-        {"two own entries of one name both stay",
-         {}, "Dup\tDup", false, {"Dup" + s, "Dup" + s}},
+         {"iMac" + s + "global"},
+         "IMAC",
+         false,
+         {"iMac" + s + "global"}},
+        {"two own entries of one name both stay", {}, "Dup\tDup", false, {"Dup" + s, "Dup" + s}},
         {"empty names add nothing", {}, "\tA\t\t", false, {"A" + s}},
         {"a network name alone gets scope, colour and width",
-         {}, "Fibre", true, {"Fibre" + s + s + "180,180,180" + s + "2"}},
+         {},
+         "Fibre",
+         true,
+         {"Fibre" + s + s + "180,180,180" + s + "2"}},
         {"two network fields keep their colour default and width",
-         {}, "Fibre<(*&^&*)>", true, {"Fibre" + s + s + "180,180,180" + s + "2"}},
+         {},
+         "Fibre<(*&^&*)>",
+         true,
+         {"Fibre" + s + s + "180,180,180" + s + "2"}},
         {"three network fields get the width",
-         {}, "Fibre<(*&^&*)><(*&^&*)>1,2,3", true, {"Fibre" + s + s + "1,2,3" + s + "2"}},
+         {},
+         "Fibre<(*&^&*)><(*&^&*)>1,2,3",
+         true,
+         {"Fibre" + s + s + "1,2,3" + s + "2"}},
         {"an empty width becomes 2 and later fields go",
-         {}, "Fibre<(*&^&*)><(*&^&*)>1,2,3<(*&^&*)><(*&^&*)>x", true, {"Fibre" + s + s + "1,2,3" + s + "2"}},
+         {},
+         "Fibre<(*&^&*)><(*&^&*)>1,2,3<(*&^&*)><(*&^&*)>x",
+         true,
+         {"Fibre" + s + s + "1,2,3" + s + "2"}},
         {"the application's colour wins",
-         {"Ethernet" + s + "global" + s + "0,0,0" + s + "1"}, "ethernet<(*&^&*)><(*&^&*)>9,9,9<(*&^&*)>5", true,
+         {"Ethernet" + s + "global" + s + "0,0,0" + s + "1"},
+         "ethernet<(*&^&*)><(*&^&*)>9,9,9<(*&^&*)>5",
+         true,
          {"Ethernet" + s + "global" + s + "0,0,0" + s + "1"}},
         {"an empty line leaves the application's entries",
-         {"b" + s + "global", "A" + s + "global", "own" + s}, "", false, {"A" + s + "global", "b" + s + "global"}},
+         {"b" + s + "global", "A" + s + "global", "own" + s},
+         "",
+         false,
+         {"A" + s + "global", "b" + s + "global"}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(MapReader::mergeTypeList(c.list, c.fileLine, c.network), c.expected) << c.name;

@@ -4,11 +4,12 @@
 #include "documentfixture.h"
 #include "mapfixture.h"
 
-namespace {
+namespace
+{
 
 class MapWriterTest : public DocumentTest
 {
-protected:
+  protected:
     // The map of the small fixture: one item, one software entry, one own network type.
     void makeSmallMap()
     {
@@ -44,7 +45,8 @@ protected:
 
     QList<QByteArray> writtenLines() const
     {
-        QList<QByteArray> lines = MapWriter::write(globalCode::captureDocument(), globalCode::cipherKey()).split('\n');
+        QList<QByteArray> lines =
+            MapWriter::write(globalCode::captureDocument(), globalCode::cipherKey()).split('\n');
         lines.removeLast(); // after the last line end
         return lines;
     }
@@ -107,8 +109,8 @@ TEST_F(MapWriterTest, ItemAndMessageRecords)
     EXPECT_EQ(text(items_ + 11), "line one\tline two ^^&&$&&^^ three");
     EXPECT_EQ(lines[items_ + 31], "-----"); // another item follows
     EXPECT_EQ(text(items_ + 32), "-40");
-    EXPECT_EQ(text(items_ + 40), "");       // no connections
-    EXPECT_EQ(lines[items_ + 37], "");      // prints
+    EXPECT_EQ(text(items_ + 40), "");  // no connections
+    EXPECT_EQ(lines[items_ + 37], ""); // prints
     EXPECT_EQ(lines[items_ + 62], "---messages---");
     const qsizetype m = items_ + 63;
     ASSERT_EQ(lines.size(), m + 7);

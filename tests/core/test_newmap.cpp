@@ -94,10 +94,10 @@ TEST_F(NewMapTest, TheStartWindowsNewMapTakesTheDefaultsAndOneRootItem)
     EXPECT_EQ(mailMethods::gServer, "pop.example.org");
     EXPECT_EQ(mailMethods::messages.size(), 1);
 
-    EXPECT_EQ(view.calls,
-              (QStringList{"made", "makePagePicture:576x576", "closeWithoutActions", "made", "setItemSize",
-                           "setLeft:10", "showViewFlags", "fillTypePopup:network:",
-                           "fillTypePopup:workstation:Shared", "fillTypePopup:display:", "updateProperties", "offScreenDraw"}));
+    EXPECT_EQ(view.calls, (QStringList{"made", "makePagePicture:576x576", "closeWithoutActions", "made",
+                                       "setItemSize", "setLeft:10", "showViewFlags",
+                                       "fillTypePopup:network:", "fillTypePopup:workstation:Shared",
+                                       "fillTypePopup:display:", "updateProperties", "offScreenDraw"}));
     EXPECT_EQ(shell.calls, QStringList{"closeStartWindow"});
     EXPECT_EQ(ui.calls, QStringList{"closeNewDocumentWnd"});
 }

@@ -267,7 +267,8 @@ TEST_F(PingTest, ASocketErrorEndsThePingAndShowsItsCode)
         EXPECT_EQ(view.statusText, QStringLiteral("Error: %1").arg(code));
         EXPECT_EQ(view.captionText, "Ping");
         EXPECT_FALSE(view.timerOn);
-        EXPECT_EQ(view.statuses.mid(1), QStringList({"No ping active.", QStringLiteral("Error: %1").arg(code)}));
+        EXPECT_EQ(view.statuses.mid(1),
+                  QStringList({"No ping active.", QStringLiteral("Error: %1").arg(code)}));
         EXPECT_TRUE(socket.stopped);
     }
 }

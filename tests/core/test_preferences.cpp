@@ -186,13 +186,13 @@ TEST_F(PreferencesTest, LinesThatDoNotDecodeGiveNoEntries)
 // so the lines after it keep their places.
 TEST_F(PreferencesTest, AnOverlongLineIsCutAndTheNextLinesKeepTheirPlaces)
 {
-    const QByteArray lines = fileOf({"Vantor Preferences", "", "Net<(*&^&*)>global<(*&^&*)>1,1,1<(*&^&*)>4",
-                                     "Ws<(*&^&*)>global", "Disp<(*&^&*)>global", "/opt/icons", "Other", "cm",
-                                     "Courier"});
+    const QByteArray lines =
+        fileOf({"Vantor Preferences", "", "Net<(*&^&*)>global<(*&^&*)>1,1,1<(*&^&*)>4", "Ws<(*&^&*)>global",
+                "Disp<(*&^&*)>global", "/opt/icons", "Other", "cm", "Courier"});
     const qsizetype magicEnd = lines.indexOf('\n');
     QByteArray file = lines.left(magicEnd + 1);
     file += QByteArray(5 * 1024 * 1024, 'A'); // the reserved line, five megabytes long
-    file += lines.mid(magicEnd + 1);         // the empty line's end ends it
+    file += lines.mid(magicEnd + 1);          // the empty line's end ends it
     read(file);
     EXPECT_EQ(gNetworkTypes, QStringList{"Net<(*&^&*)>global<(*&^&*)>1,1,1<(*&^&*)>4"});
     EXPECT_EQ(gWorkstationTypes, QStringList{"Ws<(*&^&*)>global"});

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
-namespace {
+namespace
+{
 
 bool isOneBase64Line(const QString &line)
 {

@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class Records : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { globalCode::resetDocument(); }
     void TearDown() override { globalCode::resetDocument(); }
 };
@@ -104,14 +105,16 @@ TEST_F(Records, ResetDocumentRestoresEveryLoadTimeValue)
     gEditing = gAppOpened = gFileWndInitialized = gFileWndOpen = true;
     gLinkPath = gResizeWarningResult = ggSingleWndType = gIconLoc = gPageSetupParams = "x";
     gMsgDialogResult = MsgDialogButton::cancel;
-    gAppDefaults << "Workstation" << "inches" << "Arial";
+    gAppDefaults << "Workstation"
+                 << "inches"
+                 << "Arial";
 
     resetDocument();
 
     EXPECT_TRUE(items.isEmpty());
     EXPECT_TRUE(softwareList.isEmpty());
-    for (const auto *icons : {&itemIconsWorkstation, &itemIconsNetwork, &itemIconsPrinter, &itemIconsOther,
-                              &itemIconsLink})
+    for (const auto *icons :
+         {&itemIconsWorkstation, &itemIconsNetwork, &itemIconsPrinter, &itemIconsOther, &itemIconsLink})
         EXPECT_EQ(*icons, QList<IconRef>{nullptr}); // one empty slot until the library loads
     EXPECT_TRUE(gWorkstationTypes.isEmpty() && gDisplayTypes.isEmpty() && gNetworkTypes.isEmpty());
     EXPECT_EQ(gCurPageWidth + gCurPageHeight + gGridSize + gDesiredPageWidth + gDesiredPageHeight, 0);

@@ -63,9 +63,14 @@ TEST(RegisterCommands, AddAppendsAPlainEntryWithFreeSeats)
         int licenses;
         QString user;
     } adds[] = {
-        {"3", false, 3, seatSlots({"", "", ""})}, {"0", false, 1, ""},  {"", false, 1, ""},
-        {"-2", false, 1, ""},                 {"word", false, 1, ""}, {"2.5", false, 2, seatSlots({"", ""})},
-        {"", true, 0, ""},                    {"9999", false, 9999, softwareRegister::emptySlots(9999)},
+        {"3", false, 3, seatSlots({"", "", ""})},
+        {"0", false, 1, ""},
+        {"", false, 1, ""},
+        {"-2", false, 1, ""},
+        {"word", false, 1, ""},
+        {"2.5", false, 2, seatSlots({"", ""})},
+        {"", true, 0, ""},
+        {"9999", false, 9999, softwareRegister::emptySlots(9999)},
     };
     for (const auto &a : adds) {
         SCOPED_TRACE(a.count);
@@ -75,7 +80,8 @@ TEST(RegisterCommands, AddAppendsAPlainEntryWithFreeSeats)
         ASSERT_EQ(entries.size(), 2);
         const softwareTemplate &added = *entries[1];
         EXPECT_EQ(added.title, "Ledger");
-        EXPECT_EQ(QStringList({added.version, added.serialnumber, added.upgrade}), QStringList({"2.0", "A1", ""}));
+        EXPECT_EQ(QStringList({added.version, added.serialnumber, added.upgrade}),
+                  QStringList({"2.0", "A1", ""}));
         EXPECT_EQ(added.licenses, a.licenses);
         EXPECT_EQ(added.user, a.user);
         EXPECT_EQ(QStringList({added.manufacturer, added.supportNum, added.supportURL, added.notes}),
@@ -143,7 +149,8 @@ TEST(RegisterCommands, EditResizesTheSeatsAndRepointsOlderVersions)
         EXPECT_EQ(entries[2]->upgrade, "");
     }
     // A single licence to seats, and unlimited to seats.
-    QList<SoftwareRef> entries{softwareEntry("One", "1", "1", 1, "11"), softwareEntry("All", "1", "1", 0, "")};
+    QList<SoftwareRef> entries{softwareEntry("One", "1", "1", 1, "11"),
+                               softwareEntry("All", "1", "1", 0, "")};
     commit(entries, Mode::edit, fields("One", "1", "1", "3"), rowOf(*entries[0]));
     commit(entries, Mode::edit, fields("All", "1", "1", "2"), rowOf(*entries[1]));
     EXPECT_EQ(entries[0]->user, seatSlots({"11", "", ""}));
@@ -162,7 +169,8 @@ TEST(RegisterCommands, AnEntryWithAnEmptyKeyNeverTakesCurrentEntriesAlong)
     EXPECT_EQ(entries[2]->upgrade, "master");
 
     entries[0]->title.clear();
-    ASSERT_EQ(commit(entries, Mode::upgrade, fields("Next", "1", "", "1"), emptyRow), CommitResult::committed);
+    ASSERT_EQ(commit(entries, Mode::upgrade, fields("Next", "1", "", "1"), emptyRow),
+              CommitResult::committed);
     EXPECT_EQ(entries[0]->upgrade, "Next1");
     EXPECT_EQ(entries[1]->upgrade, "");
     EXPECT_EQ(entries[2]->upgrade, "master");
@@ -171,7 +179,8 @@ TEST(RegisterCommands, AnEntryWithAnEmptyKeyNeverTakesCurrentEntriesAlong)
     ASSERT_TRUE(deleteEntry(entries, emptyRow));
     EXPECT_EQ(entries.size(), 3);
     // A row that reads "master" likewise.
-    QList<SoftwareRef> masters{softwareEntry("master", "", "", 1, ""), softwareEntry("Made", "3", "B", 1, "", "master")};
+    QList<SoftwareRef> masters{softwareEntry("master", "", "", 1, ""),
+                               softwareEntry("Made", "3", "B", 1, "", "master")};
     ASSERT_TRUE(deleteEntry(masters, rowOf(*masters[0])));
     ASSERT_EQ(masters.size(), 1);
 }
@@ -181,7 +190,8 @@ TEST(RegisterCommands, UpgradeKeepsTheOldEntryAsAnOlderVersion)
     QList<SoftwareRef> entries{softwareEntry("Ledger", "1.0", "A0", 1, "", "Ledger2.0A1"),
                                fullEntry("Ledger", "2.0", "A1", 3, seatSlots({"11", "", "33"}))};
     QStringList row = rowOf(*entries[1]);
-    ASSERT_EQ(commit(entries, Mode::upgrade, fields("Ledger ", "3.0", "B2", "3"), row), CommitResult::committed);
+    ASSERT_EQ(commit(entries, Mode::upgrade, fields("Ledger ", "3.0", "B2", "3"), row),
+              CommitResult::committed);
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries[0]->upgrade, "Ledger3.0B2");
     EXPECT_EQ(entries[1]->upgrade, "Ledger3.0B2");
@@ -196,13 +206,15 @@ TEST(RegisterCommands, UpgradeKeepsTheOldEntryAsAnOlderVersion)
 
     // A second upgrade points every older version at the newest entry.
     row = rowOf(made);
-    ASSERT_EQ(commit(entries, Mode::upgrade, fields("Ledger", "4.0", "C3", "3"), row), CommitResult::committed);
+    ASSERT_EQ(commit(entries, Mode::upgrade, fields("Ledger", "4.0", "C3", "3"), row),
+              CommitResult::committed);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(entries[i]->upgrade, "Ledger4.0C3") << i;
     EXPECT_EQ(entries[3]->upgrade, "master");
 
     // An unlimited entry upgrades to an unlimited one, and a count from a map file is kept.
-    QList<SoftwareRef> others{softwareEntry("Site", "1", "S", 0, ""), softwareEntry("Big", "1", "B", 20000, "")};
+    QList<SoftwareRef> others{softwareEntry("Site", "1", "S", 0, ""),
+                              softwareEntry("Big", "1", "B", 20000, "")};
     commit(others, Mode::upgrade, fields("Site", "2", "S", "", true), rowOf(*others[0]));
     commit(others, Mode::upgrade, fields("Big", "2", "B", "20000"), rowOf(*others[1]));
     EXPECT_EQ(others[2]->licenses, 0);
@@ -229,7 +241,8 @@ TEST(RegisterCommands, ARowWithoutAnEntryChangesNothing)
 
 TEST(RegisterCommands, AssignmentRecordsTheFirstItemOfTheChosenTitle)
 {
-    const QList<ItemRef> items{registerItem(22, "Server"), registerItem(23, "server"), registerItem(7, "no one")};
+    const QList<ItemRef> items{registerItem(22, "Server"), registerItem(23, "server"),
+                               registerItem(7, "no one")};
     const struct {
         const char *user;
         const char *chosen;
@@ -276,7 +289,8 @@ TEST(RegisterCommands, AssigningASeatWritesOnlyThatSlot)
     EXPECT_EQ(done.assignedTo, "Vanished");
     EXPECT_EQ(entries[0]->user, seatSlots({"11", "22", ""}));
 
-    // A seat beyond the seatSlots of the user field (a map file with fewer seatSlots than seats) writes nothing.
+    // A seat beyond the seatSlots of the user field (a map file with fewer seatSlots than seats) writes
+    // nothing.
     QList<SoftwareRef> short_{softwareEntry("Seats", "1", "Z", 3, "11")};
     const QStringList third = seatRow(*short_[0], 3);
     EXPECT_EQ(assign(short_, items, third, "B", "no one").outcome, Outcome::unchanged);

@@ -35,9 +35,12 @@ softwareCard::TextWidth fixedWidths(double perBold, double perPlain)
 
 const softwareCard::TextWidth kNarrow = fixedWidths(5, 4);
 
-const QStringList kLabels{"text:0,20:b:Number of Licenses:", "text:0,40:b:Manufacturer:",
-                          "text:0,70:b:Support Number:",     "text:0,100:b:Support URL:",
-                          "text:0,130:b:Notes:",             "text:0,210:b:Upgrade Path",
+const QStringList kLabels{"text:0,20:b:Number of Licenses:",
+                          "text:0,40:b:Manufacturer:",
+                          "text:0,70:b:Support Number:",
+                          "text:0,100:b:Support URL:",
+                          "text:0,130:b:Notes:",
+                          "text:0,210:b:Upgrade Path",
                           "line:0,213-145,213"};
 
 TEST(SoftwareCard, WithoutASelectionOnlyTheLabelsAndTheRule)
@@ -51,7 +54,7 @@ TEST(SoftwareCard, TheUpgradePathShowsOlderVersionsGreatestTextFirst)
         softwareEntry("Ledger", "10", "B", 3, "", "Ledger11C"),
         softwareEntry("Ledger", "9", "A", 0, "", "ledger11c"),
         softwareEntry("Ledger", "8", "Z", 1, "", "Ledger10B"),
-        softwareEntry("Ledger", "", "", 1, "", ""),  // current, and its key is empty: never a block
+        softwareEntry("Ledger", "", "", 1, "", ""), // current, and its key is empty: never a block
         fullEntry("Ledger", "11", "C", 2, "", "master"),
     };
     QStringList row(11, QString());
@@ -64,14 +67,27 @@ TEST(SoftwareCard, TheUpgradePathShowsOlderVersionsGreatestTextFirst)
     EXPECT_EQ(softwareCard::upgradePathTexts(entries, "Ledger11C"), QStringList({"10\tB\t3", "9\tA\t0"}));
 
     const QStringList expected = kLabels + QStringList{
-        "text:100,20:2",       "text:20,53:Acme",     "text:20,83:",         "text:20,113:",
-        "text:20,143:w125:Keep the key",
-        "line:0,226-6,226",    "text:10,230:b:Version: ", "text:10,245:b:SN: ", "text:10,260:b:Licenses: ",
-        "text:55,230:9",       "text:30,245:A",       "text:60,260:0",
-        "line:0,286-6,286",    "text:10,290:b:Version: ", "text:10,305:b:SN: ", "text:10,320:b:Licenses: ",
-        "text:55,290:10",      "text:30,305:B",       "text:60,320:3",
-        "line:0,213-0,286",
-    };
+                                               "text:100,20:2",
+                                               "text:20,53:Acme",
+                                               "text:20,83:",
+                                               "text:20,113:",
+                                               "text:20,143:w125:Keep the key",
+                                               "line:0,226-6,226",
+                                               "text:10,230:b:Version: ",
+                                               "text:10,245:b:SN: ",
+                                               "text:10,260:b:Licenses: ",
+                                               "text:55,230:9",
+                                               "text:30,245:A",
+                                               "text:60,260:0",
+                                               "line:0,286-6,286",
+                                               "text:10,290:b:Version: ",
+                                               "text:10,305:b:SN: ",
+                                               "text:10,320:b:Licenses: ",
+                                               "text:55,290:10",
+                                               "text:30,305:B",
+                                               "text:60,320:3",
+                                               "line:0,213-0,286",
+                                           };
     EXPECT_EQ(lines(softwareCard::marks(entries, &row, 145, kNarrow)), expected);
 
     // One older version: a block and no connector. The empty row key of an entry without title, version

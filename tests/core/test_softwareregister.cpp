@@ -22,8 +22,8 @@ TEST(SoftwareRegister, CurrentEntriesAndOlderVersions)
         bool listed;
         bool olderOfRow;
     } cases[] = {
-        {"", "", true, false},              // an empty row key never takes a current entry along
-        {"master", "master", true, false},  // nor does a row key that reads "master"
+        {"", "", true, false},             // an empty row key never takes a current entry along
+        {"master", "master", true, false}, // nor does a row key that reads "master"
         {"Master", "", true, false},
         {"Ledger3.0B2", "ledger3.0b2", false, true},
         {"Ledger3.0B2", "Ledger3.0", false, false},
@@ -65,8 +65,8 @@ TEST(SoftwareRegister, SeatSlotsAndCounts)
     const struct {
         const char *text;
         int count;
-    } counts[] = {{"3", 3},    {"3 seats", 3}, {"0", 1},       {"", 1},        {"-2", 1},
-                  {"0.5", 1},  {"word", 1},    {"2.5", 2},     {"1,000", 1000}, {"2 500 seats", 2500},
+    } counts[] = {{"3", 3},    {"3 seats", 3}, {"0", 1},   {"", 1},         {"-2", 1},
+                  {"0.5", 1},  {"word", 1},    {"2.5", 2}, {"1,000", 1000}, {"2 500 seats", 2500},
                   {"12,5", 12}};
     for (const auto &c : counts)
         EXPECT_EQ(licenceCount(QString::fromUtf8(c.text)), c.count) << c.text;
@@ -76,11 +76,11 @@ TEST(SoftwareRegister, ARowFindsTheFirstEntryWithItsTitleVersionAndSerial)
 {
     EXPECT_EQ(findSelectedSoftwareItem({}, {"Ledger", "1", "A"}), 0);
     const QList<SoftwareRef> entries{
-        softwareEntry("ledger", "2.0", "A1", 1, ""),          // 0: found first, in any case
-        softwareEntry("Ledger", "2.0", "A1", 1, ""),          // 1
-        softwareEntry(" Spaced", "1", "S", 1, ""),            // 2: never found from its row
-        softwareEntry("AB", "C", "X", 1, ""),                 // 3
-        softwareEntry("Seats", "1", "Z", 3, emptySlots(3)),   // 4
+        softwareEntry("ledger", "2.0", "A1", 1, ""),        // 0: found first, in any case
+        softwareEntry("Ledger", "2.0", "A1", 1, ""),        // 1
+        softwareEntry(" Spaced", "1", "S", 1, ""),          // 2: never found from its row
+        softwareEntry("AB", "C", "X", 1, ""),               // 3
+        softwareEntry("Seats", "1", "Z", 3, emptySlots(3)), // 4
     };
     const struct {
         QStringList cells;
@@ -90,7 +90,8 @@ TEST(SoftwareRegister, ARowFindsTheFirstEntryWithItsTitleVersionAndSerial)
         {{"  Ledger ", "2.0", "A1"}, 0},
         {{"Ledger", "2.0 ", "A1"}, 5},
         {{" Spaced", "1", "S"}, 5},
-        {{"A", "BC", "X"}, 5},   // the fields are compared one by one, not joined
+        // The fields are compared one by one, not joined.
+        {{"A", "BC", "X"}, 5},
         {{"   Seats", "1", "Z (2)"}, 5},
     };
     for (const auto &r : rows)
@@ -103,14 +104,15 @@ TEST(SoftwareRegister, ARowFindsTheFirstEntryWithItsTitleVersionAndSerial)
 
 TEST(SoftwareRegister, EntryRowsShowCurrentEntriesWithTheirCellsAndBadges)
 {
-    const QList<ItemRef> items{registerItem(11, "Server"), registerItem(22, "Desk"), registerItem(11, "Twin")};
+    const QList<ItemRef> items{registerItem(11, "Server"), registerItem(22, "Desk"),
+                               registerItem(11, "Twin")};
     const QList<SoftwareRef> entries{
         fullEntry("Ledger", "2.0", "A1", 1, "11"),
-        fullEntry("Ledger", "1.0", "A0", 1, "22", "Ledger2.0A1"),  // an older version: no row
+        fullEntry("Ledger", "1.0", "A0", 1, "22", "Ledger2.0A1"), // an older version: no row
         fullEntry("Site", "5", "S5", 0, ""),
         fullEntry("Seats", "1", "Z", 3, seatSlots({"", "22", ""}), "master"),
-        fullEntry("Gone", "1", "G", 1, "99"),  // its item was deleted
-        fullEntry("Odd", "1", "O", 0, "22"),   // unlimited, yet assigned: shown like a single licence
+        fullEntry("Gone", "1", "G", 1, "99"), // its item was deleted
+        fullEntry("Odd", "1", "O", 0, "22"),  // unlimited, yet assigned: shown like a single licence
     };
     const RegisterIndex index(entries, items);
     const QList<RegisterRow> rows = registerRows::entryRows(entries, index);
@@ -143,7 +145,8 @@ TEST(SoftwareRegister, EntryRowsShowCurrentEntriesWithTheirCellsAndBadges)
 
 TEST(SoftwareRegister, SeatRowsNameTheirSeatAndTheLastItemHoldingIt)
 {
-    const QList<ItemRef> items{registerItem(11, "Server"), registerItem(22, "Desk"), registerItem(22, "Desk2")};
+    const QList<ItemRef> items{registerItem(11, "Server"), registerItem(22, "Desk"),
+                               registerItem(22, "Desk2")};
     const SoftwareRef entry = fullEntry(" Seats", "1", "Z", 3, seatSlots({"11", "", "22"}), "master");
     const QList<RegisterRow> seats = registerRows::seatRows(*entry, RegisterIndex({entry}, items));
     ASSERT_EQ(seats.size(), 3);
@@ -173,8 +176,8 @@ TEST(SoftwareRegister, AFolderNeverOpensIntoMoreThanTheMostSeats)
 TEST(SoftwareRegister, TheUsersPopupListsEveryTitleInOrder)
 {
     EXPECT_TRUE(registerRows::userTitles({}).isEmpty());
-    EXPECT_EQ(registerRows::userTitles({registerItem(1, "root"), registerItem(2, "PC"), registerItem(3, "Desk"),
-                                        registerItem(4, "PC")}),
+    EXPECT_EQ(registerRows::userTitles({registerItem(1, "root"), registerItem(2, "PC"),
+                                        registerItem(3, "Desk"), registerItem(4, "PC")}),
               QStringList({"Desk", "PC", "PC", "root"}));
 }
 

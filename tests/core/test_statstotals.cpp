@@ -1,7 +1,7 @@
 #include "softwareentry.h"
-#include "statsitem.h"
 #include "statistics/chartnumbers.h"
 #include "statistics/statstotals.h"
+#include "statsitem.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -5,7 +5,8 @@
 
 #include <limits>
 
-namespace {
+namespace
+{
 
 struct NumberCase {
     const char *text;
@@ -15,10 +16,17 @@ struct NumberCase {
 TEST(TextRules, NumericValueTakesTheLeadingDecimal)
 {
     const NumberCase cases[] = {
-        {"1.5.2", 1.5}, {"1.10", 1.1}, {"-40", -40}, {"", 0}, {"abc", 0}, {"36", 36},
-        {"  12pt", 12}, {"+7", 7}, {"-", 0}, {".", 0}, {".5", 0.5}, {"-.25x", -0.25},
-        {"3.", 3}, {"1000000", 1000000}, {"0007", 7}, {"12,5", 12}, {"2 3", 2}, {"-0", 0},
-        {"1e5", 1}, {"\t9", 9}, {"٣", 0}, // a non-ASCII digit is no digit here
+        {"1.5.2", 1.5}, {"1.10", 1.1},
+        {"-40", -40},   {"", 0},
+        {"abc", 0},     {"36", 36},
+        {"  12pt", 12}, {"+7", 7},
+        {"-", 0},       {".", 0},
+        {".5", 0.5},    {"-.25x", -0.25},
+        {"3.", 3},      {"1000000", 1000000},
+        {"0007", 7},    {"12,5", 12},
+        {"2 3", 2},     {"-0", 0},
+        {"1e5", 1},     {"\t9", 9},
+        {"٣", 0}, // a non-ASCII digit is no digit here
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(vantor::numericValue(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -81,8 +89,10 @@ TEST(TextRules, FigureValueSkipsDigitGroupingAndCountsANegativeFigureAsZero)
 
 TEST(TextRules, NumberTextIsFixedAndShortest)
 {
-    const NumberCase cases[] = {{"1000000", 1000000}, {"0", 0},       {"0", -0.0},       {"2.5", 2.5},
-                                {"-40", -40},         {"0.1", 0.1},   {"612", 612},      {"0.0001", 0.0001},
+    const NumberCase cases[] = {{"1000000", 1000000}, {"0", 0},
+                                {"0", -0.0},          {"2.5", 2.5},
+                                {"-40", -40},         {"0.1", 0.1},
+                                {"612", 612},         {"0.0001", 0.0001},
                                 {"1234.75", 1234.75}, {"1000000000000000000000", 1e21}};
     for (const auto &c : cases) {
         const QString text = vantor::numberText(c.value);

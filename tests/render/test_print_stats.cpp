@@ -4,11 +4,11 @@
 #include "document/globalcode.h"
 #include "printing/statsprintout.h"
 #include "printing/tabprintjobs.h"
-#include "statsitem.h"
 #include "qtprinters.h"
 #include "recordingsurface.h"
 #include "statistics/chartingpicture.h"
 #include "statistics/statspicture.h"
+#include "statsitem.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,8 @@ int pixelsNear(const QImage &picture, const QColor &colour, int tolerance = 40)
         for (int x = 0; x < picture.width(); ++x) {
             const QColor c = picture.pixelColor(x, y);
             if (c.alpha() == 255 && std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                                            std::abs(c.blue() - colour.blue()) <= tolerance)
+                                            std::abs(c.blue() - colour.blue()) <=
+                                        tolerance)
                 ++count;
         }
     }
@@ -52,7 +53,7 @@ TEST(SoftwarePictures, TheCardShowsItsColourOnlyWhereItDraws)
     label.y = 130;
     label.bold = true;
     softwarePictures::drawCard(card, {rule, label}, QColor(0, 0, 0));
-    EXPECT_EQ(card.pixelColor(100, 300).alpha(), 0); // cleared: the canvas shows through
+    EXPECT_EQ(card.pixelColor(100, 300).alpha(), 0);  // cleared: the canvas shows through
     EXPECT_EQ(card.pixelColor(50, 213).alpha(), 155); // the rule is half-tone
     int inked = 0;
     for (int y = 115; y < 135; ++y)

@@ -151,8 +151,9 @@ TEST_F(EditingCanvasTest, TheContextMenuOpensOnlyWhileTheLayoutTabShows)
 TEST_F(EditingCanvasTest, ADoubleClickOnAWorkstationShowsItsMessages)
 {
     mailMethods::messages.clear();
-    for (const char *headers : {"+OK\rSubject: Jam:PC-12", "+OK\rSubject: Jam:PC-3", "+OK\rSubject: Jam:pc-120",
-                                "+OK\rSubject: Mouse:PC-4\rX-Desk: beside PC-12"}) {
+    for (const char *headers :
+         {"+OK\rSubject: Jam:PC-12", "+OK\rSubject: Jam:PC-3", "+OK\rSubject: Jam:pc-120",
+          "+OK\rSubject: Mouse:PC-4\rX-Desk: beside PC-12"}) {
         auto request = std::make_shared<messageTemplate>();
         request->headers = QString::fromUtf8(headers);
         request->id = QString::number(mailMethods::messages.size());

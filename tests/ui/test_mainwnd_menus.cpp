@@ -229,10 +229,14 @@ TEST_F(MainWndTest, EachMapCommandDoesItsOwnWork)
     // What a command may change, as lines that a failure shows legibly.
     const auto facts = [&] {
         using namespace globalCode;
-        const std::pair<const char *, bool> switches[] = {
-            {"grid", gDrawGrid},         {"locked", gItemsLocked},         {"snap to items", gSnapActive},
-            {"snap to grid", gGridSnapActive}, {"node grouping", gNodeGrouping}, {"links", gViewLinks},
-            {"drop numbers", gViewDrops}, {"background", gViewBackgroundImage}};
+        const std::pair<const char *, bool> switches[] = {{"grid", gDrawGrid},
+                                                          {"locked", gItemsLocked},
+                                                          {"snap to items", gSnapActive},
+                                                          {"snap to grid", gGridSnapActive},
+                                                          {"node grouping", gNodeGrouping},
+                                                          {"links", gViewLinks},
+                                                          {"drop numbers", gViewDrops},
+                                                          {"background", gViewBackgroundImage}};
         QSet<QString> lines;
         for (const auto &[name, on] : switches)
             if (on)

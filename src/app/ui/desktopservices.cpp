@@ -3,13 +3,13 @@
 #include "app/ui/aboutboxwnd.h"
 #include "document/filecommands.h"
 #include "document/filetypes.h"
-#include "properties/ui/devicewnd.h"
 #include "editor/ui/reorderwnd.h"
 #include "inventory/ui/newsoftwarewnd.h"
+#include "mailbox/ui/singleinputwnd.h"
+#include "properties/ui/devicewnd.h"
 #include "settings/ui/mapsettingswnd.h"
 #include "settings/ui/newdocumentwnd.h"
 #include "settings/ui/resizewarningwnd.h"
-#include "mailbox/ui/singleinputwnd.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -20,9 +20,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 

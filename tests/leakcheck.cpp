@@ -16,8 +16,11 @@ const char *__lsan_default_options()
 
 const char *__lsan_default_suppressions()
 {
-    return "leak:__tls_get_addr\n" // the thread-local blocks themselves
-           "leak:_cupsGlobals\n"   // libcups' per-thread state
-           "leak:g_malloc0\n";     // GLib's per-thread slice caches
+    // The thread-local blocks themselves: by name where the loader's symbols are installed, by the
+    // loader's module where they are not (a fresh machine has no libc6-dbg).
+    return "leak:__tls_get_addr\n"
+           "leak:ld-linux\n"
+           "leak:_cupsGlobals\n" // libcups' per-thread state
+           "leak:g_malloc0\n";   // GLib's per-thread slice caches
 }
 }

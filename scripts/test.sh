@@ -12,7 +12,7 @@ build=build-test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=ON
 cmake --build "$build" -j "$jobs"
 
-# The benchmark is built so that it keeps compiling, but not run: README.md says how.
+# The benchmarks are built so that they keep compiling, but not run: docs/benchmarks.md says how.
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_BENCH=ON -DVANTOR_BUILD_TESTS=OFF
 cmake --build build-bench -j "$jobs" --target vantor_benchmarks
 

@@ -3,6 +3,8 @@
 #include "document/globalcode.h"
 #include "document/softwaretemplate.h"
 
+#include <QStringList>
+
 // A software register entry with the fields the properties panel reads.
 inline SoftwareRef softwareEntry(const QString &title, const QString &version, const QString &serial,
                                  int licenses, const QString &user, const QString &upgrade = QString())
@@ -15,4 +17,15 @@ inline SoftwareRef softwareEntry(const QString &title, const QString &version, c
     made->user = user;
     made->upgrade = upgrade;
     return made;
+}
+
+// The cells of an entry's row, as the register list shows them.
+inline QStringList rowOf(const softwareTemplate &entry)
+{
+    QStringList cells(11, QString());
+    cells[0] = entry.title;
+    cells[1] = entry.version;
+    cells[2] = entry.serialnumber;
+    cells[6] = entry.licenses == 0 ? QStringLiteral("Unlimited") : QString::number(entry.licenses);
+    return cells;
 }

@@ -16,16 +16,6 @@ namespace
 using namespace registerCommands;
 using Outcome = Assignment::Outcome;
 
-QStringList rowOf(const softwareTemplate &entry)
-{
-    QStringList cells(11, QString());
-    cells[0] = entry.title;
-    cells[1] = entry.version;
-    cells[2] = entry.serialnumber;
-    cells[6] = entry.licenses == 0 ? QStringLiteral("Unlimited") : QString::number(entry.licenses);
-    return cells;
-}
-
 QStringList seatRow(const softwareTemplate &entry, int seat)
 {
     return registerRows::seatRows(entry, RegisterIndex({}, {}))[seat - 1].cells;

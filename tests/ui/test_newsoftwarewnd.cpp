@@ -30,17 +30,6 @@ class RecordingRegisterList final : public RegisterListView
     void reloadSoftwareList() override { ++reloads; }
 };
 
-// The cells of an entry's row, as the list shows them.
-QStringList rowOf(const softwareTemplate &entry)
-{
-    QStringList cells(11, QString());
-    cells[0] = entry.title;
-    cells[1] = entry.version;
-    cells[2] = entry.serialnumber;
-    cells[6] = entry.licenses == 0 ? QStringLiteral("Unlimited") : QString::number(entry.licenses);
-    return cells;
-}
-
 class NewSoftwareWndTest : public ::testing::Test
 {
   protected:

@@ -50,6 +50,19 @@ class SettingsWindowTest : public MainWndTest
         MainWndTest::TearDown();
     }
 
+    // The dialog shown, active with the keyboard, on its Item Types tab; null when it never became active.
+    static mapSettingsWnd *activeOnItemTypes()
+    {
+        mapSettingsWnd *d = mapSettingsWnd::instance();
+        d->show();
+        d->activateWindow();
+        QApplication::setActiveWindow(d);
+        if (!QTest::qWaitForWindowActive(d))
+            return nullptr;
+        d->TabPanel1()->setValue(2);
+        return d;
+    }
+
     static QByteArray saved(const QString &path)
     {
         gSaveLocation = path;
@@ -276,12 +289,8 @@ TEST_F(SettingsWindowTest, ANameEditorClosedByReturnOrEscapeLeavesNoEditorOpen)
     for (const Qt::Key ending : {Qt::Key_Return, Qt::Key_Escape}) {
         SCOPED_TRACE(ending == Qt::Key_Return ? "Return" : "Escape");
         gNetworkTypes = {"Ethernet" + sep + sep + "0,0,255" + sep + "3", "Fiber" + sep + sep + sep + "2"};
-        mapSettingsWnd *d = mapSettingsWnd::instance();
-        d->show();
-        d->activateWindow();
-        QApplication::setActiveWindow(d);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-        d->TabPanel1()->setValue(2);
+        mapSettingsWnd *d = activeOnItemTypes();
+        ASSERT_NE(d, nullptr);
         QListWidget *list = d->itemTypeLst();
 
         d->addItemTypeBtn()->click();
@@ -324,12 +333,8 @@ TEST_F(SettingsWindowTest, PlusShowsTheRowItAddsSelectedInViewWithItsEditorOpen)
     gNetworkTypes.clear();
     for (int i = 0; i < 20; ++i)
         gNetworkTypes << QStringLiteral("Net %1").arg(i) + sep + sep + "0,0,255" + sep + "3";
-    mapSettingsWnd *d = mapSettingsWnd::instance();
-    d->show();
-    d->activateWindow();
-    QApplication::setActiveWindow(d);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
-    d->TabPanel1()->setValue(2);
+    mapSettingsWnd *d = activeOnItemTypes();
+    ASSERT_NE(d, nullptr);
     QListWidget *list = d->itemTypeLst();
     list->setCurrentRow(0);
     ASSERT_EQ(d->lineWidthPop()->currentText(), "3");

@@ -37,7 +37,9 @@ class DocumentView
     virtual bool makePagePicture(QSize size) = 0;
     // Fits the window, the canvas and the page picture to the page size.
     virtual void setItemSize() = 0;
-    // Fills the properties panel from the selected item, or writes it back into it.
+    // Fills the properties panel from the selected item, or writes it back into it. Writing back also
+    // stores an edit still open in the window's lists into its item, so that what was typed anywhere in
+    // the window is in the map when it is saved, asked about or replaced.
     virtual void updateProperties() = 0;
     virtual void saveProperties() = 0;
     // Redraws the whole map into the page picture and shows it.
@@ -58,6 +60,9 @@ class DocumentView
     virtual void fitToPage(QSize /*window*/, QSize /*maximum*/, QSize /*canvas*/) {}
     // Enables or disables the button that fetches help requests.
     virtual void setMessagesButtonEnabled(bool /*enabled*/) {}
+    // Shows the layout tab, as a fresh window does: a map read into the open window is what it shows, and
+    // no other tab goes on listing the map it replaced.
+    virtual void showLayoutTab() {}
     // Closes the window without its close handling: the program itself replaces or drops the map.
     virtual void closeWithoutActions() = 0;
 };

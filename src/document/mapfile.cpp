@@ -272,6 +272,8 @@ bool openRoutine(const QString &path, bool freshWindow)
     view.updateProperties();
     gSelectingItem = false;
     view.offScreenDraw();
+    // Only once the panel holds the new map: leaving a tab writes the panel back.
+    view.showLayoutTab();
     gInitialize = false;
     setGridValues();
     // The map shown is the file as it stands.

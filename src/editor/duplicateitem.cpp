@@ -47,6 +47,8 @@ void duplicateSelItem()
 {
     if (gHilitedItem < 0 || gHilitedItem >= items.size() || !items.at(gHilitedItem))
         return;
+    // What was typed into the panel is part of the record the copy is made from.
+    mainWnd().saveProperties();
     const int index = int(items.size());
     items.append(std::make_shared<itemTemplate>(duplicateOf(*items.at(gHilitedItem), newItemID(1'000'000))));
     mapIndex().invalidate();

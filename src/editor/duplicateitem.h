@@ -11,8 +11,8 @@ namespace globalCode
 itemTemplate duplicateOf(const itemTemplate &source, int id);
 
 // Map > Duplicate Item and the context menu's Duplicate: a copy of the selected item, with an identifier
-// no item has, is added at the end and selected. The copy is taken from the record before the panel is
-// written back into the source. Redraws the map.
+// no item has, is added at the end and selected. The panel is written back into the source first, so the
+// copy takes what was typed. Redraws the map.
 void duplicateSelItem();
 
 } // namespace globalCode

@@ -30,10 +30,12 @@ QList<ItemRef> itemsInTitleOrder(const QList<ItemRef> &items, const QStringList 
 
 void applyItemOrder(const QStringList &titles)
 {
+    DocumentView &window = mainWnd();
+    // What was typed reaches the selected item while the selection still names it.
+    window.saveProperties();
     items = itemsInTitleOrder(items, titles);
     mapIndex().invalidate();
     clearLoadedFlags();
-    DocumentView &window = mainWnd();
     gSelectingItem = true;
     gHilitedItem = 0;
     window.updateProperties();

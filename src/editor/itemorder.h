@@ -15,8 +15,9 @@ namespace globalCode
 // title takes follow in their old order, so none is ever lost.
 QList<ItemRef> itemsInTitleOrder(const QList<ItemRef> &items, const QStringList &titles);
 
-// The reorder dialog's Done: the items take the order of the titles, the first item becomes the selection
-// and the panel shows it (nothing is written back from the panel), the map is redrawn and marked changed.
+// The reorder dialog's Done: the panel is written back into the selected item, the items take the order of
+// the titles, the first item becomes the selection and the panel shows it, the map is redrawn and marked
+// changed.
 void applyItemOrder(const QStringList &titles);
 
 } // namespace globalCode

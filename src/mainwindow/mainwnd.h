@@ -474,6 +474,7 @@ class mainWnd : public QMainWindow,
     void fitToPage(QSize window, QSize maximum, QSize canvas) override;
     void closeWithoutActions() override;
     void setMessagesButtonEnabled(bool enabled) override;
+    void showLayoutTab() override;
 
     // DeviceListEditor: the devices list of the properties panel, for the device dialog.
     bool rewriteSelectedDevice(const QString &description) override;

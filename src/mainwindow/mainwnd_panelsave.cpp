@@ -21,6 +21,11 @@ using panelRules::Kind;
 
 void mainWnd::saveProperties()
 {
+    // A cell of the hardware list still being edited belongs to this map. Every save, save prompt and
+    // replacement of the map writes the panel back first, so the cell is stored here, before any of them
+    // can miss it or a map read in this one's place can take it.
+    hardwareLst_->finishEdits();
+
     // The loaded-flag rule lets a flag stand only while the selection names the item its page was
     // filled from.
     const ItemRef item = panelRules::selectedItem();

@@ -79,6 +79,11 @@ void mainWnd::infoTabs_Change()
     tabSwitch::infoTabsChange(view, gPrevTab, infoTabs_->value());
 }
 
+void mainWnd::showLayoutTab()
+{
+    infoTabs_->setValue(tabSwitch::layoutTab);
+}
+
 bool mainWnd::_showLayoutMI_Action()
 {
     infoTabs_->setValue(tabSwitch::layoutTab);

@@ -168,6 +168,8 @@ bool TypeNameList::deleteSelected(ListKind kind)
 void TypeNameList::done(ListKind kind)
 {
     DocumentView &view = globalCode::mainWnd();
+    // What was typed, and the rows chosen in the popups about to be refilled, reach the item first.
+    view.saveProperties();
     globalCode::gSelectingItem = true;
     if (!rows_.isEmpty()) {
         typeList(kind) = rows_;

@@ -39,8 +39,8 @@ class TypeNameList
     // Removes the selected row; when an item uses the name, only after the user confirms, which also marks
     // the document changed. True when the row was removed.
     bool deleteSelected(ListKind kind);
-    // Makes the rows the map's list of the kind (names alone) and refills its popup, unless there are no
-    // rows; marks the document changed and fills the properties panel again.
+    // Writes the properties panel back, makes the rows the map's list of the kind (names alone) and
+    // refills its popup, unless there are no rows; marks the document changed and fills the panel again.
     void done(ListKind kind);
 
   private:

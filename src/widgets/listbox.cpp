@@ -400,6 +400,18 @@ QWidget *ListBox::cellEditor(int row, int column) const
     return item ? indexWidget(indexFromItem(item, column)) : nullptr;
 }
 
+void ListBox::finishEdits()
+{
+    // A closed editor lingers until it is deleted, without the cell it was opened on.
+    const QList<QWidget *> editors = viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *editor : editors) {
+        if (!editor->property(kEditedCell).value<QPersistentModelIndex>().isValid())
+            continue;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void ListBox::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     QPersistentModelIndex cell;

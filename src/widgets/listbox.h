@@ -84,6 +84,9 @@ class ListBox : public QTreeWidget
     void editCell(int row, int column);
     // The editor open on a cell; null when none is.
     QWidget *cellEditor(int row, int column) const;
+    // Ends every open editor as leaving it does: its text goes into its cell, and cellLostFocus reports
+    // the cell.
+    void finishEdits();
 
     // A heading was clicked; true when the handler took it and the rows are not sorted.
     std::function<bool(int column)> headerPressed;

@@ -101,7 +101,9 @@ TEST_F(EditingDuplicateTest, DuplicatingAddsTheCopyWithAFreshIdentifierSelectsIt
     EXPECT_FALSE(gNetworkPropertiesLoaded);
     EXPECT_TRUE(gLinkPath.isEmpty());
     EXPECT_FALSE(gSelectingItem);
-    EXPECT_EQ(view.calls, (QStringList{"saveProperties", "updateProperties", "offScreenDraw"}));
+    // Written back before the copy is taken, and again as the selection moves to it.
+    EXPECT_EQ(view.calls,
+              (QStringList{"saveProperties", "saveProperties", "updateProperties", "offScreenDraw"}));
 
     // Twice in a row copies the copy.
     duplicateSelItem();

@@ -46,8 +46,8 @@ TEST_F(ReorderTest, DoneSelectsTheFirstItemFillsThePanelRedrawsAndMarksTheMapCha
     EXPECT_TRUE(gLinkPath.isEmpty());
     EXPECT_FALSE(gSelectingItem);
     EXPECT_TRUE(gDocumentChanged);
-    // Nothing is written back from the panel before.
-    EXPECT_EQ(view.calls, (QStringList{"updateProperties", "offScreenDraw"}));
+    // The panel is written back before the items move, and filled again after.
+    EXPECT_EQ(view.calls, (QStringList{"saveProperties", "updateProperties", "offScreenDraw"}));
 
     // Without a move all the same.
     view.calls.clear();
@@ -57,7 +57,7 @@ TEST_F(ReorderTest, DoneSelectsTheFirstItemFillsThePanelRedrawsAndMarksTheMapCha
     EXPECT_EQ(items, (QList<ItemRef>{b, a}));
     EXPECT_EQ(gHilitedItem, 0);
     EXPECT_TRUE(gDocumentChanged);
-    EXPECT_EQ(view.calls, (QStringList{"updateProperties", "offScreenDraw"}));
+    EXPECT_EQ(view.calls, (QStringList{"saveProperties", "updateProperties", "offScreenDraw"}));
 }
 
 } // namespace

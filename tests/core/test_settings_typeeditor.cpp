@@ -45,8 +45,8 @@ TEST_F(TypeEditorTest, DoneMakesTheSortedNamesTheMapsListAndItsPopup)
     names.add("Bad\tname<(*&^&*)>");
     names.done(ListKind::workstation);
     EXPECT_EQ(gWorkstationTypes, QStringList({"alpha", "Badname", "Zeta", "Zeta"}));
-    EXPECT_EQ(view.calls,
-              QStringList({"fillTypePopup:workstation:alpha|Badname|Zeta|Zeta", "updateProperties"}));
+    EXPECT_EQ(view.calls, QStringList({"saveProperties", "fillTypePopup:workstation:alpha|Badname|Zeta|Zeta",
+                                       "updateProperties"}));
     EXPECT_TRUE(gDocumentChanged);
     EXPECT_FALSE(gSelectingItem);
 }
@@ -55,7 +55,7 @@ TEST_F(TypeEditorTest, DoneWithNoNamesLeavesTheListButMarksTheMapChanged)
 {
     names.done(ListKind::workstation);
     EXPECT_EQ(gWorkstationTypes, QStringList({"Old<(*&^&*)>global"}));
-    EXPECT_EQ(view.calls, QStringList({"updateProperties"}));
+    EXPECT_EQ(view.calls, QStringList({"saveProperties", "updateProperties"}));
     EXPECT_TRUE(gDocumentChanged);
 }
 

@@ -40,8 +40,7 @@ class PanelTest : public MainWndTest
                          "Fibre<(*&^&*)>global<(*&^&*)>255,128,0<(*&^&*)>3"};
         gCurPageWidth = 612;
         gCurPageHeight = 792;
-        items = {makeItem("workstation", 101), makeItem("network device", 102), makeItem("printer", 103),
-                 makeItem("other", 104), makeItem("link", 105)};
+        items = oneOfEachKind();
         w = mainWnd::instance();
         gInitialize = false;
         select(ws, false);
@@ -59,6 +58,13 @@ class PanelTest : public MainWndTest
             list << icon;
         }
         return list;
+    }
+
+    // The items of the map as it opens: one of every kind, in the order of Index.
+    static QList<ItemRef> oneOfEachKind()
+    {
+        return {makeItem("workstation", 101), makeItem("network device", 102), makeItem("printer", 103),
+                makeItem("other", 104), makeItem("link", 105)};
     }
 
     static ItemRef makeItem(const QString &kind, int id)

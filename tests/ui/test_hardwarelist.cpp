@@ -1,13 +1,21 @@
 // The Hardware tab as the user works it: the list built from the items with the column groups checked,
 // the sorts, and cells edited in place reaching the items and the side panel.
 
+#include "app/desktopopen.h"
+#include "document/filecommands.h"
+#include "document/mapfile.h"
+#include "document/mapreader.h"
+#include "document/protectedline.h"
 #include "document/typeentry.h"
 #include "panelfixture.h"
 #include "widgets/listbox.h"
 #include "widgets/tabpanel.h"
 
+#include <QFile>
 #include <QHeaderView>
+#include <QPointer>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -394,6 +402,84 @@ TEST_F(HardwareListTest, AnEditedCellKeepsToOneLine)
     pressReturn(field);
     EXPECT_EQ(item(ws)->workstationNotes, "first second third");
     EXPECT_EQ(list->cellText(rowOf(ws), 5), "first second third");
+}
+
+TEST_F(HardwareListTest, AnOpenEditorIsStoredInItsOwnMapBeforeTheMapIsSavedClosedOrReplaced)
+{
+    // Two files of one map: the second a copy, so every row of the first has an item of the same id there.
+    QTemporaryDir folder;
+    const QString pristine = folder.filePath("pristine.vnt");
+    const QString office = folder.filePath("office.vnt");
+    const QString copy = folder.filePath("copy.vnt");
+    gSaveLocation = pristine;
+    ASSERT_TRUE(saveFile());
+    const QString title = item(printer)->itemTitle;
+    const auto titleIn = [title](const QString &path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return MapReader::read(file.readAll(), cipherKey()).items.value(printer)->itemTitle;
+    };
+
+    const struct {
+        const char *how;
+        std::function<void()> run;
+        bool asks;
+        bool replaced;
+    } cases[] = {
+        {"File > Save", [this] { w->_FileSave_Action(); }, false, false},
+        {"File > Close", [] { mainWndCancelClose(false); }, true, false},
+        {"Quit", [] { mainWndCancelClose(true); }, true, false},
+        {"File > New", [this] { w->_FileNew_Action(); }, true, false},
+        {"File > Open",
+         [this, copy] {
+             ui.fileAnswers = {copy};
+             w->_FileOpen_Action();
+         },
+         true, true},
+        {"a second start's hand-over", [copy] { openDesktopDocument(copy); }, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        for (const QString &file : {office, copy}) {
+            QFile::remove(file);
+            ASSERT_TRUE(QFile::copy(pristine, file));
+        }
+        ASSERT_TRUE(openRoutine(office));
+        flushDeletes();
+        w = mainWnd::instance();
+        list = w->hardwareLst();
+        ui.calls.clear();
+
+        // A title typed into its cell and left open, the map unchanged otherwise.
+        w->infoTabs()->setValue(1);
+        click(rowOf(printer), 1);
+        const QPointer<QLineEdit> field = editor(rowOf(printer), 1);
+        ASSERT_TRUE(field);
+        field->selectAll();
+        QTest::keyClicks(field, "Typed");
+        ASSERT_FALSE(gDocumentChanged);
+
+        ui.msgDialogAnswers = {MsgDialogButton::action};
+        c.run();
+        EXPECT_EQ(ui.calls.filter("showMsgDialog").size(), c.asks ? 1 : 0);
+        EXPECT_EQ(titleIn(office), "Typed");
+        EXPECT_EQ(titleIn(copy), title);
+
+        // The editor is closed: Return, or leaving it, stores nothing more anywhere.
+        QCoreApplication::processEvents();
+        if (field)
+            pressReturn(field);
+        EXPECT_EQ(item(printer)->itemTitle, c.replaced ? title : "Typed");
+        EXPECT_EQ(gSaveLocation, c.replaced ? copy : office);
+        EXPECT_FALSE(gDocumentChanged);
+        // The list lists the map shown, never the one it replaced.
+        flushDeletes();
+        w = mainWnd::instance();
+        list = w->hardwareLst();
+        w->infoTabs()->setValue(1);
+        EXPECT_EQ(list->cellText(rowOf(printer), 1), c.replaced ? title : "Typed");
+    }
 }
 
 } // namespace

@@ -12,12 +12,18 @@
 #include "document/protectedline.h"
 #include "document/savedreference.h"
 #include "document/typeentry.h"
+#include "editor/canvasinput.h"
+#include "editor/ui/reorderwnd.h"
+#include "mainwindow/tabswitch.h"
+#include "settings/ui/editlistwnd.h"
+#include "settings/ui/mapsettingswnd.h"
 #include "widgets/listbox.h"
 #include "widgets/tabpanel.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -172,31 +178,88 @@ TEST_F(PanelTest, EveryEditOfAFieldMarksTheMapChanged)
 // A page button, or the context menu's Ping, writes the panel back before it fills the page it shows:
 // what was typed reaches the record and shows again on the properties page, and only a value that really
 // changed marks the map changed.
-TEST_F(PanelTest, APageButtonOrPingKeepsWhatWasTypedAndMarksOnlyARealChange)
+TEST_F(PanelTest, EveryRefillOfThePanelKeepsWhatWasTypedAndMarksOnlyARealChange)
 {
     const auto ping = [](::mainWnd &w) {
         QAction entry(localization::kButtonPing());
         w.drawingCanvas_ContextualMenuAction(&entry);
     };
+    const auto settingsOk = [this](const QString &width, const QString &height) {
+        return [this, width, height](::mainWnd &) {
+            mapSettingsWnd *settings = mapSettingsWnd::instance();
+            settings->pageWidthEF()->setText(width);
+            settings->pageHeightEF()->setText(height);
+            ui.resizeWarningAnswers = {"move"};
+            settings->okBtn()->click();
+            flushDeletes();
+        };
+    };
+    // Every road by which the panel is filled again while the item it shows is still on the map. Reading
+    // or making another map asks the save prompt first, and a deleted item has no record to keep.
     const struct {
         const char *name;
-        std::function<void(::mainWnd &)> press;
-        int page;
-    } presses[] = {
-        {"Properties", [](::mainWnd &w) { w.propertiesBBtn()->click(); }, 0},
-        {"Software", [](::mainWnd &w) { w.softwareBBtn()->click(); }, 1},
-        {"Devices", [](::mainWnd &w) { w.devicesBBtn()->click(); }, 2},
-        {"Network", [](::mainWnd &w) { w.networkBBtn()->click(); }, 3},
-        {"Ping", ping, 3},
+        std::function<void(::mainWnd &)> refill;
+        int page;    // the page shown afterwards
+        bool marks;  // the road marks the map changed by itself
+        bool copies; // the road adds a copy of the item, selected
+    } refills[] = {
+        {"Properties page button", [](::mainWnd &w) { w.propertiesBBtn()->click(); }, 0, false, false},
+        {"Software page button", [](::mainWnd &w) { w.softwareBBtn()->click(); }, 1, false, false},
+        {"Devices page button", [](::mainWnd &w) { w.devicesBBtn()->click(); }, 2, false, false},
+        {"Network page button", [](::mainWnd &w) { w.networkBBtn()->click(); }, 3, false, false},
+        {"Ping", ping, 3, false, false},
+        {"another tab and back",
+         [](::mainWnd &w) {
+             w.infoTabs()->setValue(tabSwitch::statisticsTab);
+             w.infoTabs()->setValue(tabSwitch::layoutTab);
+         },
+         0, false, false},
+        {"a press on another item", [](::mainWnd &) { mapEditing::selectItem(printer); }, 0, false, false},
+        {"Add Item", [](::mainWnd &w) { w._SiteAddItem_Action(); }, 0, true, false},
+        {"Duplicate Item", [](::mainWnd &w) { w._SiteDuplicateItem_Action(); }, 0, true, true},
+        {"Reorder Items, Done",
+         [this](::mainWnd &) {
+             reorderWnd *reorder = reorderWnd::instance();
+             reorder->reorderListbox()->setCurrentRow(link);
+             reorder->moveUpBtn()->click();
+             reorder->PushButton1()->click();
+             flushDeletes();
+         },
+         0, true, false},
+        {"Map Settings, OK", settingsOk("8.5", "11"), 0, true, false},
+        {"Map Settings, OK on a smaller page, Move", settingsOk("7", "7"), 0, true, false},
+        {"a cell edited in the hardware list",
+         [](::mainWnd &w) {
+             w.infoTabs()->setValue(tabSwitch::hardwareTab);
+             w.hardwareLst_CellClick(0, 1, 0, 0);
+             auto *cell = qobject_cast<QLineEdit *>(w.hardwareLst()->cellEditor(0, 1));
+             ASSERT_TRUE(cell);
+             cell->setText("Edited in the list");
+             QTest::keyClick(cell, Qt::Key_Return);
+             QCoreApplication::processEvents();
+             w.infoTabs()->setValue(tabSwitch::layoutTab);
+         },
+         0, true, false},
+        {"the type editor's Done",
+         [this](::mainWnd &) {
+             editListWnd::instance()->doneBtn()->click();
+             flushDeletes();
+         },
+         0, true, false},
     };
-    for (const auto &p : presses) {
+    for (const auto &r : refills) {
         for (const bool typed : {true, false}) {
-            SCOPED_TRACE(std::string(p.name) + (typed ? ", typed" : ", nothing typed"));
-            select(printer);
-            item(ws)->ipAddress.clear(); // Ping refuses an empty address at once and sends nothing
-            item(ws)->ram = "64";
-            item(ws)->systemSerialNumber = "SN-1";
-            select(ws);
+            SCOPED_TRACE(std::string(r.name) + (typed ? ", typed" : ", nothing typed"));
+            items = oneOfEachKind();
+            gCurPageWidth = 612;
+            gCurPageHeight = 792;
+            ggUnit = "inches";
+            w->infoTabs()->setValue(tabSwitch::layoutTab);
+            const ItemRef shown = item(ws);
+            shown->ipAddress.clear(); // Ping refuses an empty address at once and sends nothing
+            shown->ram = "64";
+            shown->systemSerialNumber = "SN-1";
+            select(ws, false);
             w->propertiesBBtn()->click();
             ASSERT_EQ(w->ramEF()->text(), "64");
             gDocumentChanged = false;
@@ -206,11 +269,19 @@ TEST_F(PanelTest, APageButtonOrPingKeepsWhatWasTypedAndMarksOnlyARealChange)
                 w->systemSnEF()->selectAll();
                 QTest::keyClicks(w->systemSnEF(), "SN-9");
             }
-            p.press(*w);
-            EXPECT_EQ(w->controlsPanel()->value(), p.page);
-            EXPECT_EQ(item(ws)->ram, typed ? "128" : "64");
-            EXPECT_EQ(item(ws)->systemSerialNumber, typed ? "SN-9" : "SN-1");
-            EXPECT_EQ(gDocumentChanged, typed);
+            r.refill(*w);
+            EXPECT_EQ(w->controlsPanel()->value(), r.page);
+            EXPECT_EQ(shown->ram, typed ? "128" : "64");
+            EXPECT_EQ(shown->systemSerialNumber, typed ? "SN-9" : "SN-1");
+            EXPECT_EQ(gDocumentChanged, typed || r.marks);
+            if (r.copies) {
+                // A copy takes the record as typed, serial numbers excepted.
+                EXPECT_EQ(item(gHilitedItem)->itemTitle, shown->itemTitle + " copy");
+                EXPECT_EQ(item(gHilitedItem)->ram, typed ? "128" : "64");
+                EXPECT_EQ(w->ramEF()->text(), typed ? "128" : "64");
+            }
+            // Shown again, the item shows what was typed.
+            select(int(items.indexOf(shown)));
             w->propertiesBBtn()->click();
             EXPECT_EQ(w->ramEF()->text(), typed ? "128" : "64");
             EXPECT_EQ(w->systemSnEF()->text(), typed ? "SN-9" : "SN-1");

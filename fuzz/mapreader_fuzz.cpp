@@ -1,6 +1,6 @@
 // Any bytes must read as a map, and the map must survive its own round trip: what the writer makes of
-// a read file reads back to the same document, so writing it again gives the same bytes and no record
-// appears, goes or grows on the way.
+// a read file is taken for a map and reads back to the same document, so writing it again gives the same
+// bytes and no record appears, goes or grows on the way.
 
 #include "document/mapfile.h"
 #include "document/mapreader.h"
@@ -41,6 +41,8 @@ QByteArray firstDifference(const QByteArray &a, const QByteArray &b)
 void checkRoundTrip(const MapDocument &first)
 {
     const QByteArray written = MapWriter::write(first, key);
+    if (!MapReader::knowsVersion(written))
+        fail("a written map is not taken for a map", written.left(200));
     const MapDocument second = MapReader::read(written, key);
     const QByteArray rewritten = MapWriter::write(second, key);
     if (rewritten != written)

@@ -239,6 +239,9 @@ bool openRoutine(const QString &path, bool freshWindow)
         return cannotOpen(file.errorString());
     file.close();
 
+    // Any bytes read as a map of some kind; only a file that begins as a map is taken for one.
+    if (!MapReader::knowsVersion(data))
+        return cannotOpen(localization::kDialogMsg51());
     const MapDocument document = MapReader::read(data, cipherKey());
     const QString refusal = pageRefusal(document.pageWidth, document.pageHeight);
     if (!refusal.isEmpty())

@@ -15,9 +15,10 @@ namespace globalCode
 bool saveFile();
 
 // Reads the map file at path into the document and the main window. Nothing changes unless the whole
-// read can go through: a file that cannot be opened, a page size out of range or a page picture that
-// cannot be made leave the previous document, its file, title and picture, and tell the user; a file that
-// cannot be opened or read is named with the reason, the system's or the limit it passed. Only a
+// read can go through: a file that cannot be opened, one whose first line is no map version the reader
+// knows, a page size out of range or a page picture that cannot be made leave the previous document, its
+// file, title and picture, and tell the user; a file that cannot be opened or read is named with the
+// reason, the system's, the limit it passed or that it is not a map. Only a
 // file that is read becomes the document's file (gSaveLocation). With freshWindow the map is shown in a
 // new main window in place of the open one, which is closed only once the map can be shown. True when the
 // map was read.

@@ -300,6 +300,40 @@ MapDocument MapReader::read(QByteArrayView data, QByteArrayView key)
     return document;
 }
 
+bool MapReader::knowsVersion(QByteArrayView data)
+{
+    LineReader in(data, {});
+    QByteArrayView line = in.next();
+    if (LineReader::is(line, QLatin1StringView("page width-")))
+        return true;
+
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!line.isEmpty() && isBlank(line.front()))
+        line = line.sliced(1);
+    while (!line.isEmpty() && isBlank(line.back()))
+        line.chop(1);
+    qsizetype i = 0;
+    const auto skip = [&](auto belongs) {
+        const qsizetype from = i;
+        while (i < line.size() && belongs(line[i]))
+            ++i;
+        return i > from;
+    };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (!skip(isDigit))
+        return false;
+    while (i < line.size() && line[i] == '.') {
+        ++i;
+        if (!skip(isDigit))
+            return false;
+    }
+    if (skip(isLetter)) // a stage: "b3" of "2.0b3"
+        skip(isDigit);
+    // The first map version was 1.0: a smaller number is no version of a map.
+    return i == line.size() && vantor::numericValue(QString::fromLatin1(line)) >= 1.0;
+}
+
 QStringList MapReader::mergeTypeList(const QStringList &list, const QString &fileLine, bool network)
 {
     QStringList merged;

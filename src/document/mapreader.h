@@ -12,6 +12,12 @@ class MapReader
     // The document held by data, protected lines deciphered with key.
     static MapDocument read(QByteArrayView data, QByteArrayView key);
 
+    // Whether data is a map file of a version this reader knows, as told by its first line: the page
+    // width's key line of a file without a version line, or a version text. A version text is a number
+    // of 1.0 or more, its parts joined by points, perhaps followed by a stage of letters and a number
+    // ("1.2", "1.5.2", "2.0b3"), with blanks around it allowed. Nothing after the first line is looked at.
+    static bool knowsVersion(QByteArrayView data);
+
     // A type list after a map's own entries are merged into it: the list's own entries (empty scope)
     // of the map shown before go, the file's entries whose names no remaining entry has are completed
     // and added, and the whole list is sorted. fileLine is the plain text of the file's type line.

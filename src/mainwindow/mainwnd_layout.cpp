@@ -438,8 +438,9 @@ void mainWnd::_CreateControls2()
     networkFld07_ = build.label("networkFld07", 13, 272, 87, 18, QStringLiteral("Email Alias(es):"));
     GroupBox3_ = build.groupBox("GroupBox3", 13, 302, 232, 100, QStringLiteral("Actions"), 10);
     pingBtn_ = build.pushButton("pingBtn", 22, 325, 60, 18, QStringLiteral("Ping"), 10, GroupBox3_);
+    // Room for four lines: an error names the system's reason after its code, which takes up to three.
     pingStatusFld_ =
-        build.label("pingStatusFld", 125, 328, 119, 16, QStringLiteral("(no ping sent)"), false, GroupBox3_);
+        build.label("pingStatusFld", 125, 328, 119, 44, QStringLiteral("(no ping sent)"), false, GroupBox3_);
 
     focusChain({dropNumberEF_, ipAddressEF_, machineNameEF_, ownerNameEF_, interfaceTypePop_, emailNameEF_,
                 passwordEF_, aliasesEF_, MACAddressEF_, pingBtn_});

@@ -41,14 +41,32 @@ bool datagramRefused(int error)
 
 ICMPSocket::ICMPSocket(QObject *parent) : QObject(parent)
 {
-    open(Kind::Datagram);
-    if (mHandle < 0 && datagramRefused(errno))
-        open(Kind::Raw);
+    Open();
 }
 
-ICMPSocket::ICMPSocket(Kind kind, QObject *parent) : QObject(parent)
+ICMPSocket::ICMPSocket(Kind kind, QObject *parent) : QObject(parent), mWantedKind(kind)
 {
-    open(kind);
+    Open();
+}
+
+bool ICMPSocket::Open()
+{
+    if (mHandle >= 0)
+        return true;
+    if (mWantedKind) {
+        open(*mWantedKind);
+    } else {
+        open(Kind::Datagram);
+        if (mHandle < 0 && datagramRefused(mLastError))
+            open(Kind::Raw);
+    }
+    if (mHandle < 0)
+        return false;
+    mLastError = 0;
+    // A loop running while the socket was opened waits on the new descriptor too.
+    if (mWatchers > 0)
+        watchDescriptor(0);
+    return true;
 }
 
 ICMPSocket::~ICMPSocket()
@@ -62,8 +80,10 @@ void ICMPSocket::open(Kind kind)
 {
     mKind = kind;
     mHandle = openDescriptor(kind);
-    if (mHandle < 0)
+    if (mHandle < 0) {
+        mLastError = errno;
         return;
+    }
     // Reads never block in any case: every read asks not to wait.
     const int flags = ::fcntl(mHandle, F_GETFL);
     if (flags != -1)
@@ -211,6 +231,7 @@ std::optional<quint32> ICMPSocket::ResolveAddress(const QString &host)
     else
         address = LookUpHost(host);
     if (!address) {
+        mLastError = 0; // the resolver's failures are no system error numbers
         Close();
         return std::nullopt;
     }
@@ -237,6 +258,9 @@ void ICMPSocket::SendPackets()
         const QByteArray &bytes = packet->Data()->Bytes();
         if (mHandle < 0 || ::sendto(mHandle, bytes.constData(), size_t(bytes.size()), 0,
                                     reinterpret_cast<const sockaddr *>(&to), sizeof to) < 0) {
+            // A socket that could not be opened keeps the reason it could not.
+            if (mHandle >= 0)
+                mLastError = errno;
             Close();
             emit Error(kErrorSend);
             return;

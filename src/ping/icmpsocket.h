@@ -14,14 +14,16 @@ class ICMPPacket;
 class QSocketNotifier;
 using ICMPPacketRef = std::shared_ptr<ICMPPacket>;
 
-// Sends and receives ICMP messages over one IPv4 ICMP socket, opened when the object is made and closed
-// when it is destroyed. Messages written wait in a send queue until the poll loop's next send step;
-// every datagram read becomes a message of its type's class and waits in the receive queue until taken.
-// The poll loop runs on the event-loop thread and lets the application's event loop run on every turn,
-// so every other handler of the program runs inside it; it waits for events, not in a busy loop, while
-// nothing is to be sent. Failures are reported through Error with these codes:
-//   -1   a datagram could not be sent (also every send on a socket that could not be opened)
-//   103  the address of a message could not be resolved
+// Sends and receives ICMP messages over one IPv4 ICMP socket, opened when the object is made (or, when
+// that failed, by a later Open) and closed when it is destroyed. Messages written wait in a send queue until
+// the poll loop's next send step; every datagram read becomes a message of its type's class and waits in the
+// receive queue until taken. The poll loop runs on the event-loop thread and lets the application's event
+// loop run on every turn, so every other handler of the program runs inside it; it waits for events, not in a
+// busy loop, while nothing is to be sent. Failures are reported through Error with these codes, and
+// GetLastError then gives the system's reason:
+//   -1   a datagram could not be sent (also every send on a socket that could not be opened: the reason
+//        is then why it could not be opened)
+//   103  the address of a message could not be resolved (no system reason: GetLastError gives 0)
 class ICMPSocket : public QObject, public PingSocket
 {
     Q_OBJECT
@@ -39,6 +41,11 @@ class ICMPSocket : public QObject, public PingSocket
     // A socket of that kind only.
     explicit ICMPSocket(Kind kind, QObject *parent = nullptr);
     ~ICMPSocket() override;
+
+    // Opens the socket when no descriptor is open, of the kind or kinds the constructor tried; the queues,
+    // the resolved addresses and the running loops are kept. True when a descriptor is open.
+    bool Open() override;
+    int GetLastError() const override { return mLastError; }
 
     // The descriptor; -1 when no socket could be opened.
     int Handle() const { return mHandle; }
@@ -88,6 +95,9 @@ class ICMPSocket : public QObject, public PingSocket
 
     int mHandle = -1;
     Kind mKind = Kind::Datagram;
+    // The kind the constructor was asked for; none for a datagram socket with a raw one in its place.
+    std::optional<Kind> mWantedKind;
+    int mLastError = 0;
     std::optional<quint16> mEchoIdentifier;
     QSocketNotifier *mNotifier = nullptr;
     int mWatchers = 0;

@@ -15,6 +15,8 @@ namespace
 
 // The caption of the idle ping button, from the window's layout.
 const QString kIdleCaption = QStringLiteral("Ping");
+// The socket's code of a failed send: no request leaves a socket that is not open.
+constexpr int kSendFailed = -1;
 
 QString countdownText(const QString &address, int seconds)
 {
@@ -80,6 +82,11 @@ void PingCommand::buttonAction()
         view_.setStatus(localization::kMainActions04());
         return;
     }
+    // A socket the system refused before is asked for again: the user may have been allowed one since.
+    if (!socket_.Open()) {
+        socketError(kSendFailed);
+        return;
+    }
     view_.setCaption(localization::kMainActions01());
     DoneSending = false;
     mCounter = nextSequence_;
@@ -131,7 +138,10 @@ void PingCommand::socketError(int code)
 {
     if (view_.caption() != kIdleCaption)
         view_.pushButton();
-    view_.setStatus(QStringLiteral("Error: ") + QString::number(code));
+    QString status = QStringLiteral("Error: ") + QString::number(code);
+    if (const int reason = socket_.GetLastError())
+        status += QStringLiteral(" (") + qt_error_string(reason) + u')';
+    view_.setStatus(status);
 }
 
 bool PingCommand::answersThisPing(const ICMPEchoReply &reply) const

@@ -8,9 +8,10 @@ class PingView;
 
 // The ping of the properties panel's network page: one echo request to the address in the address field,
 // a ten-second countdown, and the round trip, the time-out or the socket's error shown beside the ping
-// button. Every start and end goes through the button's action: the ping's own handlers push the button
-// to end it. The action that starts a ping stays in the socket's poll loop until the ping ends, so every
-// other event runs inside it.
+// button. Each start opens the socket when it is not open; when the system still refuses it, the ping
+// ends at once with the error of a failed send and the system's reason. Every start and end goes through the
+// button's action: the ping's own handlers push the button to end it. The action that starts a ping stays in
+// the socket's poll loop until the ping ends, so every other event runs inside it.
 //
 // A reply counts only when it answers the request of the ping that runs: it comes from the address pinged
 // and carries the socket's echo identifier and that request's sequence number. Every other packet, a late
@@ -26,7 +27,9 @@ class PingCommand
     void buttonAction();
     // The time-out timer's tick: counts down, then ends the ping with the time-out.
     void timerAction();
-    // The socket's failures: the send failed (-1) or the address could not be resolved (103).
+    // The socket's failures: the send failed (-1) or the address could not be resolved (103). The status
+    // shows the code and, after it, the system's reason for the socket's last failure where it has one:
+    // "Error: -1 (Operation not permitted)".
     void socketError(int code);
     // The socket received messages.
     void dataAvailable();

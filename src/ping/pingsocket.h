@@ -8,13 +8,20 @@
 class ICMPPacket;
 using ICMPPacketRef = std::shared_ptr<ICMPPacket>;
 
-// What the ping asks of its ICMP socket: queue a message, run the poll loop until the socket is closed,
-// take what was received, and tell which identifier its echo requests carry and which address a host
-// text was sent to.
+// What the ping asks of its ICMP socket: open it when it is not open, queue a message, run the poll loop
+// until the socket is closed, take what was received, tell which identifier its echo requests carry and
+// which address a host text was sent to, and why it last failed.
 class PingSocket
 {
   public:
     virtual ~PingSocket() = default;
+
+    // Opens the socket when it is not open, as it was tried when it was made: what the system refused
+    // then it may allow now. True when the socket is open.
+    virtual bool Open() = 0;
+    // The system's error number (errno) of the socket's last failure: why it could not be opened, or why
+    // a send failed; 0 when the failure has none, as for an address that could not be resolved.
+    virtual int GetLastError() const = 0;
 
     virtual void Write(const ICMPPacketRef &packet) = 0;
     virtual void Poll() = 0;

@@ -318,4 +318,5 @@
     TEXT(kDialogMsg49, "The map's page is X by Y points; each side of a page must be more than 0 and at "    \
                        "most # points.")                                                                     \
     TEXT(kDialogMsg50, "The map's page is X by Y points, # square points in all; a page may have at most % " \
-                       "square points.")
+                       "square points.")                                                                     \
+    TEXT(kDialogMsg51, "Not a Vantor map")

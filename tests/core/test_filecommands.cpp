@@ -198,6 +198,20 @@ TEST_F(FileCommandsTest, FollowingALinkAsksFirstAndReadsTheLinkedMapIntoTheSameW
               (QStringList{"beep", "messageBox:The file of the selected link cannot be found. Please "
                                    "relink the file in the properties tab."}));
 
+    // A link to a file that is no map: refused by the reader, the map shown stays.
+    QFile notes(path("notes.vnt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("Server room key: ask Andre\n");
+    notes.close();
+    link->itemLink = vantor::savedReference(notes.fileName());
+    ui.calls.clear();
+    EXPECT_FALSE(loadLinkedFile());
+    EXPECT_EQ(ui.calls,
+              (QStringList{"beep", "messageBox:The file could not be opened.|" +
+                                       QDir::toNativeSeparators(notes.fileName()) + ": Not a Vantor map"}));
+    EXPECT_EQ(rootTitle(), "CURRENT");
+    EXPECT_EQ(gSaveLocation, current);
+
     link->itemLink = vantor::savedReference(other);
     gDocumentChanged = true;
     ui.calls.clear();

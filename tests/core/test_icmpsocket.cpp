@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTimer>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -418,9 +419,9 @@ TEST(ICMPSocketOptions, TimeToLiveSetsTheSocketOption)
     expectReplyTo(pingOnce(socket, 71), 71);
 }
 
-// Without descriptors to spare no socket opens; every send then reports -1 and closes, and nothing
-// else breaks.
-TEST(ICMPSocketUnopened, EverySendReportsMinusOne)
+// Without descriptors to spare no socket opens; every send then reports -1 with the reason it could not
+// open, and closes, and nothing else breaks. Once descriptors are there again, Open opens it.
+TEST(ICMPSocketUnopened, EverySendReportsMinusOneAndWhyUntilOpenOpensIt)
 {
     // The undefined-behaviour sanitizer needs descriptors of its own the first time it checks an
     // object's type; a socket made before the limit lets it know the type already.
@@ -450,5 +451,19 @@ TEST(ICMPSocketUnopened, EverySendReportsMinusOne)
     socket->Write(echoTo(kLoopback, 83, 1.0));
     socket->Poll();
     EXPECT_EQ(errors, QList<int>{ICMPSocket::kErrorSend});
+    EXPECT_EQ(socket->GetLastError(), EMFILE);
     EXPECT_TRUE(socket->ReadAll().isEmpty());
+
+    if (!socket->Open()) {
+        ASSERT_FALSE(kindAllowed(ICMPSocket::Kind::Datagram) || kindAllowed(ICMPSocket::Kind::Raw))
+            << "the system allows a socket, yet Open did not open one";
+        EXPECT_NE(socket->GetLastError(), EMFILE); // the reason of this refusal
+        GTEST_SKIP() << whyNoSocket();
+    }
+    const int handle = socket->Handle();
+    EXPECT_GE(handle, 0);
+    EXPECT_EQ(socket->GetLastError(), 0);
+    EXPECT_TRUE(socket->Open());
+    EXPECT_EQ(socket->Handle(), handle); // an open socket is kept
+    expectReplyTo(pingOnce(*socket, 84), 84);
 }

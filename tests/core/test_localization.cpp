@@ -306,6 +306,7 @@ const ExpectedText kDialogMsg[] = {
                            "most # points."),
     EXPECTED(kDialogMsg50, "The map's page is X by Y points, # square points in all; a page may have at most "
                            "% square points."),
+    EXPECTED(kDialogMsg51, "Not a Vantor map"),
 };
 } // namespace expected
 
@@ -332,7 +333,7 @@ const ExpectedFamily families[] = {
     {"kWndTitle", 12, expected::kWndTitle},
     {"kSupportWnd", 37, expected::kSupportWnd},
     {"kUnit", 2, expected::kUnit},
-    {"kDialogMsg", 31, expected::kDialogMsg},
+    {"kDialogMsg", 32, expected::kDialogMsg},
 };
 
 QString keyOf(const char *name)
@@ -343,7 +344,7 @@ QString keyOf(const char *name)
 TEST(Localization, EveryFamilyHoldsExactlyItsTextsWithTheirEnglishDefaults)
 {
     const auto table = localization::allTexts();
-    EXPECT_EQ(table.size(), 229u);
+    EXPECT_EQ(table.size(), 230u);
 
     qsizetype next = 0; // the table lists the families in this order, each as one run
     for (const ExpectedFamily &family : families) {

@@ -10,12 +10,14 @@
 #include "inventory/softwareregister.h"
 #include "mapfixture.h"
 #include "strings/localization.h"
+#include "testdatacopy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cmath>
+#include <random>
 #include <sys/stat.h>
 
 namespace
@@ -43,6 +45,23 @@ class MapFileTest : public DocumentTest
 
     QString smallMap() const { return mapfixture::load("small-map.txt"); }
 };
+
+// Bytes that are no map: noise, a picture and a text file, the last beginning with a number.
+QByteArray randomBytes()
+{
+    std::mt19937 random(43);
+    QByteArray bytes(4096, '\0');
+    for (char &byte : bytes)
+        byte = char(random());
+    return bytes;
+}
+const QByteArray
+    kPicture("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00"
+             "\x00\x01\x08\x02\x00\x00\x00\x90\x77\x53\xde\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63"
+             "\x50\x48\x38\x00\x00\x01\xe4\x01\x41\x9c\x16\xe1\xa0\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42"
+             "\x60\x82",
+             69);
+const QByteArray kText("12 workstations and 2 printers\nOrder a switch for the back office.\n");
 
 TEST_F(MapFileTest, OpeningAMapSetsUpTheDocumentAndTheWindow)
 {
@@ -158,6 +177,7 @@ TEST_F(MapFileTest, AReadThatCannotGoThroughChangesNothing)
                                                          QFile::ExeGroup | QFile::ReadOther |
                                                          QFile::ExeOther));
     const QString sideLimit = "; each side of a page must be more than 0 and at most 32,767 points.";
+    const QString notAMap = "Not a Vantor map";
     const struct {
         QString file;
         QString reason; // after the file's name
@@ -177,6 +197,10 @@ TEST_F(MapFileTest, AReadThatCannotGoThroughChangesNothing)
         {writeFixture("too-large.vnt", pageOf("10000", "6400.5")),
          "The map's page is 10,000 by 6,400.5 points, 64,010,000 square points in all; a page may have at "
          "most 64,000,000 square points."},
+        {writeFile("noise.vnt", randomBytes()), notAMap},
+        {writeFile("floor.png", kPicture), notAMap},
+        {writeFile("inventory.txt", kText), notAMap},
+        {writeFile("empty.vnt", {}), notAMap},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -199,6 +223,49 @@ TEST_F(MapFileTest, AReadThatCannotGoThroughChangesNothing)
 
     // The largest page there is still opens.
     EXPECT_TRUE(openRoutine(writeFixture("largest.vnt", pageOf("32767", "1953"))));
+}
+
+// The map files of each layout the reader knows, as those versions wrote them, and the same maps under
+// version texts of other forms: each opens with the items the layout gives.
+TEST_F(MapFileTest, AMapOfEveryVersionOpens)
+{
+    using namespace globalCode;
+    const struct {
+        const char *seed;
+        QList<QByteArray> firstLines; // in place of the seed's own; none keeps it
+    } cases[] = {
+        {"seed-1.0.vnt", {"PAGE WIDTH-"}},
+        {"seed-1.2.vnt", {"1.10", "1.00", "1.2.5"}},
+        {"seed-1.4.vnt", {"1.4b2"}},
+        {"seed-current.vnt",
+         {"1.5.2", "2.0b3", " 2.0\t",
+          "\xEF\xBB\xBF"
+          "2.0"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.seed);
+        const QString seed = testDataCopy(c.seed);
+        ASSERT_TRUE(openRoutine(seed));
+        QStringList titles;
+        for (const ItemRef &item : items)
+            titles << item->itemTitle;
+        ASSERT_GT(titles.size(), 1);
+        EXPECT_TRUE(ui.calls.isEmpty()) << ui.calls.join("\n").toStdString();
+
+        const QByteArray bytes = contents(seed);
+        qsizetype firstEnd = 0;
+        while (firstEnd < bytes.size() && bytes[firstEnd] != '\r' && bytes[firstEnd] != '\n')
+            ++firstEnd;
+        for (const QByteArray &firstLine : c.firstLines) {
+            SCOPED_TRACE(firstLine.toStdString());
+            ASSERT_TRUE(openRoutine(writeFile("version.vnt", firstLine + bytes.mid(firstEnd))));
+            QStringList read;
+            for (const ItemRef &item : items)
+                read << item->itemTitle;
+            EXPECT_EQ(read, titles);
+            EXPECT_TRUE(ui.calls.isEmpty()) << ui.calls.join("\n").toStdString();
+        }
+    }
 }
 
 TEST_F(MapFileTest, NoPagePictureMeansNoChange)

@@ -161,6 +161,20 @@ TEST(MapReader, ReadsTheLayoutOfEveryVersion)
     }
 }
 
+// A map is told by its first line alone, whatever line end follows it and whatever comes after.
+TEST(MapReader, KnowsAMapVersionByTheFirstLine)
+{
+    for (const char *map : {"page width-\n", "Page Width-\r", "1.0\n", "1.2\r\npage width-\r\n", "1.10",
+                            "2.0b3\n", "1.5.2\n", "12.0\n", " 2.0\t\n",
+                            "\xEF\xBB\xBF"
+                            "2.0\n"})
+        EXPECT_TRUE(MapReader::knowsVersion(map)) << map;
+    for (const char *other :
+         {"", "\n2.0\n", "0.9\n", "1.\n", ".5\n", "2.0 beta\n", "v2.0\n", "2,0\n", "page width\n",
+          "page width- x\n", "12 workstations\n", "2.0b3c\n", "\x89PNG\r\n\x1a\n"})
+        EXPECT_FALSE(MapReader::knowsVersion(other)) << other;
+}
+
 TEST(MapReader, RewritesOldUpgradeReferencesOfEveryEntry)
 {
     // Version 1.2: references by title and serial number; the last entry's reference is rewritten too.

@@ -13,6 +13,7 @@
 #include "strings/localization.h"
 
 #include <QHash>
+#include <cerrno>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -45,10 +46,16 @@ class ScriptedView final : public PingView
     void pushButton() override { command->buttonAction(); }
 };
 
-// A socket whose poll loop runs the scripted events, one a turn, until it is closed.
+// A socket whose poll loop runs the scripted events, one a turn, until it is closed. It is open unless
+// the system is scripted to refuse it, and opens on the first Open after the system allows it.
 class ScriptedSocket final : public PingSocket
 {
   public:
+    bool open = true;
+    bool allowed = true;
+    int refusal = EPERM; // why the system refuses it
+    int openings = 0;    // the times it was opened after it was not
+    int lastError = 0;
     std::deque<std::function<void()>> turns;
     QList<ICMPPacketRef> written;
     QList<ICMPPacketRef> received;
@@ -57,6 +64,16 @@ class ScriptedSocket final : public PingSocket
     bool stopped = false;
     int loops = 0;
 
+    bool Open() override
+    {
+        if (!open) {
+            ++openings;
+            open = allowed;
+            lastError = allowed ? 0 : refusal;
+        }
+        return open;
+    }
+    int GetLastError() const override { return lastError; }
     void Write(const ICMPPacketRef &packet) override { written << packet; }
     void Poll() override
     {
@@ -252,24 +269,65 @@ TEST_F(PingTest, StopShowsNoPingActiveButLeavesAResultShown)
     EXPECT_EQ(view.captionText, "Ping");
 }
 
-// The socket reports an unresolvable name (103), after closing itself, and a failed send (-1).
-TEST_F(PingTest, ASocketErrorEndsThePingAndShowsItsCode)
+// The socket reports an unresolvable name (103), after closing itself, and a failed send (-1), with the
+// system's reason where it gives one.
+TEST_F(PingTest, ASocketErrorEndsThePingAndShowsItsCodeAndReason)
 {
-    for (const int code : {103, -1}) {
-        SCOPED_TRACE(code);
+    const struct {
+        int code;
+        int reason;
+        const char *shown;
+    } cases[] = {
+        {103, 0, "Error: 103"},
+        {-1, 0, "Error: -1"},
+        {-1, ENETUNREACH, "Error: -1 (Network is unreachable)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
         view.statuses.clear();
-        socket.turns = {[this, code] {
-            if (code == 103)
+        socket.turns = {[this, c] {
+            if (c.code == 103)
                 socket.Close();
-            command.socketError(code);
+            socket.lastError = c.reason;
+            command.socketError(c.code);
         }};
         command.buttonAction();
-        EXPECT_EQ(view.statusText, QStringLiteral("Error: %1").arg(code));
+        EXPECT_EQ(view.statusText, c.shown);
         EXPECT_EQ(view.captionText, "Ping");
         EXPECT_FALSE(view.timerOn);
-        EXPECT_EQ(view.statuses.mid(1),
-                  QStringList({"No ping active.", QStringLiteral("Error: %1").arg(code)}));
+        EXPECT_EQ(view.statuses.mid(1), QStringList({"No ping active.", c.shown}));
         EXPECT_TRUE(socket.stopped);
+    }
+}
+
+// A socket the system refused is asked for afresh by every press, and each refusal shows the system's
+// reason; once the system allows it, the next press opens it and pings, and an open one is kept.
+TEST_F(PingTest, EachPressOpensARefusedSocketAfreshAndSaysWhyItCannot)
+{
+    socket.open = socket.allowed = false;
+    for (const int press : {1, 2}) {
+        SCOPED_TRACE(press);
+        view.statuses.clear();
+        command.buttonAction();
+        EXPECT_EQ(socket.openings, press);
+        EXPECT_EQ(view.statuses, QStringList{"Error: -1 (Operation not permitted)"});
+        EXPECT_EQ(view.captionText, "Ping");
+        EXPECT_FALSE(view.timerOn);
+        EXPECT_TRUE(socket.written.isEmpty());
+        EXPECT_EQ(socket.loops, 0);
+    }
+
+    socket.allowed = true; // the administrator allows the user's group
+    for (const int press : {3, 4}) {
+        SCOPED_TRACE(press);
+        socket.turns = {[this] {
+            socket.received << reply("10.0.0.9", 4321, command.mCounter, 0);
+            command.dataAvailable();
+        }};
+        command.buttonAction();
+        EXPECT_EQ(socket.openings, 3);
+        EXPECT_EQ(view.statusText, "Last ping:  .00 ms");
+        EXPECT_EQ(socket.written.size(), press - 2);
     }
 }
 

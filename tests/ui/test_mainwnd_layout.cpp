@@ -122,7 +122,7 @@ const Place kPlaces[] = {
     {C(networkFld07), "QLabel", "page3", {13, 272, 87, 18}},
     {C(GroupBox3), "QGroupBox", "page3", {13, 302, 232, 100}},
     {C(pingBtn), "QPushButton", "GroupBox3", {22, 325, 60, 18}},
-    {C(pingStatusFld), "QLabel", "GroupBox3", {125, 328, 119, 16}},
+    {C(pingStatusFld), "QLabel", "GroupBox3", {125, 328, 119, 44}},
 
     {C(GroupBox1), "QGroupBox", "tab1", {13, 32, 457, 56}},
     {C(systemChk), "QCheckBox", "tab1", {24, 56, 90, 20}},

@@ -9,9 +9,12 @@
 #include "widgets/tabpanel.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
+#include <cerrno>
 
 namespace
 {
@@ -74,6 +77,21 @@ TEST_F(PingWindowTest, ATabSwitchDuringAPingEndsIt)
     EXPECT_EQ(w->pingBtn()->text(), "Ping");
     EXPECT_FALSE(w->TimeoutTimer()->isActive());
     EXPECT_EQ(w->pingStatusFld()->text(), "No ping active.");
+}
+
+// The status of a failed ping names the system's reason after the code; the longest reasons the socket
+// gives show whole beside the button, on as many lines as they take.
+TEST_F(PingWindowTest, AnErrorShowsWholeWithTheSystemsReason)
+{
+    QLabel *status = w->pingStatusFld();
+    for (const int reason : {EPERM, EACCES, EAFNOSUPPORT, ENETUNREACH, EMFILE, ESOCKTNOSUPPORT}) {
+        const QString text = "Error: -1 (" + qt_error_string(reason) + ")";
+        SCOPED_TRACE(text.toStdString());
+        status->setText(text);
+        EXPECT_LE(status->heightForWidth(status->width()), status->height());
+        ASSERT_EQ(status->parentWidget(), static_cast<QWidget *>(w->GroupBox3()));
+        EXPECT_LE(status->geometry().bottom(), w->GroupBox3()->contentsRect().bottom());
+    }
 }
 
 // The entry writes the panel back, which ends the running ping; it then starts no new one, as the ping

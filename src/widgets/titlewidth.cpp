@@ -1,0 +1,16 @@
+#include "widgets/titlewidth.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+
+int widthForTitle(const QString &title)
+{
+    // Qt files the desktop's title bar font under this class name.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // Four bar-high squares for the icon and the buttons, and two more for the gaps between them, the
+    // label's padding and the frame's edges.
+    return metrics.horizontalAdvance(title) + 6 * metrics.height();
+}

@@ -40,7 +40,7 @@ class QuietView final : public MailView
     void showWheel(bool) override {}
     void enableGetMail(bool) override {}
     void enableComplete(bool) override {}
-    void displayMessages(const QString &) override {}
+    void displayMessages(const MessageRef &) override {}
     void startTimer(int) override {}
     void stopTimer() override {}
 };

@@ -14,13 +14,16 @@ namespace
 {
 
 constexpr int kRuleY = 213;
+constexpr int kPathLabelY = 210;
+// The notes stop a little above the tallest letters of the upgrade path's heading, which is 9 pixels high.
+constexpr int kNotesBottom = kPathLabelY - 9 - 3;
 constexpr int kBlockTop = 226;
 constexpr int kBlockStep = 60;
 // The licence count's line when it does not fit beside its label: one line lower, indented as the
 // values under their labels.
 constexpr int kCountBelowX = 20, kCountBelowY = 31;
 
-CardMark text(const QString &value, int x, int y, bool bold, int wrapWidth = 0)
+CardMark text(const QString &value, int x, int y, bool bold, int wrapWidth = 0, int roomBottom = 0)
 {
     CardMark mark;
     mark.text = value;
@@ -28,6 +31,7 @@ CardMark text(const QString &value, int x, int y, bool bold, int wrapWidth = 0)
     mark.y = y;
     mark.bold = bold;
     mark.wrapWidth = wrapWidth;
+    mark.roomBottom = roomBottom;
     return mark;
 }
 
@@ -72,7 +76,7 @@ QList<CardMark> marks(const QList<SoftwareRef> &entries, const QStringList *sele
         text(localization::kSupportWnd33(), 0, 70, true),
         text(localization::kSupportWnd34(), 0, 100, true),
         text(localization::kSupportWnd35(), 0, 130, true),
-        text(localization::kMainLayoutStatic32(), 0, 210, true),
+        text(localization::kMainLayoutStatic32(), 0, kPathLabelY, true),
         line(0, kRuleY, width, kRuleY),
     };
     if (!selectedRow)
@@ -85,7 +89,7 @@ QList<CardMark> marks(const QList<SoftwareRef> &entries, const QStringList *sele
         countMark.y = kCountBelowY;
     }
     marks << countMark << text(cells.value(7), 20, 53, false) << text(cells.value(8), 20, 83, false)
-          << text(cells.value(9), 20, 113, false) << text(cells.value(10), 20, 143, false, 125);
+          << text(cells.value(9), 20, 113, false) << text(cells.value(10), 20, 143, false, 125, kNotesBottom);
 
     const QStringList path = upgradePathTexts(entries, registerRows::rowKey(cells));
     int block = 0;

@@ -8,7 +8,8 @@
 #include <functional>
 
 // One mark of the software information card: a text with its left end and baseline, or a line. Texts
-// are drawn opaque, lines half-tone; a text with a wrap width wraps there and runs downwards.
+// are drawn opaque, lines half-tone. A text's room runs to the card's right edge; a text with a wrap width
+// wraps there and runs downwards, its lines' ink above its room's bottom.
 struct CardMark {
     enum class Kind { text, line };
     Kind kind = Kind::text;
@@ -18,7 +19,8 @@ struct CardMark {
     int x2 = 0; // lines: the other end
     int y2 = 0;
     bool bold = false;
-    int wrapWidth = 0; // 0: one line, cut at the card's edge
+    int wrapWidth = 0;  // 0: one line
+    int roomBottom = 0; // wrapped texts: the row below the room; 0: the card's bottom
 };
 
 // What the information card shows for the register list's selected row: its labels, the row's values and

@@ -7,6 +7,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
 
 namespace softwarePictures
 {
@@ -17,6 +22,67 @@ namespace
 constexpr int kBadgeSize = 12;
 // Grey 100 of 255 in a mask where white is clear and black opaque.
 constexpr int kHalfToneAlpha = 255 - 100;
+const QChar kEllipsis(0x2026);
+
+CardMark lineOf(const CardMark &mark, const QString &text, int baseline)
+{
+    CardMark line = mark;
+    line.text = text;
+    line.y = baseline;
+    line.wrapWidth = 0;
+    line.roomBottom = 0;
+    return line;
+}
+
+// A wrapped text's lines, as many as fit above the bottom of its room.
+void fitWrapped(const CardMark &mark, const QImage &picture, FittedCard &fitted)
+{
+    const QFont font = cardFont(mark.bold);
+    const QFontMetricsF metrics(font, &picture);
+    const int bottom = mark.roomBottom > 0 ? mark.roomBottom : picture.height();
+    QTextLayout layout(mark.text, font, &picture);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    struct Line {
+        qsizetype start, length;
+        int baseline;
+    };
+    QList<Line> lines;
+    layout.beginLayout();
+    for (qreal top = 0;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(mark.wrapWidth);
+        line.setPosition(QPointF(0, top));
+        lines.append({line.textStart(), line.textLength(), mark.y + int(std::lround(top))});
+        top += line.height();
+    }
+    layout.endLayout();
+
+    qsizetype fit = 0;
+    while (fit < lines.size() && lines[fit].baseline + metrics.descent() <= bottom)
+        ++fit;
+    for (qsizetype i = 0; i < fit; ++i) {
+        const Line &line = lines[i];
+        if (i + 1 < fit || fit == lines.size()) {
+            fitted.marks.append(
+                lineOf(mark, mark.text.mid(line.start, line.length).trimmed(), line.baseline));
+        } else {
+            // The last line that fits takes the rest of the text, cut.
+            const QString rest = mark.text.mid(line.start).simplified() + kEllipsis;
+            fitted.marks.append(
+                lineOf(mark, metrics.elidedText(rest, Qt::ElideRight, mark.wrapWidth), line.baseline));
+        }
+    }
+    if (fit == lines.size())
+        return;
+    const int top = int(mark.y - metrics.ascent());
+    const int last = fit > 0 ? lines[fit - 1].baseline : mark.y;
+    fitted.tips.append(
+        {QRect(mark.x, top, mark.wrapWidth, int(std::ceil(last + metrics.descent())) - top), mark.text});
+}
 
 } // namespace
 
@@ -55,28 +121,50 @@ softwareCard::TextWidth cardTextWidth(const QImage &picture)
     };
 }
 
-void drawCard(QImage &picture, const QList<CardMark> &marks, const QColor &colour)
+FittedCard fitCard(const QList<CardMark> &marks, const QImage &picture)
 {
+    FittedCard fitted;
+    for (const CardMark &mark : marks) {
+        if (mark.kind == CardMark::Kind::line) {
+            fitted.marks.append(mark);
+            continue;
+        }
+        if (mark.wrapWidth > 0) {
+            fitWrapped(mark, picture, fitted);
+            continue;
+        }
+        const QFontMetricsF metrics(cardFont(mark.bold), &picture);
+        const int room = std::max(0, picture.width() - mark.x);
+        if (metrics.horizontalAdvance(mark.text) <= room) {
+            fitted.marks.append(mark);
+            continue;
+        }
+        fitted.marks.append(lineOf(mark, metrics.elidedText(mark.text, Qt::ElideRight, room), mark.y));
+        const int top = int(mark.y - metrics.ascent());
+        fitted.tips.append(
+            {QRect(mark.x, top, room, int(std::ceil(mark.y + metrics.descent())) - top), mark.text});
+    }
+    return fitted;
+}
+
+QList<CardTip> drawCard(QImage &picture, const QList<CardMark> &marks, const QColor &colour)
+{
+    const FittedCard fitted = fitCard(marks, picture);
     picture.fill(Qt::transparent);
     QPainter g(&picture);
     QColor halfTone = colour;
     halfTone.setAlpha(kHalfToneAlpha);
-    for (const CardMark &mark : marks) {
+    for (const CardMark &mark : fitted.marks) {
         if (mark.kind == CardMark::Kind::line) {
             g.setPen(halfTone);
             g.drawLine(mark.x, mark.y, mark.x2, mark.y2);
             continue;
         }
-        const QFont font = cardFont(mark.bold);
-        g.setFont(font);
+        g.setFont(cardFont(mark.bold));
         g.setPen(colour);
-        if (mark.wrapWidth > 0) {
-            const int top = mark.y - QFontMetrics(font).ascent();
-            g.drawText(QRect(mark.x, top, mark.wrapWidth, picture.height() * 4), Qt::TextWordWrap, mark.text);
-        } else {
-            g.drawText(QPoint(mark.x, mark.y), mark.text);
-        }
+        g.drawText(QPoint(mark.x, mark.y), mark.text);
     }
+    return fitted.tips;
 }
 
 } // namespace softwarePictures

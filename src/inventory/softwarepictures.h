@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QRect>
+#include <QString>
 
 // The pictures of the Software tab: the licence badge of a register row and the information card.
 namespace softwarePictures
@@ -20,8 +22,25 @@ QFont cardFont(bool bold);
 // How wide drawCard draws a text on picture: the measure that places the card's values.
 softwareCard::TextWidth cardTextWidth(const QImage &picture);
 
-// Draws the card's marks onto a transparent picture in one colour: texts opaque, lines half-tone, so the
-// card shows the colour in the shape of its texts over whatever lies beneath it.
-void drawCard(QImage &picture, const QList<CardMark> &marks, const QColor &colour);
+// A text of the card that shows cut: where it shows, and the whole of it.
+struct CardTip {
+    QRect area;
+    QString text;
+};
+
+// The card's marks as they fit picture, every text on one line: a text wider than its room ends in an
+// ellipsis; a wrapped text is broken into the lines of its wrap width (a word wider than a line where it
+// must be), as many as its room holds, the last of them ending in an ellipsis when more would follow.
+// Every text cut has its tip.
+struct FittedCard {
+    QList<CardMark> marks;
+    QList<CardTip> tips;
+};
+FittedCard fitCard(const QList<CardMark> &marks, const QImage &picture);
+
+// Draws the card's marks, as fitCard fits them, onto a transparent picture in one colour: texts opaque,
+// lines half-tone, so the card shows the colour in the shape of its texts over whatever lies beneath it.
+// Returns the tips of the texts cut.
+QList<CardTip> drawCard(QImage &picture, const QList<CardMark> &marks, const QColor &colour);
 
 } // namespace softwarePictures

@@ -105,7 +105,7 @@ void MailDialogue::finish(const QString &text)
     view_.showWheel(false);
     view_.showStatus(true);
     view_.enableGetMail(true);
-    view_.displayMessages(QString());
+    view_.displayMessages(nullptr);
 }
 
 void MailDialogue::serverError()

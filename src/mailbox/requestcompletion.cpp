@@ -35,9 +35,10 @@ MessageRef stampAndCompose(const CompletionTarget &target, const QString &comple
 bool completeRequest(const CompletionTarget &target, const QString &completedBy, MailDialogue &dialogue,
                      MailView &view)
 {
-    if (!stampAndCompose(target, completedBy, dialogue.now().date()))
+    const MessageRef request = stampAndCompose(target, completedBy, dialogue.now().date());
+    if (!request)
         return false;
-    view.displayMessages(QString());
+    view.displayMessages(request);
     globalCode::gDocumentChanged = true;
     dialogue.initializeSMTP();
     return true;

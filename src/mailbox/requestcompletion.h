@@ -30,8 +30,8 @@ struct CompletionTarget {
 MessageRef stampAndCompose(const CompletionTarget &target, const QString &completedBy, QDate day);
 
 // OK of the one-field dialog in "Comp" mode: stamps and composes as above with the dialogue's day, lists
-// every request, marks the document changed and starts the reply. False, with nothing changed, when the
-// request is gone.
+// the requests anew with the completed one selected, marks the document changed and starts the reply. False,
+// with nothing changed, when the request is gone.
 bool completeRequest(const CompletionTarget &target, const QString &completedBy, MailDialogue &dialogue,
                      MailView &view);
 

@@ -4,6 +4,7 @@
 #include "document/documentview.h"
 #include "editor/canvaseditstate.h"
 #include "inventory/registerlistview.h"
+#include "mailbox/mailmethods.h"
 #include "properties/devicelisteditor.h"
 #include "statistics/totalsbox.h"
 #include "widgets/singlewindow.h"
@@ -442,7 +443,10 @@ class mainWnd : public QMainWindow,
 
     // The module routines of other subsystems that the tab switch calls on this window.
     void updateSoftwareUsers();
-    void displayMessages(const QString &filter);
+    // Fills the Messages list anew with the requests that the Filter field's text selects. A given
+    // selected request is the one selected afterwards (none when the list does not show it); without one,
+    // the request selected before stays selected while it shows.
+    void displayMessages(const MessageRef &selected = nullptr);
 
     // The properties panel: enables the page buttons for the selected item's kind (a kind of none of the
     // five keys leaves them as they are).

@@ -39,7 +39,7 @@ class WindowMail final : public MailView
     void showWheel(bool shown) override { window_.messageArrows()->setVisible(shown); }
     void enableGetMail(bool enabled) override { window_.messagesBtn()->setEnabled(enabled); }
     void enableComplete(bool enabled) override { window_.completeMessageBtn()->setEnabled(enabled); }
-    void displayMessages(const QString &filter) override { window_.displayMessages(filter); }
+    void displayMessages(const MessageRef &selected) override { window_.displayMessages(selected); }
     void startTimer(int milliseconds) override { window_.mailTimer()->start(milliseconds); }
     void stopTimer() override { window_.mailTimer()->stop(); }
 
@@ -179,14 +179,14 @@ QTreeWidgetItem *mainWnd::selectedMessageRow() const
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
-void mainWnd::displayMessages(const QString &filter)
+void mainWnd::displayMessages(const MessageRef &selected)
 {
     if (!messageList_)
         messageList_ = std::make_shared<MessageList>();
     if (!messageRows_)
         messageRows_ = std::make_shared<MessageRowItems>();
     const QTreeWidgetItem *wasSelected = selectedMessageRow();
-    const QList<MessageList::Row> rows = messageList_->rows(mailMethods::messages, filter);
+    const QList<MessageList::Row> rows = messageList_->rows(mailMethods::messages, filterEF_->text());
     const quint64 rebuild = messageRows_->nextRebuild();
     QList<QTreeWidgetItem *> listed;
     listed.reserve(rows.size());
@@ -215,7 +215,7 @@ void mainWnd::displayMessages(const QString &filter)
             }
             listed.append(item);
             // A row made now is never the one selected before, wherever it was put.
-            if (item == wasSelected && !made)
+            if (selected ? row.message == selected : item == wasSelected && !made)
                 kept = item;
         }
         messagesLst_->addTopLevelItems(listed);
@@ -259,7 +259,7 @@ void mainWnd::messagesLst_Change()
 
 void mainWnd::filterEF_TextChange()
 {
-    displayMessages(filterEF_->text());
+    displayMessages();
 }
 
 void mainWnd::deleteMessageBtn_Action()
@@ -270,7 +270,7 @@ void mainWnd::deleteMessageBtn_Action()
     if (const MessageRef request =
             mailMethods::findRequest(messagesLst_->cellText(row, MessageList::idColumn)))
         mailMethods::messages.removeOne(request);
-    displayMessages(QString());
+    displayMessages();
     globalCode::gDocumentChanged = true;
 }
 

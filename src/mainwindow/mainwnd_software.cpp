@@ -287,16 +287,20 @@ void mainWnd::drawSoftwareInfo(bool windowActive)
         if (!size.isEmpty())
             gSoftwareInfoPic = std::make_shared<QImage>(size, QImage::Format_ARGB32_Premultiplied);
     }
+    QList<Canvas::ToolTip> toolTips;
     if (gSoftwareInfoPic && !gSoftwareInfoPic->isNull()) {
         const QStringList cells = selectedSoftwareRow();
         const QColor colour = palette().color(windowActive ? QPalette::WindowText : QPalette::Dark);
-        softwarePictures::drawCard(*gSoftwareInfoPic,
-                                   softwareCard::marks(globalCode::softwareList,
-                                                       cells.isEmpty() ? nullptr : &cells,
-                                                       gSoftwareInfoPic->width(),
-                                                       softwarePictures::cardTextWidth(*gSoftwareInfoPic)),
-                                   colour);
+        // A value cut to its room shows whole in its tooltip.
+        for (const softwarePictures::CardTip &tip : softwarePictures::drawCard(
+                 *gSoftwareInfoPic,
+                 softwareCard::marks(globalCode::softwareList, cells.isEmpty() ? nullptr : &cells,
+                                     gSoftwareInfoPic->width(),
+                                     softwarePictures::cardTextWidth(*gSoftwareInfoPic)),
+                 colour))
+            toolTips.append({tip.area, tip.text});
     }
+    softwareItemInfoCnvs_->setToolTips(toolTips);
     softwareItemInfoCnvs_->update();
 }
 

@@ -65,7 +65,7 @@ class WindowTabs final : public TabSwitchView
     void drawStats() override { window_.drawStats(); }
     void enableMessagesButton() override { window_.messagesBtn()->setEnabled(true); }
     void clearMessageStatus() override { window_.messageStatusFld()->clear(); }
-    void displayMessages(const QString &filter) override { window_.displayMessages(filter); }
+    void displayMessages() override { window_.displayMessages(); }
 
   private:
     mainWnd &window_;

@@ -41,7 +41,7 @@ void infoTabsChange(TabSwitchView &view, int &previousTab, int newTab)
         if (mailMethods::gGetMessages && !mailMethods::gDialogueRunning)
             view.enableMessagesButton();
         view.clearMessageStatus();
-        view.displayMessages(QString());
+        view.displayMessages();
         break;
     default:
         break;

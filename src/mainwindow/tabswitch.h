@@ -25,7 +25,8 @@ class TabSwitchView
     virtual void drawStats() = 0;
     virtual void enableMessagesButton() = 0;
     virtual void clearMessageStatus() = 0;
-    virtual void displayMessages(const QString &filter) = 0;
+    // Lists the requests anew, as the Messages tab's Filter text selects them.
+    virtual void displayMessages() = 0;
 };
 
 namespace tabSwitch

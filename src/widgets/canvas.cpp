@@ -2,9 +2,12 @@
 
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QWheelEvent>
 
 Canvas::Canvas(QWidget *parent) : QWidget(parent)
@@ -15,6 +18,20 @@ Canvas::Canvas(QWidget *parent) : QWidget(parent)
 
 bool Canvas::event(QEvent *event)
 {
+    if (event->type() == QEvent::ToolTip) {
+        const auto *rest = static_cast<QHelpEvent *>(event);
+        for (const ToolTip &tip : std::as_const(toolTips_)) {
+            if (tip.area.contains(rest->pos())) {
+                // Plain text: a value from a map file that looks like markup shows as written.
+                QToolTip::showText(rest->globalPos(),
+                                   Qt::convertFromPlainText(tip.text, Qt::WhiteSpaceNormal), this, tip.area);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
     const bool handled = QWidget::event(event);
     bool ratioMayChange = event->type() == QEvent::ScreenChangeInternal;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)

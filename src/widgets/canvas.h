@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -13,7 +16,7 @@ class QPainter;
 // and by one up event; other moves are plain mouse moves. A contextual click (right button) asks for a
 // context menu, which its handlers fill and act on; its release belongs to the menu, so no drag or up
 // event follows it. The middle button is no click on the canvas. A turn of the mouse wheel goes to the
-// wheel handler, which scrolls.
+// wheel handler, which scrolls. Areas of the canvas may carry a tooltip of plain text each.
 class Canvas : public QWidget
 {
     Q_OBJECT
@@ -40,6 +43,13 @@ class Canvas : public QWidget
     // The canvas is now on another screen, or its screen's scale changed: its device pixel ratio may differ.
     std::function<void()> pixelRatioChange;
 
+    // The areas that show a tooltip, and their texts; they replace those set before.
+    struct ToolTip {
+        QRect area;
+        QString text;
+    };
+    void setToolTips(const QList<ToolTip> &toolTips) { toolTips_ = toolTips; }
+
   protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -51,6 +61,7 @@ class Canvas : public QWidget
     void contextMenuEvent(QContextMenuEvent *event) override;
 
   private:
+    QList<ToolTip> toolTips_;
     bool tracking_ = false;
     bool contextualClick_ = false;
     bool commandClick_ = false;

@@ -17,7 +17,7 @@ class ScriptedMailView final : public MailView
     bool wheelShown = false;
     bool getMailEnabled = true;
     bool completeEnabled = true;
-    QStringList displayed;
+    QStringList displayed; // each refill of the list: the id of the request to select, or ""
     qint64 clock = 0;
     std::optional<qint64> deadline;
 
@@ -30,7 +30,10 @@ class ScriptedMailView final : public MailView
     void showWheel(bool shown) override { wheelShown = shown; }
     void enableGetMail(bool enabled) override { getMailEnabled = enabled; }
     void enableComplete(bool enabled) override { completeEnabled = enabled; }
-    void displayMessages(const QString &filter) override { displayed << filter; }
+    void displayMessages(const MessageRef &selected) override
+    {
+        displayed << (selected ? selected->id : QString());
+    }
     void startTimer(int milliseconds) override { deadline = clock + milliseconds; }
     void stopTimer() override { deadline.reset(); }
 

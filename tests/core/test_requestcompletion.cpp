@@ -126,7 +126,7 @@ TEST_F(CompletionTest, OfTwoRequestsWithOneIdTheFirstIsCompletedWithItsSenderAnd
     EXPECT_TRUE(smtpContents.endsWith("\r\nfirst"));
 }
 
-TEST_F(CompletionTest, OkStampsListsEveryRequestMarksTheMapChangedAndStartsTheReply)
+TEST_F(CompletionTest, OkStampsListsTheRequestsSelectingItMarksTheMapChangedAndStartsTheReply)
 {
     globalCode::ggSingleWndType = QStringLiteral("Add"); // the last opener's mode
     add("3", "From: <other@x.org>");
@@ -139,7 +139,7 @@ TEST_F(CompletionTest, OkStampsListsEveryRequestMarksTheMapChangedAndStartsTheRe
     EXPECT_EQ(request->completedDate, "01/05/2010");
     EXPECT_EQ(request->completedBy, "Ann");
     EXPECT_TRUE(messages[0]->completedDate.isEmpty());
-    EXPECT_EQ(view.displayed, QStringList({""}));
+    EXPECT_EQ(view.displayed, QStringList({"17"}));
     EXPECT_TRUE(globalCode::gDocumentChanged);
     EXPECT_TRUE(dialogue.running());
     EXPECT_FALSE(gUsingPop);

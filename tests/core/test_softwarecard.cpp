@@ -9,7 +9,8 @@
 namespace
 {
 
-// A mark as one comparable line: "text:x,y[:b][:w125]:text" or "line:x,y-x2,y2".
+// A mark as one comparable line: "text:x,y[:b][:w125-198]:text" (wrap width, room's bottom) or
+// "line:x,y-x2,y2".
 QStringList lines(const QList<CardMark> &marks)
 {
     QStringList out;
@@ -21,7 +22,8 @@ QStringList lines(const QList<CardMark> &marks)
                        .arg(m.x)
                        .arg(m.y)
                        .arg(m.bold ? ":b" : "")
-                       .arg(m.wrapWidth ? QStringLiteral(":w%1").arg(m.wrapWidth) : QString())
+                       .arg(m.wrapWidth ? QStringLiteral(":w%1-%2").arg(m.wrapWidth).arg(m.roomBottom)
+                                        : QString())
                        .arg(m.text);
     }
     return out;
@@ -71,7 +73,7 @@ TEST(SoftwareCard, TheUpgradePathShowsOlderVersionsGreatestTextFirst)
                                                "text:20,53:Acme",
                                                "text:20,83:",
                                                "text:20,113:",
-                                               "text:20,143:w125:Keep the key",
+                                               "text:20,143:w125-198:Keep the key",
                                                "line:0,226-6,226",
                                                "text:10,230:b:Version: ",
                                                "text:10,245:b:SN: ",

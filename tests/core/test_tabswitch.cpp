@@ -23,7 +23,7 @@ class RecordingTabs final : public TabSwitchView
     void drawStats() override { calls << "drawStats"; }
     void enableMessagesButton() override { calls << "enableMessagesButton"; }
     void clearMessageStatus() override { calls << "clearMessageStatus"; }
-    void displayMessages(const QString &filter) override { calls << "displayMessages:" + filter; }
+    void displayMessages() override { calls << "displayMessages"; }
 };
 
 ItemRef titled(const QString &title)
@@ -52,13 +52,13 @@ TEST_F(TabSwitchTest, EachSwitchWritesThePanelBackThenSetsUpTheTabEntered)
          {"arrow", "saveProperties", "hideMap", "updateSoftwareUsers", "selectFirstUser",
           "loadSoftwareList"}},
         {2, 3, false, {"arrow", "saveProperties", "hideMap", "drawStats"}},
-        {3, 4, false, {"arrow", "saveProperties", "hideMap", "clearMessageStatus", "displayMessages:"}},
+        {3, 4, false, {"arrow", "saveProperties", "hideMap", "clearMessageStatus", "displayMessages"}},
         {0,
          4,
          true,
          {"arrow", "saveProperties", "hideMap", "enableMessagesButton", "clearMessageStatus",
-          "displayMessages:"}},
-        {4, 4, false, {"arrow", "saveProperties", "hideMap", "clearMessageStatus", "displayMessages:"}},
+          "displayMessages"}},
+        {4, 4, false, {"arrow", "saveProperties", "hideMap", "clearMessageStatus", "displayMessages"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(c.from).arg(c.to).toStdString());

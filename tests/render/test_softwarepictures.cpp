@@ -3,6 +3,7 @@
 
 #include "inventory/softwarepictures.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace
@@ -60,6 +61,78 @@ TEST(SoftwarePictures, TheCardShowsItsColourOnlyWhereItDraws)
         for (int x = 0; x < 60; ++x)
             inked += card.pixelColor(x, y).alpha() > 200;
     EXPECT_GT(inked, 10);
+}
+
+TEST(SoftwarePictures, ATextCutToItsRoomEndsInAnEllipsisAndKeepsItsWholeTextForItsTip)
+{
+    const QImage card(145, 418, QImage::Format_ARGB32_Premultiplied);
+    const QFontMetricsF metrics(softwarePictures::cardFont(false), &card);
+    const auto mark = [](const QString &text, int x, int y, int wrapWidth = 0) {
+        CardMark made;
+        made.text = text;
+        made.x = x;
+        made.y = y;
+        made.wrapWidth = wrapWidth;
+        made.roomBottom = wrapWidth ? 198 : 0;
+        return made;
+    };
+    const QString url = QStringLiteral("https://support.example.com/office-suite/2024/knowledge-base");
+    const QString word = QStringLiteral("https://licensing.example.com/renewals/office-suite-2024");
+    const QString notes = QStringLiteral("Keep the receipt. ").repeated(12).trimmed();
+    const struct {
+        const char *name;
+        CardMark mark;
+        int lines; // shown; 0: more than one
+        bool cut;  // the last line ends in an ellipsis, and the text has a tip
+    } cases[] = {
+        {"a value that fits", mark(QStringLiteral("Acme"), 20, 53), 1, false},
+        {"a value past the card's edge", mark(url, 20, 113), 1, true},
+        {"notes that fit", mark(QStringLiteral("Renew in March."), 20, 143, 125), 1, false},
+        {"a word wider than a line", mark(word, 20, 143, 125), 0, false},
+        {"notes beyond their room", mark(notes, 20, 143, 125), 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const softwarePictures::FittedCard fitted = softwarePictures::fitCard({c.mark}, card);
+        if (c.lines) {
+            ASSERT_EQ(fitted.marks.size(), c.lines);
+        } else {
+            ASSERT_GT(fitted.marks.size(), 1);
+        }
+        QString shown;
+        for (const CardMark &line : fitted.marks) {
+            EXPECT_EQ(line.wrapWidth, 0);
+            EXPECT_EQ(line.x, c.mark.x);
+            // Within the room: the card's width, the wrap width, the room's bottom.
+            const double room = c.mark.wrapWidth ? c.mark.wrapWidth : std::max(0, card.width() - c.mark.x);
+            EXPECT_LE(metrics.horizontalAdvance(line.text), room) << line.text.toStdString();
+            if (c.mark.wrapWidth) {
+                EXPECT_LE(line.y + metrics.descent(), c.mark.roomBottom);
+            }
+            shown += line.text;
+        }
+        if (fitted.marks.size() > 1) {
+            EXPECT_GT(fitted.marks[1].y, fitted.marks[0].y);
+        }
+        // Cut notes fill their room: one more line would not fit.
+        if (c.cut && c.mark.wrapWidth) {
+            EXPECT_GT(fitted.marks.last().y + metrics.lineSpacing() + metrics.descent(), c.mark.roomBottom);
+        }
+        EXPECT_EQ(shown.endsWith(QChar(0x2026)), c.cut) << shown.toStdString();
+        // What shows is the text's beginning, the line breaks aside.
+        const QString plain = QString(shown).remove(QChar(0x2026)).remove(u' ');
+        EXPECT_TRUE(QString(c.mark.text).remove(u' ').startsWith(plain)) << shown.toStdString();
+        if (!c.cut) {
+            EXPECT_TRUE(fitted.tips.isEmpty());
+            EXPECT_EQ(plain, QString(c.mark.text).remove(u' '));
+            continue;
+        }
+        ASSERT_EQ(fitted.tips.size(), 1);
+        EXPECT_EQ(fitted.tips[0].text, c.mark.text);
+        // The tip answers over every line shown.
+        for (const CardMark &line : fitted.marks)
+            EXPECT_TRUE(fitted.tips[0].area.contains(QPoint(line.x + 2, line.y - 3)));
+    }
 }
 
 } // namespace

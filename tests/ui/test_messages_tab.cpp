@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 namespace
 {
@@ -167,7 +168,7 @@ TEST_F(MessagesTabTest, EveryRowKeepsOneHeightWithOrWithoutItsPictureSelectedOrN
         EXPECT_EQ(heights(), QList<int>(3, height)) << row;
     }
     // A rebuild lists the read request without its picture, at the same height.
-    w->displayMessages(QString());
+    w->displayMessages();
     EXPECT_EQ(heights(), QList<int>(3, height));
 }
 
@@ -203,14 +204,14 @@ TEST_F(MessagesTabTest, TypingAFilterNarrowsTheListInOneBatchAndKeepsTheSelectio
     w->filterEF()->setText(QStringLiteral("nothing like it"));
     EXPECT_EQ(listed(), "");
 
-    // Showing the tab anew lists every request; the field keeps its text.
+    // Showing the tab anew lists what the field, which keeps its text, selects.
     w->infoTabs()->setValue(0);
     w->infoTabs()->setValue(4);
-    EXPECT_EQ(listed(), "123");
+    EXPECT_EQ(listed(), "");
     EXPECT_EQ(w->filterEF()->text(), "nothing like it");
 }
 
-TEST_F(MessagesTabTest, DeletingRemovesTheFirstRequestOfTheRowsIdAndListsEveryOneLeft)
+TEST_F(MessagesTabTest, DeletingRemovesTheFirstRequestOfTheRowsIdAndListsWhatTheFilterSelects)
 {
     add("2", "+OK\rSubject: Twin:PC10", "twin", false);
     w->filterEF()->setText(QStringLiteral("pc10"));
@@ -219,14 +220,14 @@ TEST_F(MessagesTabTest, DeletingRemovesTheFirstRequestOfTheRowsIdAndListsEveryOn
     w->deleteMessageBtn()->click();
     ASSERT_EQ(messages.size(), 3);
     EXPECT_EQ(messages[2]->contents, "twin");
-    EXPECT_EQ(listed(), "132");
+    EXPECT_EQ(listed(), "2");
     EXPECT_EQ(w->filterEF()->text(), "pc10");
     EXPECT_TRUE(globalCode::gDocumentChanged);
     EXPECT_EQ(selectedId(), "2");
     EXPECT_EQ(w->messageContentsEF()->toPlainText(), "twin");
 
     w->deleteMessageBtn()->click();
-    EXPECT_EQ(listed(), "13");
+    EXPECT_EQ(listed(), "");
     EXPECT_EQ(selectedId(), "-");
     EXPECT_FALSE(w->deleteMessageBtn()->isEnabled());
     EXPECT_TRUE(w->messageContentsEF()->toPlainText().isEmpty());
@@ -245,12 +246,12 @@ TEST_F(MessagesTabTest, CompletingActsOnTheRequestSelectedAtThePressAndStartsIts
     w->mailDialogue()->now = [] { return QDateTime(QDate(2010, 12, 31), QTime(12, 0)); };
     mailMethods::gSMTP = QStringLiteral("127.0.0.1");
     mailMethods::gReplyAddress = QStringLiteral("help@example.org");
-    w->filterEF()->setText(QStringLiteral("vud"));
+    w->filterEF()->setText(QStringLiteral("pc1"));
     select(0);
     ui.singleInputAnswers = {"Ann"};
     // While the dialog is open the list is shown anew and another request selected.
     ui.whileSingleInputOpen = [&] {
-        w->displayMessages(QString());
+        w->displayMessages();
         select(1);
     };
     w->completeMessageBtn()->click();
@@ -263,8 +264,10 @@ TEST_F(MessagesTabTest, CompletingActsOnTheRequestSelectedAtThePressAndStartsIts
     EXPECT_EQ(mailMethods::toUser, "vud@example.org");
     EXPECT_EQ(mailMethods::smtpSubject, "RE: Printer jam");
     EXPECT_TRUE(globalCode::gDocumentChanged);
-    EXPECT_EQ(listed(), "123");
-    EXPECT_EQ(w->filterEF()->text(), "vud");
+    // The list shows what the filter selects, the completed request selected.
+    EXPECT_EQ(listed(), "12");
+    EXPECT_EQ(w->filterEF()->text(), "pc1");
+    EXPECT_EQ(selectedId(), "1");
     EXPECT_EQ(list->topLevelItem(0)->text(7), "  Ann");
     EXPECT_FALSE(w->completeMessageBtn()->isEnabled());
     EXPECT_EQ(w->messageStatusFld()->text(), "Contacting server...");
@@ -276,6 +279,79 @@ TEST_F(MessagesTabTest, CompletingActsOnTheRequestSelectedAtThePressAndStartsIts
     w->completeMessageBtn_Action();
     EXPECT_EQ(ui.calls.size(), asked);
 }
+
+// Every way the list is filled anew, after the Filter field reads "pc1" (requests 1 and 2) and a row is
+// selected: the list shows what the field selects, and the selected request stays selected while it shows.
+struct Refill {
+    const char *name;
+    const char *selected; // the id selected before the refill
+    std::function<void(mainWnd &, ScriptedMailPeer &, RecordingUi &)> refill;
+    const char *listed;        // after it
+    const char *selectedAfter; // "-" for none
+};
+void PrintTo(const Refill &refill, std::ostream *out)
+{
+    *out << refill.name;
+}
+
+class MessagesRefillTest : public MessagesTabTest, public ::testing::WithParamInterface<Refill>
+{
+};
+
+TEST_P(MessagesRefillTest, TheListShowsWhatTheFilterSelectsAndKeepsTheSelectedRequest)
+{
+    const Refill &c = GetParam();
+    ScriptedMailPeer peer;
+    w->mailDialogue()->pop3Port = w->mailDialogue()->smtpPort = peer.port();
+    mailMethods::gServer = mailMethods::gSMTP = QStringLiteral("127.0.0.1");
+    mailMethods::gGetMessages = true;
+    w->infoTabs()->setValue(0);
+    w->infoTabs()->setValue(4);
+    QTest::keyClicks(w->filterEF(), QStringLiteral("pc1"));
+    ASSERT_EQ(listed(), "12");
+    for (int r = 0; r < list->topLevelItemCount(); ++r)
+        if (list->topLevelItem(r)->text(2) == QString::fromUtf8(c.selected))
+            select(r);
+    ASSERT_EQ(selectedId(), QString::fromUtf8(c.selected));
+
+    c.refill(*w, peer, ui);
+    EXPECT_EQ(listed(), QString::fromUtf8(c.listed));
+    EXPECT_EQ(w->filterEF()->text(), "pc1");
+    EXPECT_EQ(selectedId(), QString::fromUtf8(c.selectedAfter));
+    const MessageRef shown = mailMethods::findRequest(selectedId());
+    EXPECT_EQ(w->messageContentsEF()->toPlainText(),
+              shown ? QString(shown->contents).replace(u'\r', u'\n') : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRefill, MessagesRefillTest,
+    ::testing::Values(Refill{"TheTabShownAnew", "2",
+                             [](mainWnd &w, ScriptedMailPeer &, RecordingUi &) {
+                                 w.infoTabs()->setValue(0);
+                                 w.infoTabs()->setValue(4);
+                             },
+                             "12", "2"},
+                      Refill{"AFetchEnding", "2",
+                             [](mainWnd &w, ScriptedMailPeer &peer, RecordingUi &) {
+                                 w.messagesBtn()->click();
+                                 ASSERT_TRUE(peer.waitConnected());
+                                 peer.send("-ERR locked\r\n");
+                                 ASSERT_TRUE(waitUntil([&] { return w.messagesBtn()->isEnabled(); }));
+                             },
+                             "12", "2"},
+                      Refill{"DeletingTheSelectedRequest", "1",
+                             [](mainWnd &w, ScriptedMailPeer &, RecordingUi &) {
+                                 w.deleteMessageBtn()->click();
+                             },
+                             "2", "-"},
+                      Refill{"CompletingTheSelectedRequest", "1",
+                             [](mainWnd &w, ScriptedMailPeer &, RecordingUi &ui) {
+                                 ui.singleInputAnswers = {"Ann"};
+                                 w.completeMessageBtn()->click();
+                                 ASSERT_EQ(messages[0]->completedBy, "Ann");
+                             },
+                             "12", "1"}),
+    [](const ::testing::TestParamInfo<Refill> &info) { return std::string(info.param.name); });
 
 TEST_F(MessagesTabTest, TheOneFieldDialogOpensUntitledEmptyAndAnswersReturnAndEscape)
 {

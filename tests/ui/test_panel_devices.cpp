@@ -5,7 +5,12 @@
 
 #include "properties/ui/devicewnd.h"
 #include "widgets/listbox.h"
+#include "widgets/titlewidth.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace
@@ -57,7 +62,6 @@ TEST_F(PanelDevicesTest, PlusAddsADeviceAndOkSortsTheWholeList)
     EXPECT_EQ(dialog->cancelBtn()->text(), "Cancel");
     EXPECT_TRUE(dialog->deviceEF()->text().isEmpty());
     EXPECT_TRUE(dialog->okBtn()->isDefault());
-    EXPECT_EQ(dialog->size(), QSize(200, 120));
     EXPECT_FALSE(gEditing);
 
     answer("  Scanner\tA4\r\nflatbed ", true);
@@ -105,6 +109,40 @@ TEST_F(PanelDevicesTest, ADoubleClickEditsTheSelectedRowAndCancelLeavesIt)
     EXPECT_FALSE(gEditing);
     EXPECT_FALSE(deviceWnd::isOpen());
     EXPECT_EQ(deviceList().first(), "Barcode reader");
+}
+
+TEST_F(PanelDevicesTest, TheDialogIsWideEnoughForItsTitleOnBothRoadsWhateverTheFont)
+{
+    const QFont font = QApplication::font();
+    for (const int pixels : {0, 20}) {
+        if (pixels > 0) {
+            QFont larger = font;
+            larger.setPixelSize(pixels);
+            QApplication::setFont(larger);
+        }
+        for (const bool editing : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (editing ? "editing" : "adding") << ", font " << pixels);
+            if (editing) {
+                selectRow(0);
+                w->devicesLst_DoubleClick();
+            } else {
+                w->addDeviceBtn()->click();
+            }
+            deviceWnd *dialog = deviceWnd::instance();
+            const int width = dialog->width();
+            EXPECT_GE(width, widthForTitle(dialog->windowTitle()));
+            EXPECT_GE(width, 200);
+            EXPECT_EQ(dialog->height(), 120);
+            EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()); // the user does not resize it
+            // The texts span the dialog; the buttons keep to its right edge.
+            EXPECT_EQ(dialog->theMessage()->geometry(), QRect(13, 13, width - 25, 34));
+            EXPECT_EQ(dialog->deviceEF()->geometry(), QRect(13, 47, width - 25, 18));
+            EXPECT_EQ(dialog->okBtn()->geometry(), QRect(width - 72, 87, 60, 20));
+            EXPECT_EQ(dialog->cancelBtn()->geometry(), QRect(width - 142, 87, 60, 20));
+            answer(QString(), false);
+        }
+    }
+    QApplication::setFont(font);
 }
 
 TEST_F(PanelDevicesTest, ADoubleClickWithNoRowSelectedDoesNothing)

@@ -14,15 +14,19 @@
 #include "widgets/listbox.h"
 #include "widgets/tabpanel.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 #include <functional>
 
 namespace
@@ -508,6 +512,65 @@ TEST_F(SoftwareTabTest, TheCardsValuesBeginAfterTheirLabelsAndStayOnTheCard)
     EXPECT_GE(valueStartsAfter(10, 230, "Version: "), 0);
     EXPECT_GE(valueStartsAfter(10, 245, "SN: "), 0);
     EXPECT_GE(valueStartsAfter(10, 260, "Licenses: "), 0);
+}
+
+// The tooltip the widget shows for a rest of the mouse at a point, as the user reads it; empty for none.
+QString toolTipAt(QWidget *widget, QPoint at)
+{
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    QHelpEvent rest(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &rest);
+    if (!QToolTip::isVisible())
+        return QString();
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    return shown.toPlainText();
+}
+
+TEST_F(SoftwareTabTest, AValueCutToItsRoomOnTheCardShowsWholeInItsTooltip)
+{
+    const QString url =
+        QStringLiteral("https://support.example.com/office-suite/2024/knowledge-base/licensing");
+    const QString serial = QStringLiteral("OS21-1234-5678-9012-3456-7890-ABCD-EFGH");
+    // More lines than the notes' room holds, one word wider than a line, and text that looks like markup.
+    const QString notes =
+        QStringLiteral("Renew <b>before</b> March. Call https://licensing.example.com/renewals/"
+                       "office-suite-2024 first. ") +
+        QStringLiteral("Keep the receipt. ").repeated(12);
+    SoftwareRef entry = softwareEntry("Suite", "2024", "S24", 1, "", "master");
+    entry->manufacturer = QStringLiteral("Acme");
+    entry->supportURL = url;
+    entry->notes = notes;
+    softwareList << entry << softwareEntry("Suite", "2021", serial, 1, "", "Suite2024S24");
+    w->loadSoftwareList();
+    select(rowTitled("Suite"));
+    Canvas *card = w->softwareItemInfoCnvs();
+
+    const struct {
+        const char *what;
+        QPoint at;
+        QString toolTip;
+    } cases[] = {
+        {"a URL cut at the card's edge", {40, 110}, url},
+        {"a serial number of the upgrade path", {60, 242}, serial},
+        {"notes beyond their room", {40, 150}, notes},
+        {"a value that fits", {25, 50}, QString()},
+        {"a label", {5, 97}, QString()},
+        {"nothing", {100, 400}, QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(toolTipAt(card, c.at).toStdString(), c.toolTip.toStdString()) << c.what;
+
+    // The notes end above the upgrade path's heading: no ink between them.
+    const QImage &picture = *w->gSoftwareInfoPic;
+    for (int y = 198; y < 201; ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ASSERT_EQ(qAlpha(picture.pixel(x, y)), 0) << x << "," << y;
+
+    // Another row's card has no tooltips of the last one.
+    select(rowTitled("Ledger"));
+    EXPECT_EQ(toolTipAt(card, QPoint(40, 110)).toStdString(), "");
 }
 
 TEST_F(SoftwareTabTest, ARegisterMadeHereIsSavedAndReadBack)

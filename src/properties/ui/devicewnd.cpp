@@ -6,11 +6,14 @@
 #include "properties/panelrules.h"
 #include "render/pixelfont.h"
 #include "strings/localization.h"
+#include "widgets/titlewidth.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 deviceWnd *deviceWnd::instance()
 {
@@ -54,7 +57,29 @@ void deviceWnd::Layout()
     // A movable modal dialog without a close box: nothing else takes input while it is open.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(200, 120);
+    setFixedSize(kNarrowest, kHeight);
+}
+
+void deviceWnd::fitTitle()
+{
+    // The dialog widens for a title its frame would cut; the texts widen with it and the buttons keep to
+    // its right edge.
+    const int width = std::max(kNarrowest, widthForTitle(windowTitle()));
+    setFixedSize(width, kHeight);
+    if (!theMessage_)
+        return;
+    theMessage_->setGeometry(13, 13, width - 25, 34);
+    deviceEF_->setGeometry(13, 47, width - 25, 18);
+    okBtn_->setGeometry(width - 72, 87, 60, 20);
+    cancelBtn_->setGeometry(width - 142, 87, 60, 20);
+}
+
+void deviceWnd::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::ApplicationFontChange)
+        fitTitle();
 }
 
 void deviceWnd::CreateControls()
@@ -65,24 +90,21 @@ void deviceWnd::CreateControls()
     theMessage_->setTextFormat(Qt::PlainText);
     theMessage_->setWordWrap(true);
     theMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    theMessage_->setGeometry(13, 13, 175, 34);
 
     okBtn_ = new QPushButton(this);
     okBtn_->setObjectName(QStringLiteral("okBtn"));
     okBtn_->setFont(pixelFont(9, QStringLiteral("Geneva")));
-    okBtn_->setGeometry(128, 87, 60, 20);
     okBtn_->setDefault(true);
 
     cancelBtn_ = new QPushButton(this);
     cancelBtn_->setObjectName(QStringLiteral("cancelBtn"));
     cancelBtn_->setFont(pixelFont(9, QStringLiteral("Geneva")));
-    cancelBtn_->setGeometry(58, 87, 60, 20);
     cancelBtn_->setAutoDefault(false);
 
     deviceEF_ = new QLineEdit(this);
     deviceEF_->setObjectName(QStringLiteral("deviceEF"));
     deviceEF_->setFont(pixelFont(9, QStringLiteral("Geneva")));
-    deviceEF_->setGeometry(13, 47, 175, 18);
+    fitTitle();
 
     setTabOrder(okBtn_, cancelBtn_);
     setTabOrder(cancelBtn_, deviceEF_);

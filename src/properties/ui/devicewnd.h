@@ -42,12 +42,17 @@ class deviceWnd : public QDialog, public SingleWindow<deviceWnd>
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
   private:
     deviceWnd();
     void Layout();
     void CreateControls();
     void closed();
+    void fitTitle();
+
+    static constexpr int kNarrowest = 200;
+    static constexpr int kHeight = 120;
 
     QLabel *theMessage_ = nullptr;
     QPushButton *okBtn_ = nullptr;

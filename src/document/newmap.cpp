@@ -11,6 +11,7 @@
 #include "document/typelists.h"
 #include "document/uiservices.h"
 #include "editor/gridvalues.h"
+#include "mailbox/mailmethods.h"
 #include "strings/localization.h"
 #include "strings/units.h"
 
@@ -100,6 +101,10 @@ bool makeNewMap(const QString &widthText, const QString &heightText, NewMapOrigi
     dropOwnTypeEntries();
 
     softwareList.clear();
+    // The mailbox belongs to the map it was set up for: nothing of it is fetched into, or saved with,
+    // another.
+    mailMethods::messages.clear();
+    mailMethods::gAccount = mailMethods::MailAccount();
     initializeItem();
     reloadItemPops();
     clearLoadedFlags();

@@ -1,6 +1,7 @@
 #include "document/mapfile.h"
 
 #include "document/documentview.h"
+#include "document/filecommands.h"
 #include "document/filefailure.h"
 #include "document/loadedflags.h"
 #include "document/mapindex.h"
@@ -242,6 +243,8 @@ bool openRoutine(const QString &path, bool freshWindow)
         ui().closeNewDocumentWnd();
         return false;
     }
+    // Nothing of a mail dialogue of the map shown reaches the map read.
+    stopMapDialogues();
     if (freshWindow && current) {
         gNoCloseActions = true;
         current->closeWithoutActions();

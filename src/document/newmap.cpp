@@ -2,6 +2,7 @@
 
 #include "app/appshell.h"
 #include "document/documentview.h"
+#include "document/filecommands.h"
 #include "document/globalcode.h"
 #include "document/itemlifecycle.h"
 #include "document/loadedflags.h"
@@ -72,6 +73,7 @@ bool makeNewMap(const QString &widthText, const QString &heightText, NewMapOrigi
         return false;
     }
 
+    stopMapDialogues();
     if (DocumentView *old = openMainWnd()) {
         gNoCloseActions = true;
         old->closeWithoutActions();

@@ -52,9 +52,9 @@ bool loadLinkedFile();
 // The main window's close handling, run before it closes; appQuitting when the close is part of quitting.
 // True keeps the window open (and stops the quit). While the program itself closes the window
 // (gNoCloseActions) it lets it go without a word. Otherwise it stops a running mail dialogue and runs the
-// save prompt; when the map may go,
-// it counts as unchanged from then on (the closed map is never asked about or written again), a quit
-// writes the preferences and ends the application, and a plain close shows the start window.
+// save prompt; when the map may go, it counts as unchanged from then on (the closed map is never asked
+// about or written again), a quit writes the preferences and ends the application, and a plain close shows
+// the start window.
 bool mainWndCancelClose(bool appQuitting);
 
 } // namespace globalCode

@@ -9,9 +9,9 @@
 //
 // A dialog acts on the map it was opened on, so no map is replaced under one: the files wait while
 // anything holds them back, which is the start-up work not being over, one of them being opened, a
-// question asked through UiServices that waits for its answer, or a modal window that the window layer
-// reports. Once what held them has ended they are opened at a later turn of the event loop, never in the
-// middle of the code that asked the question.
+// question asked through UiServices that waits for its answer, a mail dialogue that runs, or a modal window
+// that the window layer reports. Once what held them has ended they are opened at a later turn of the event
+// loop, never in the middle of the code that asked the question.
 class DesktopOpenQueue : public QObject
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "document/mapfile.h"
 #include "document/savedreference.h"
 #include "document/uiservices.h"
+#include "mailbox/maildialogue.h"
 #include "strings/localization.h"
 
 #include <QFileInfo>
@@ -84,8 +85,14 @@ bool mayGoOn(SavePromptOutcome outcome)
            outcome == SavePromptOutcome::discarded;
 }
 
+void stopMapDialogues()
+{
+    MailDialogue::stopRunning();
+}
+
 bool fileOpen()
 {
+    stopMapDialogues();
     if (!mayGoOn(savePrompt()))
         return false;
     const QString path = ui().chooseOpenFile(QStringLiteral("vantor_doc"));
@@ -126,6 +133,7 @@ bool loadLinkedFile()
         ui().messageBox(localization::kDialogMsg05());
         return false;
     }
+    stopMapDialogues();
     if (!mayGoOn(savePrompt()))
         return false;
     return openRoutine(path);
@@ -135,6 +143,7 @@ bool mainWndCancelClose(bool appQuitting)
 {
     if (gNoCloseActions)
         return false;
+    stopMapDialogues();
     if (!mayGoOn(savePrompt()))
         return true;
     // The map ends with its window: it was saved or given up, and nothing asks about it or writes it again.

@@ -20,14 +20,9 @@ struct MapDocument {
     double pageHeight = 0; // points
     double gridSize = 0;   // points, already converted from inches for old files
     QString font;
-    bool getMessages = false;
     QString unit;
 
-    QString server;
-    QString login;
-    QString password;
-    QString smtp;
-    QString replyAddress;
+    mailMethods::MailAccount account;
 
     // The seven view and editing flags in file order (node grouping, grid, snap to grid, snap to
     // items, drop numbers, links, background picture); files older than 1.3 have none.

@@ -1,6 +1,7 @@
 #include "document/mapfile.h"
 
 #include "document/documentview.h"
+#include "document/filecommands.h"
 #include "document/filefailure.h"
 #include "document/loadedflags.h"
 #include "document/mapindex.h"
@@ -86,12 +87,7 @@ void applyDocument(const MapDocument &document, DocumentView &view)
     gUseFont = document.font;
     ggUnit = document.unit;
 
-    mailMethods::gGetMessages = document.getMessages;
-    mailMethods::gServer = document.server;
-    mailMethods::gLogin = document.login;
-    mailMethods::gPassword = document.password;
-    mailMethods::gSMTP = document.smtp;
-    mailMethods::gReplyAddress = document.replyAddress;
+    mailMethods::gAccount = document.account;
 
     if (document.viewFlags) { // older files keep the flags of the map shown before
         const auto &flags = *document.viewFlags;
@@ -123,7 +119,7 @@ void applyDocument(const MapDocument &document, DocumentView &view)
 
 bool holdsPassword(const MapDocument &document)
 {
-    if (!document.password.isEmpty())
+    if (!document.account.password.isEmpty())
         return true;
     return std::any_of(document.items.cbegin(), document.items.cend(),
                        [](const ItemRef &item) { return item && !item->password.isEmpty(); });
@@ -160,12 +156,7 @@ MapDocument captureDocument()
     document.gridSize = gGridSize;
     document.font = gUseFont;
     document.unit = ggUnit;
-    document.getMessages = mailMethods::gGetMessages;
-    document.server = mailMethods::gServer;
-    document.login = mailMethods::gLogin;
-    document.password = mailMethods::gPassword;
-    document.smtp = mailMethods::gSMTP;
-    document.replyAddress = mailMethods::gReplyAddress;
+    document.account = mailMethods::gAccount;
     document.viewFlags = std::array<bool, 7>{gNodeGrouping, gDrawGrid,  gGridSnapActive,     gSnapActive,
                                              gViewDrops,    gViewLinks, gViewBackgroundImage};
     document.background = vantor::savedReference(gBackgroundImage);
@@ -255,6 +246,8 @@ bool openRoutine(const QString &path, bool freshWindow)
         ui().closeNewDocumentWnd();
         return false;
     }
+    // Nothing of a mail dialogue of the map shown reaches the map read.
+    stopMapDialogues();
     if (freshWindow && current) {
         gNoCloseActions = true;
         current->closeWithoutActions();

@@ -20,8 +20,8 @@ bool saveFile();
 // file, title and picture, and tell the user; a file that cannot be opened or read is named with the
 // reason, the system's, the limit it passed or that it is not a map. Only a
 // file that is read becomes the document's file (gSaveLocation). With freshWindow the map is shown in a
-// new main window in place of the open one, which is closed only once the map can be shown. True when the
-// map was read.
+// new main window in place of the open one, which is closed only once the map can be shown. A mail dialogue
+// that runs is stopped before the map shown is let go. True when the map was read.
 bool openRoutine(const QString &path, bool freshWindow = false);
 
 // Sets every item's open-request mark from the messages.

@@ -116,7 +116,7 @@ void readHeader(LineReader &in, MapDocument &document)
     in.skip();
     document.font = in.text();
     in.skip();
-    document.getMessages = in.flag(QLatin1StringView("true"));
+    document.account.getMessages = in.flag(QLatin1StringView("true"));
     if (document.version == u"1.0") {
         document.unit = QStringLiteral("inches");
     } else {
@@ -124,8 +124,9 @@ void readHeader(LineReader &in, MapDocument &document)
         document.unit = in.text();
     }
 
+    mailMethods::MailAccount &account = document.account;
     for (QString *value :
-         {&document.server, &document.login, &document.password, &document.smtp, &document.replyAddress}) {
+         {&account.server, &account.login, &account.password, &account.smtp, &account.replyAddress}) {
         in.skip(); // the key line is protected too, and never looked at
         *value = in.protectedText();
     }

@@ -94,20 +94,20 @@ QByteArray MapWriter::write(const MapDocument &document, QByteArrayView key)
     out.plain(L("document font-"));
     out.plain(document.font);
     out.plain(L("get email-"));
-    out.flag(document.getMessages, L("true"), L("false"));
+    out.flag(document.account.getMessages, L("true"), L("false"));
     out.plain(L("unit"));
     out.plain(document.unit);
 
     out.protect(u"pop server-");
-    out.protect(document.server);
+    out.protect(document.account.server);
     out.protect(u"email login-");
-    out.protect(document.login);
+    out.protect(document.account.login);
     out.protect(u"email password-");
-    out.protect(document.password);
+    out.protect(document.account.password);
     out.protect(u"smtp server-");
-    out.protect(document.smtp);
+    out.protect(document.account.smtp);
     out.protect(u"reply address-");
-    out.protect(document.replyAddress);
+    out.protect(document.account.replyAddress);
 
     const std::array<bool, 7> flags = document.viewFlags.value_or(std::array<bool, 7>{});
     for (bool flag : flags)

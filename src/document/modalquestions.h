@@ -4,8 +4,9 @@
 
 // The modal questions asked through globalCode::ui() that still wait for their answer: every message box,
 // save prompt, chooser, print dialog and modal dialog of UiServices counts from its call until it returns,
-// whichever services are installed. Work that must not run under an open question (replacing the map a
-// dialog was opened on) waits until the last one is answered.
+// whichever services are installed. A mail dialogue counts the same way while it runs, since it stores into
+// the map it was started on. Work that must not run under an open question (replacing the map a dialog was
+// opened on) waits until the last one is answered.
 class ModalQuestions : public QObject
 {
     Q_OBJECT

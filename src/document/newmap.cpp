@@ -2,6 +2,7 @@
 
 #include "app/appshell.h"
 #include "document/documentview.h"
+#include "document/filecommands.h"
 #include "document/globalcode.h"
 #include "document/itemlifecycle.h"
 #include "document/loadedflags.h"
@@ -11,6 +12,7 @@
 #include "document/typelists.h"
 #include "document/uiservices.h"
 #include "editor/gridvalues.h"
+#include "mailbox/mailmethods.h"
 #include "strings/localization.h"
 #include "strings/units.h"
 
@@ -71,6 +73,7 @@ bool makeNewMap(const QString &widthText, const QString &heightText, NewMapOrigi
         return false;
     }
 
+    stopMapDialogues();
     if (DocumentView *old = openMainWnd()) {
         gNoCloseActions = true;
         old->closeWithoutActions();
@@ -100,6 +103,10 @@ bool makeNewMap(const QString &widthText, const QString &heightText, NewMapOrigi
     dropOwnTypeEntries();
 
     softwareList.clear();
+    // The mailbox belongs to the map it was set up for: nothing of it is fetched into, or saved with,
+    // another.
+    mailMethods::messages.clear();
+    mailMethods::gAccount = mailMethods::MailAccount();
     initializeItem();
     reloadItemPops();
     clearLoadedFlags();

@@ -26,9 +26,10 @@ NewPageFields newPageFields();
 
 // Makes a new map of the page size typed into widthText and heightText: a fresh main window fitted to
 // the page, the switches and defaults of a new map, the application-wide type entries only, an empty
-// software register and one root item, selected and drawn, with no document file. The page picture is
-// made first: when the page is too large for it, the user is told and nothing of the open map changes.
-// True when the map was made.
+// software register, no help requests and no mail account (fetching off, every field empty), and one root
+// item, selected and drawn, with no document file. The page picture is made first: when the page is too
+// large for it, the user is told and nothing of the open map changes. A mail dialogue that runs is stopped
+// before the open map goes. True when the map was made.
 bool makeNewMap(const QString &widthText, const QString &heightText, NewMapOrigin origin);
 
 } // namespace globalCode

@@ -17,7 +17,10 @@ MailDialogue::MailDialogue(MailView &view, QTcpSocket &socket) : view_(view), so
 MailDialogue::~MailDialogue()
 {
     // The socket goes with the window that owns both; no dialogue outlives them.
-    gDialogueRunning = false;
+    if (runningDialogue_ == this) {
+        runningDialogue_ = nullptr;
+        gDialogueRunning = false;
+    }
 }
 
 bool MailDialogue::running() const
@@ -81,6 +84,8 @@ void MailDialogue::start(bool usingPop, const QString &host, quint16 port)
     gBuffer.clear();
     gUsingPop = usingPop;
     gDialogueRunning = true;
+    runningDialogue_ = this;
+    holdsMap_.emplace();
     skipping_ = false;
     socket_.abort();
     socket_.connectToHost(host, port);
@@ -99,6 +104,8 @@ void MailDialogue::changeStage(const QString &stage, const QString &command, con
 void MailDialogue::finish(const QString &text)
 {
     gDialogueRunning = false;
+    if (runningDialogue_ == this)
+        runningDialogue_ = nullptr;
     view_.setStatus(text);
     view_.stopTimer();
     socket_.abort();
@@ -106,6 +113,30 @@ void MailDialogue::finish(const QString &text)
     view_.showStatus(true);
     view_.enableGetMail(true);
     view_.displayMessages(nullptr);
+    // Last: the files handed over meanwhile are opened at a later turn of the event loop.
+    holdsMap_.reset();
+}
+
+void MailDialogue::stop()
+{
+    if (runningDialogue_ != this)
+        return;
+    const bool quitSent = vantor::sameText(gStage, u"QUIT");
+    if (gUsingPop) {
+        if (vantor::sameText(gStage, u"NOMAIL"))
+            finish(localization::kMainMessageComm10());
+        else
+            finish(quitSent ? popEndText() : localization::kMainMessageComm26());
+    } else {
+        // The server took the message before QUIT was sent; before that it may or may not have.
+        finish(quitSent ? localization::kMainMessageComm18() : localization::kMainMessageComm27());
+    }
+}
+
+void MailDialogue::stopRunning()
+{
+    if (runningDialogue_)
+        runningDialogue_->stop();
 }
 
 void MailDialogue::serverError()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "document/modalquestions.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class MailView;
 class QTcpSocket;
@@ -14,7 +17,9 @@ class QTcpSocket;
 // Each dialogue is a chain of stages: at each the dialogue has sent one command (at the first, opened
 // the connection) and waits for the reply to it. The working values live in mailMethods.
 //
-// One dialogue runs at a time: a start while one runs does nothing. Account values and addresses that
+// One dialogue runs at a time: a start while one runs does nothing. A dialogue belongs to the map that was
+// open when it started: while it runs it holds back the files handed over by a later start, as an open
+// question does, and it is stopped before its map is closed or replaced. Account values and addresses that
 // would split a command are refused before anything is sent. The time-out counts silence: any data
 // from the server starts its period again. A reply larger than maxReplyBytes ends the dialogue before
 // anything is deleted. Every ending shows its text in the status and leaves the socket closed.
@@ -43,6 +48,14 @@ class MailDialogue
     void timerAction();
 
     bool running() const;
+
+    // Ends the running dialogue at once, sending nothing more: the connection is dropped. A fetch that has
+    // not sent QUIT leaves every message on the server, which deletes only at a log-off it agreed to; the
+    // requests it retrieved stay in the map. The status says so, or, when only the answer to QUIT was
+    // missing, shows the end text the dialogue would have shown.
+    void stop();
+    // Stops the dialogue that runs, in whichever window; nothing when none runs.
+    static void stopRunning();
 
     // The stage steps' moves: to the next stage with its command, and to the end with its text.
     void changeStage(const QString &stage, const QString &command, const QString &status);
@@ -93,6 +106,9 @@ class MailDialogue
 
     MailView &view_;
     QTcpSocket &socket_;
+    // The dialogue that runs now, if any, and its hold on the files handed over meanwhile.
+    static inline MailDialogue *runningDialogue_ = nullptr;
+    std::optional<ModalQuestions::Asking> holdsMap_;
     // A multi-line SMTP reply judged at its first line: its further lines are still to be dropped.
     bool skipping_ = false;
 };

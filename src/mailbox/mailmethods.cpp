@@ -13,12 +13,7 @@ namespace mailMethods
 {
 
 QList<MessageRef> messages;
-bool gGetMessages = false;
-QString gServer;
-QString gLogin;
-QString gPassword;
-QString gSMTP;
-QString gReplyAddress;
+MailAccount gAccount;
 
 QString gStage;
 bool gUsingPop = false;
@@ -38,12 +33,7 @@ QString smtpContents;
 void resetMailbox()
 {
     messages.clear();
-    gGetMessages = false;
-    gServer.clear();
-    gLogin.clear();
-    gPassword.clear();
-    gSMTP.clear();
-    gReplyAddress.clear();
+    gAccount = MailAccount();
     gStage.clear();
     gUsingPop = false;
     gBuffer.clear();

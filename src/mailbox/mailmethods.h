@@ -17,14 +17,28 @@ using MessageRef = std::shared_ptr<messageTemplate>;
 namespace mailMethods
 {
 
+// The map's mail account: one value, read, stored, edited and dropped whole with its map.
+struct MailAccount {
+    bool getMessages = false; // fetching is switched on
+    QString server;           // POP3 host
+    QString login;
+    QString password;
+    QString smtp;         // SMTP host
+    QString replyAddress; // sender of completion replies
+
+    bool operator==(const MailAccount &) const = default;
+};
+
 // Stored with the map
 extern QList<MessageRef> messages; // in file order, then arrival order
-extern bool gGetMessages;
-extern QString gServer; // POP3 host
-extern QString gLogin;
-extern QString gPassword;
-extern QString gSMTP;         // SMTP host
-extern QString gReplyAddress; // sender of completion replies
+extern MailAccount gAccount;
+// The account's parts, by the names the mailbox reads them under.
+inline bool &gGetMessages = gAccount.getMessages;
+inline QString &gServer = gAccount.server;
+inline QString &gLogin = gAccount.login;
+inline QString &gPassword = gAccount.password;
+inline QString &gSMTP = gAccount.smtp;
+inline QString &gReplyAddress = gAccount.replyAddress;
 
 // Working values of the mail dialogue; never stored
 extern QString gStage;

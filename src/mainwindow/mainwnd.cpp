@@ -225,7 +225,8 @@ void mainWnd::closeEvent(QCloseEvent *event)
     closed_ = true;
     for (QTimer *control : {TimeoutTimer_, dblClickTimer_, mailTimer_, messageDisplayTimr_})
         control->stop();
-    mailSocket_->abort();
+    // A mail dialogue stores into this window's map: it ends with it, sending nothing more.
+    mail_->stop();
     ICMPDataSocket_->Close();
     // The socket's loop finishes its turn before it ends: what it still receives reaches no handler.
     disconnect(ICMPDataSocket_, nullptr, this, nullptr);

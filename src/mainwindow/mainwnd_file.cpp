@@ -17,6 +17,7 @@ bool mainWnd::_FileOpen_Action()
 
 bool mainWnd::_FileNew_Action()
 {
+    globalCode::stopMapDialogues();
     if (!globalCode::mayGoOn(globalCode::savePrompt()))
         return false;
     globalCode::ui().showNewDocumentWnd();

@@ -38,8 +38,9 @@ bool hasLineEnd(const QString &text)
 // as it was with a message; all filled store the account.
 void applyMailAccount(const MapSettingsEntries &entries, DocumentView &view)
 {
-    const QString fields[] = {entries.server, entries.login, entries.password, entries.smtp,
-                              entries.replyAddress};
+    const mailMethods::MailAccount &account = entries.account;
+    const QString fields[] = {account.server, account.login, account.password, account.smtp,
+                              account.replyAddress};
     const auto filled = std::count_if(std::begin(fields), std::end(fields),
                                       [](const QString &field) { return !field.isEmpty(); });
     if (filled == 0) {
@@ -55,12 +56,7 @@ void applyMailAccount(const MapSettingsEntries &entries, DocumentView &view)
         globalCode::ui().messageBox(localization::kDialogMsg15());
         return;
     }
-    mailMethods::gServer = entries.server;
-    mailMethods::gLogin = entries.login;
-    mailMethods::gPassword = entries.password;
-    mailMethods::gSMTP = entries.smtp;
-    mailMethods::gReplyAddress = entries.replyAddress;
-    mailMethods::gGetMessages = entries.getMail;
+    mailMethods::gAccount = account;
     view.setMessagesButtonEnabled(mailMethods::gGetMessages);
 }
 
@@ -103,12 +99,7 @@ MapSettingsEntries openedEntries()
         entries.chosenFile = globalCode::gBackgroundImage;
         entries.imageText = QFileInfo(globalCode::gBackgroundImage).fileName();
     }
-    entries.getMail = mailMethods::gGetMessages;
-    entries.server = mailMethods::gServer;
-    entries.login = mailMethods::gLogin;
-    entries.password = mailMethods::gPassword;
-    entries.smtp = mailMethods::gSMTP;
-    entries.replyAddress = mailMethods::gReplyAddress;
+    entries.account = mailMethods::gAccount;
     return entries;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mailbox/mailmethods.h"
+
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -22,12 +24,7 @@ struct MapSettingsEntries {
     QString gridText;
     QString imageText;  // the picture field: empty removes the background picture
     QString chosenFile; // the picture file the dialog holds, empty for none
-    bool getMail = false;
-    QString server;
-    QString login;
-    QString password;
-    QString smtp;
-    QString replyAddress;
+    mailMethods::MailAccount account;
 };
 
 // The entries of the open map as the dialog shows them when it opens: sizes in the map's unit, the

@@ -200,7 +200,9 @@
     TEXT(kMainMessageComm22, "The mail account holds a line break or a null character.")                     \
     TEXT(kMainMessageComm23, "The reply was not sent: its recipient is not one mail address.")               \
     TEXT(kMainMessageComm24, "Error: The mail server sent a reply larger than 50 MB.")                       \
-    TEXT(kMainMessageComm25, "You have X new messages; more wait on the server.")
+    TEXT(kMainMessageComm25, "You have X new messages; more wait on the server.")                            \
+    TEXT(kMainMessageComm26, "Get Mail was stopped; nothing was deleted on the server.")                     \
+    TEXT(kMainMessageComm27, "The reply was stopped; it may not have been sent.")
 
 #define VANTOR_TEXTS_kButton(TEXT)                                                                           \
     TEXT(kButtonAdd, "Add")                                                                                  \

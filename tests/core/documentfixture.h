@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/globalcode.h"
+#include "mailaccountprinter.h"
 #include "mailbox/mailmethods.h"
 #include "qtprinters.h"
 #include "recordingview.h"

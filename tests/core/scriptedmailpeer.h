@@ -66,10 +66,10 @@ class ScriptedMailPeer
         }
     }
 
-    // The next line the client sent, without its CR LF; "(nothing)" when none came within ten seconds.
-    QByteArray nextLine()
+    // The next line the client sent, without its CR LF; "(nothing)" when none came within the time given.
+    QByteArray nextLine(int milliseconds = 10000)
     {
-        if (!waitUntil([this] { return received_.contains("\r\n"); }))
+        if (!waitUntil([this] { return received_.contains("\r\n"); }, milliseconds))
             return "(nothing)";
         const qsizetype end = received_.indexOf("\r\n");
         QByteArray line = received_.left(end);

@@ -181,6 +181,8 @@ const ExpectedText kMainMessageComm[] = {
     EXPECTED(kMainMessageComm23, "The reply was not sent: its recipient is not one mail address."),
     EXPECTED(kMainMessageComm24, "Error: The mail server sent a reply larger than 50 MB."),
     EXPECTED(kMainMessageComm25, "You have X new messages; more wait on the server."),
+    EXPECTED(kMainMessageComm26, "Get Mail was stopped; nothing was deleted on the server."),
+    EXPECTED(kMainMessageComm27, "The reply was stopped; it may not have been sent."),
 };
 
 const ExpectedText kButton[] = {
@@ -328,7 +330,7 @@ const ExpectedFamily families[] = {
     {"kMainSoftwareStatic", 3, expected::kMainSoftwareStatic},
     {"kMainStatsStatic", 13, expected::kMainStatsStatic},
     {"kMainMessageStatic", 7, expected::kMainMessageStatic},
-    {"kMainMessageComm", 25, expected::kMainMessageComm},
+    {"kMainMessageComm", 27, expected::kMainMessageComm},
     {"kButton", 15, expected::kButton},
     {"kWndTitle", 12, expected::kWndTitle},
     {"kSupportWnd", 37, expected::kSupportWnd},
@@ -344,7 +346,7 @@ QString keyOf(const char *name)
 TEST(Localization, EveryFamilyHoldsExactlyItsTextsWithTheirEnglishDefaults)
 {
     const auto table = localization::allTexts();
-    EXPECT_EQ(table.size(), 230u);
+    EXPECT_EQ(table.size(), 232u);
 
     qsizetype next = 0; // the table lists the families in this order, each as one run
     for (const ExpectedFamily &family : families) {

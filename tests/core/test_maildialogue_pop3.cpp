@@ -455,4 +455,44 @@ TEST_F(MailFetchTest, SilenceAtAnyStageEndsTheFetchAfterAMinute)
     }
 }
 
+// Stopped at any stage, a fetch sends nothing more and drops the connection. Before QUIT nothing is
+// deleted on the server, which deletes only at a log-off it agreed to; what was retrieved stays in the map.
+TEST_F(MailFetchTest, AStoppedFetchSendsNothingMoreAndLeavesTheServersMessagesUnlessItLoggedOff)
+{
+    const QList<QByteArray> script = {"+OK hi\r\n", "USER vuz", "+OK\r\n",     "PASS (the password)",
+                                      "+OK\r\n",    "STAT",     "+OK 2 9\r\n", "RETR 1",
+                                      kMessage1,    "RETR 2",   kMessage2,     "DELE 1",
+                                      "+OK\r\n",    "DELE 2",   "+OK\r\n",     "QUIT"};
+    const QString stopped = QStringLiteral("Get Mail was stopped; nothing was deleted on the server.");
+    for (qsizetype stopAt = 0; stopAt <= script.size(); stopAt += 2) {
+        SCOPED_TRACE(stopAt);
+        ScriptedMailPeer fresh(kPassword);
+        reset(fresh.port());
+        dialogue.getMailAction();
+        ASSERT_TRUE(fresh.waitConnected());
+        for (qsizetype i = 0; i < stopAt; i += 2) {
+            fresh.send(script[i]);
+            ASSERT_EQ(fresh.nextLine(), script[i + 1]);
+        }
+        // While it runs, files handed over wait for it as for an open question.
+        EXPECT_EQ(ModalQuestions::instance().open(), 1);
+
+        MailDialogue::stopRunning();
+        EXPECT_FALSE(dialogue.running());
+        EXPECT_EQ(ModalQuestions::instance().open(), 0);
+        EXPECT_TRUE(fresh.clientGone());
+        EXPECT_TRUE(fresh.staysQuiet());
+        // Only the log-off's answer was missing: every message is in the map and the count is told.
+        EXPECT_EQ(view.status,
+                  stopAt == script.size() ? QStringLiteral("You have 2 new messages.") : stopped);
+        EXPECT_EQ(messages.size(), stopAt >= 12 ? 2 : stopAt >= 10 ? 1 : 0);
+        EXPECT_TRUE(view.getMailEnabled && view.statusShown);
+        EXPECT_FALSE(view.wheelShown || view.deadline);
+        // A stopped fetch leaves nothing running to stop, and the next one starts afresh.
+        MailDialogue::stopRunning();
+        EXPECT_EQ(view.status,
+                  stopAt == script.size() ? QStringLiteral("You have 2 new messages.") : stopped);
+    }
+}
+
 } // namespace

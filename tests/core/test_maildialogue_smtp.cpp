@@ -278,4 +278,38 @@ TEST_F(MailReplyTest, SilenceAtAnyStageEndsTheReplyAfterAMinute)
     }
 }
 
+// Stopped at any stage, a reply sends nothing more. Until the server has taken the message the status
+// cannot say it was sent.
+TEST_F(MailReplyTest, AStoppedReplySendsNothingMoreAndSaysWhetherTheServerTookTheMessage)
+{
+    const QList<QByteArray> script = {"220 ready\r\n",  "HELO help",
+                                      "250 hi\r\n",     "MAIL FROM:<help@example.org>",
+                                      "250 ok\r\n",     "RCPT TO:<vud@example.org>",
+                                      "250 ok\r\n",     "DATA",
+                                      "354 go\r\n",     "(message)",
+                                      "250 queued\r\n", "QUIT"};
+    for (qsizetype stopAt = 0; stopAt <= script.size(); stopAt += 2) {
+        SCOPED_TRACE(stopAt);
+        ScriptedMailPeer fresh;
+        reset(fresh.port());
+        compose();
+        ASSERT_TRUE(dialogue.initializeSMTP());
+        ASSERT_TRUE(fresh.waitConnected());
+        for (qsizetype i = 0; i < stopAt; i += 2) {
+            fresh.send(script[i]);
+            if (script[i + 1] == "(message)")
+                EXPECT_TRUE(fresh.nextMessage().endsWith("\r\n.\r\n"));
+            else
+                EXPECT_EQ(fresh.nextLine(), script[i + 1]);
+        }
+        MailDialogue::stopRunning();
+        EXPECT_FALSE(dialogue.running());
+        EXPECT_TRUE(fresh.clientGone());
+        EXPECT_TRUE(fresh.staysQuiet());
+        EXPECT_EQ(view.status, stopAt == script.size() ? "Message sent."
+                                                       : "The reply was stopped; it may not have been sent.");
+        EXPECT_FALSE(view.wheelShown || view.deadline);
+    }
+}
+
 } // namespace

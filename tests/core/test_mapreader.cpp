@@ -1,6 +1,7 @@
 #include "document/mapreader.h"
 #include "document/mapwriter.h"
 #include "document/protectedline.h"
+#include "mailaccountprinter.h"
 #include "mapfixture.h"
 
 #include <gtest/gtest.h>
@@ -124,13 +125,9 @@ TEST(MapReader, ReadsTheLayoutOfEveryVersion)
         EXPECT_EQ(map.pageHeight, 500);
         EXPECT_DOUBLE_EQ(map.gridSize, c.grid);
         EXPECT_EQ(map.font, "Helvetica");
-        EXPECT_TRUE(map.getMessages);
         EXPECT_EQ(map.unit, c.unitLines ? "cm" : "inches");
-        EXPECT_EQ(map.server, "pop.example.org");
-        EXPECT_EQ(map.login, "help");
-        EXPECT_EQ(map.password, "s3cret");
-        EXPECT_EQ(map.smtp, "smtp.example.org");
-        EXPECT_EQ(map.replyAddress, "it@example.org");
+        EXPECT_EQ(map.account, (mailMethods::MailAccount{true, "pop.example.org", "help", "s3cret",
+                                                         "smtp.example.org", "it@example.org"}));
         EXPECT_EQ(map.viewFlags.has_value(), c.newLayout);
         if (c.newLayout) {
             const std::array<bool, 7> flags{true, false, true, false, false, true, true};

@@ -1,3 +1,4 @@
+#include "document/mapfile.h"
 #include "document/newmap.h"
 #include "document/randomsource.h"
 #include "documentfixture.h"
@@ -33,7 +34,9 @@ class NewMapTest : public DocumentTest
         gGridSize = 24;
         gInitialize = false;
         gWorkstationTypes = {"Own<(*&^&*)>", "Shared<(*&^&*)>global"};
-        mailMethods::gServer = "pop.example.org";
+        // The map being replaced fetches its requests from the office mailbox.
+        mailMethods::gAccount = {true,     "pop.example.org",  "helpdesk",
+                                 "s3cret", "smtp.example.org", "it@example.org"};
         mailMethods::messages = {std::make_shared<messageTemplate>()};
         view.calls.clear();
     }
@@ -91,8 +94,6 @@ TEST_F(NewMapTest, TheStartWindowsNewMapTakesTheDefaultsAndOneRootItem)
     EXPECT_FALSE(gInitialize);
     EXPECT_EQ(gWorkstationTypes, QStringList{"Shared<(*&^&*)>global"});
     EXPECT_FALSE(gGridPosH.isEmpty()); // the grid snaps from the start
-    EXPECT_EQ(mailMethods::gServer, "pop.example.org");
-    EXPECT_EQ(mailMethods::messages.size(), 1);
 
     EXPECT_EQ(view.calls, (QStringList{"made", "makePagePicture:576x576", "closeWithoutActions", "made",
                                        "setItemSize", "setLeft:10", "showViewFlags",
@@ -109,6 +110,22 @@ TEST_F(NewMapTest, TheDialogsNewMapKeepsTheMapsDefaultKindAndReplacesTheOpenWind
     EXPECT_EQ(view.calls.mid(0, 4),
               (QStringList{"makePagePicture:576x576", "closeWithoutActions", "made", "setItemSize"}));
     EXPECT_TRUE(shell.calls.isEmpty());
+}
+
+TEST_F(NewMapTest, ANewMapHasNoRequestsAndNoMailAccountWhereverItIsMade)
+{
+    for (const NewMapOrigin origin : {NewMapOrigin::startWindow, NewMapOrigin::newMapDialog}) {
+        SCOPED_TRACE(int(origin));
+        SetUp();
+        ASSERT_TRUE(makeNewMap("8", "8", origin));
+        EXPECT_TRUE(mailMethods::messages.isEmpty());
+        // Fetching off and every field empty: nothing of the old mailbox can be fetched into it.
+        EXPECT_EQ(mailMethods::gAccount, mailMethods::MailAccount());
+        // and saved so.
+        const MapDocument saved = captureDocument();
+        EXPECT_TRUE(saved.messages.isEmpty());
+        EXPECT_EQ(saved.account, mailMethods::MailAccount());
+    }
 }
 
 TEST_F(NewMapTest, APageTooLargeChangesNothing)
@@ -128,6 +145,8 @@ TEST_F(NewMapTest, APageTooLargeChangesNothing)
         EXPECT_EQ(gCurPageWidth, 1000);
         EXPECT_EQ(gSaveLocation, "/maps/old.vnt");
         EXPECT_EQ(softwareList.size(), 1);
+        EXPECT_EQ(mailMethods::messages.size(), 1);
+        EXPECT_EQ(mailMethods::gServer, "pop.example.org");
     }
 }
 

@@ -69,8 +69,9 @@ TEST_F(ApplySettingsTest, OpenedEntriesShowTheMapAsStored)
     EXPECT_EQ(entries.unitText, "inches");
     EXPECT_EQ(entries.imageText, "floor.png");
     EXPECT_EQ(entries.chosenFile, "/pictures/floor.png");
-    EXPECT_EQ(entries.password, "oldpw");
-    EXPECT_TRUE(entries.getMail);
+    EXPECT_EQ(entries.account, mailMethods::gAccount);
+    EXPECT_EQ(entries.account.password, "oldpw");
+    EXPECT_TRUE(entries.account.getMessages);
 }
 
 TEST_F(ApplySettingsTest, OkAppliesEverySettingInItsOrder)
@@ -82,12 +83,7 @@ TEST_F(ApplySettingsTest, OkAppliesEverySettingInItsOrder)
     entries.kindText = "Printer";
     entries.fontText = "Courier";
     entries.imageText.clear();
-    entries.server = "pop.new";
-    entries.login = "me";
-    entries.password = "pw";
-    entries.smtp = "smtp.new";
-    entries.replyAddress = "me@new";
-    entries.getMail = true;
+    entries.account = {true, "pop.new", "me", "pw", "smtp.new", "me@new"};
     types.show(TypeKind::networks);
     types.setName(types.addRow(), "Wireless");
     types.show(TypeKind::workstations);
@@ -111,9 +107,7 @@ TEST_F(ApplySettingsTest, OkAppliesEverySettingInItsOrder)
     EXPECT_EQ(gGridPosH.first(), 28);
     EXPECT_GE(gGridPosH.last(), side);
     EXPECT_EQ(gBackgroundImage, "");
-    EXPECT_EQ(mailMethods::gServer, "pop.new");
-    EXPECT_EQ(mailMethods::gPassword, "pw");
-    EXPECT_EQ(mailMethods::gReplyAddress, "me@new");
+    EXPECT_EQ(mailMethods::gAccount, entries.account);
     EXPECT_EQ(gNetworkTypes, QStringList({"Ethernet" + sep + "global" + sep + "0,0,255" + sep + "3",
                                           "Wireless" + sep + sep + sep + "2"}));
     EXPECT_EQ(gWorkstationTypes, QStringList({"Mac" + sep}));
@@ -316,12 +310,7 @@ TEST_F(ApplySettingsTest, TheMailAccountIsStoredWhole)
         SetUp();
         ui.calls.clear();
         view.calls.clear();
-        entries.server = c.fields[0];
-        entries.login = c.fields[1];
-        entries.password = c.fields[2];
-        entries.smtp = c.fields[3];
-        entries.replyAddress = c.fields[4];
-        entries.getMail = c.getMail;
+        entries.account = {c.getMail, c.fields[0], c.fields[1], c.fields[2], c.fields[3], c.fields[4]};
         entries.fontText = "Courier";
         ASSERT_TRUE(apply()); // the dialog closes with the other settings applied
         EXPECT_EQ(gUseFont, "Courier");

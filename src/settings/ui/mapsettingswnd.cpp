@@ -298,13 +298,14 @@ void mapSettingsWnd::Event_Open()
     tempFile_ = entries.chosenFile;
     imageEF_->setText(entries.imageText);
 
-    getMailChk_->setChecked(entries.getMail);
+    const mailMethods::MailAccount &account = entries.account;
+    getMailChk_->setChecked(account.getMessages);
     getMailChk_Action();
-    serverEF_->setText(entries.server);
-    loginEF_->setText(entries.login);
-    passwordEF_->setText(entries.password);
-    smtpEF_->setText(entries.smtp);
-    replyAddressEF_->setText(entries.replyAddress);
+    serverEF_->setText(account.server);
+    loginEF_->setText(account.login);
+    passwordEF_->setText(account.password);
+    smtpEF_->setText(account.smtp);
+    replyAddressEF_->setText(account.replyAddress);
 
     gNetItemPic_ = QImage(networkItemColorCnvs_->size(), QImage::Format_ARGB32_Premultiplied);
     gNetItemPic_.fill(Qt::black);
@@ -340,12 +341,12 @@ void mapSettingsWnd::okBtn_Action()
     entries.gridText = gridSizeEF_->text();
     entries.imageText = imageEF_->text();
     entries.chosenFile = tempFile_;
-    entries.getMail = getMailChk_->isChecked();
-    entries.server = serverEF_->text();
-    entries.login = loginEF_->text();
-    entries.password = passwordEF_->text();
-    entries.smtp = smtpEF_->text();
-    entries.replyAddress = replyAddressEF_->text();
+    entries.account = {.getMessages = getMailChk_->isChecked(),
+                       .server = serverEF_->text(),
+                       .login = loginEF_->text(),
+                       .password = passwordEF_->text(),
+                       .smtp = smtpEF_->text(),
+                       .replyAddress = replyAddressEF_->text()};
     if (mapSettings::applyMapSettings(entries, *types_))
         close();
 }

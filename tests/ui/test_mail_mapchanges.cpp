@@ -1,0 +1,205 @@
+// A mail dialogue and the map it runs for: every command that closes or replaces the map while a fetch
+// runs, and a map handed over by a later start, against a scripted POP3 server on loopback.
+
+#include "app/ui/finderfileinterface.h"
+#include "document/filecommands.h"
+#include "document/mapreader.h"
+#include "document/newmap.h"
+#include "document/protectedline.h"
+#include "document/savedreference.h"
+#include "editingwndfixture.h"
+#include "mailbox/maildialogue.h"
+#include "scriptedmailpeer.h"
+#include "widgets/bevelbutton.h"
+#include "widgets/statuslabel.h"
+#include "widgets/tabpanel.h"
+
+#include <QLabel>
+
+namespace
+{
+
+using namespace globalCode;
+
+const QByteArray kFirst =
+    "+OK\r\nFrom: Vud <vud@example.org>\r\nSubject: Printer jam:PC-7\r\n\r\nStuck.\r\n.\r\n";
+const QByteArray kSecond = "+OK\r\nFrom: Ada <ada@example.org>\r\nSubject: Screen:PC-9\r\n\r\nDark.\r\n.\r\n";
+
+// The fetched requests among those given, by their subjects.
+QStringList fetchedSubjects(const QList<MessageRef> &requests)
+{
+    QStringList subjects;
+    for (const MessageRef &request : requests) {
+        const QString subject = mailMethods::getHeaderField(request->headers, u"Subject");
+        if (subject == u"Printer jam:PC-7" || subject == u"Screen:PC-9")
+            subjects << subject;
+    }
+    return subjects;
+}
+
+// Map A, read from its file, with the Messages tab shown and a mail account on the scripted server; B, a
+// map of its own, which A's item at (100, 100) links to.
+class MailMapChangeTest : public EditingWindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        EditingWindowTest::SetUp();
+        mapA = gSaveLocation;
+        mapB = testDataCopy(QStringLiteral("seed-1.4.vnt"));
+        a->itemType = QStringLiteral("link");
+        a->itemLink = vantor::savedReference(mapB);
+        mailMethods::gAccount = {true, "127.0.0.1", "vuz", "pw", "127.0.0.1", "it@example.org"};
+        peer = std::make_unique<ScriptedMailPeer>(QStringLiteral("pw"));
+        w->mailDialogue()->pop3Port = peer->port();
+        w->infoTabs()->setValue(4);
+    }
+    void TearDown() override
+    {
+        gAppOpened = false;
+        EditingWindowTest::TearDown();
+    }
+
+    // Get Mail, with the mailbox holding two requests: the first is in the map and the second is asked for.
+    void fetchTheFirstOfTwo()
+    {
+        w->messagesBtn()->click();
+        ASSERT_TRUE(peer->waitConnected());
+        for (const auto &[reply, command] : {std::pair<QByteArray, QByteArray>{"+OK ready\r\n", "USER vuz"},
+                                             {"+OK\r\n", "PASS (the password)"},
+                                             {"+OK\r\n", "STAT"},
+                                             {"+OK 2 160\r\n", "RETR 1"},
+                                             {kFirst, "RETR 2"}}) {
+            peer->send(reply);
+            ASSERT_EQ(peer->nextLine(), command);
+        }
+        ASSERT_EQ(fetchedSubjects(mailMethods::messages), QStringList{"Printer jam:PC-7"});
+    }
+
+    // The server goes on as the user looks at a question: the second request, then its agreement to every
+    // DELE and to QUIT. What the client sent meanwhile.
+    QList<QByteArray> serverGoesOn()
+    {
+        peer->send(kSecond);
+        QList<QByteArray> sent;
+        for (QByteArray line = peer->nextLine(300); line != "(nothing)"; line = peer->nextLine(300)) {
+            sent << line;
+            peer->send("+OK\r\n");
+        }
+        return sent;
+    }
+
+    enum class Command { fileNew, fileOpen, fileClose, quit, linkDoubleClick };
+    // The command as the user gives it; the user answers the new-map dialog and the file chooser.
+    void run(Command command)
+    {
+        switch (command) {
+        case Command::fileNew:
+            w->_FileNew_Action();
+            if (ui.calls.endsWith("showNewDocumentWnd"))
+                makeNewMap("8", "8", NewMapOrigin::newMapDialog); // the dialog's OK
+            break;
+        case Command::fileOpen:
+            ui.fileAnswers = {mapB};
+            w->_FileOpen_Action();
+            break;
+        case Command::fileClose:
+            w->_FileClose_Action();
+            break;
+        case Command::quit:
+            App()->quitApplication();
+            break;
+        case Command::linkDoubleClick:
+            w->infoTabs()->setValue(0);
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(110, 110));
+            now += 50;
+            QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(110, 110));
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(110, 110));
+            break;
+        }
+    }
+
+    std::unique_ptr<ScriptedMailPeer> peer;
+    QString mapA, mapB;
+};
+
+const QString kPrompt =
+    "showMsgDialog:This map has been modified. Would you like to save the changes?||Save|Don't Save|cancel";
+
+TEST_F(MailMapChangeTest, ACommandThatClosesOrReplacesTheMapStopsTheFetchFirstSoTheServerKeepsTheRequests)
+{
+    const struct {
+        Command command;
+        MsgDialogButton answer;
+    } cases[] = {
+        {Command::fileNew, MsgDialogButton::alternate},
+        {Command::fileOpen, MsgDialogButton::alternate},
+        {Command::fileClose, MsgDialogButton::alternate},
+        {Command::quit, MsgDialogButton::alternate},
+        {Command::linkDoubleClick, MsgDialogButton::alternate},
+        {Command::fileClose, MsgDialogButton::cancel},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.command));
+        SCOPED_TRACE(int(c.answer));
+        TearDown();
+        SetUp();
+        fetchTheFirstOfTwo();
+        QList<QByteArray> sentUnderThePrompt;
+        ui.calls.clear();
+        ui.msgDialogAnswers = {c.answer};
+        ui.whileMsgDialogOpen = [&] { sentUnderThePrompt = serverGoesOn(); };
+
+        run(c.command);
+
+        ASSERT_FALSE(ui.calls.isEmpty());
+        EXPECT_EQ(ui.calls.first(), kPrompt);
+        // No DELE, no QUIT: the server still holds both requests.
+        EXPECT_EQ(sentUnderThePrompt, QList<QByteArray>());
+        EXPECT_TRUE(peer->clientGone());
+        EXPECT_FALSE(mailMethods::gDialogueRunning);
+        const bool replaced = c.command == Command::fileNew || c.command == Command::fileOpen ||
+                              c.command == Command::linkDoubleClick;
+        if (replaced) {
+            EXPECT_NE(gSaveLocation, mapA);
+            EXPECT_EQ(fetchedSubjects(mailMethods::messages), QStringList());
+        }
+        if (c.answer == MsgDialogButton::cancel) {
+            // The map stays, with the request it had fetched, and Get Mail may start again.
+            ASSERT_EQ(mainWnd::openInstance(), w);
+            EXPECT_EQ(fetchedSubjects(mailMethods::messages), QStringList{"Printer jam:PC-7"});
+            EXPECT_EQ(w->messageStatusFld()->text(),
+                      "Get Mail was stopped; nothing was deleted on the server.");
+            EXPECT_TRUE(w->messagesBtn()->isEnabled());
+        }
+    }
+}
+
+TEST_F(MailMapChangeTest, AMapHandedOverDuringAFetchWaitsForItsEndAndTheRequestsAreSavedWithTheirOwnMap)
+{
+    gAppOpened = true;
+    fetchTheFirstOfTwo();
+    ui.msgDialogAnswers = {MsgDialogButton::action};
+    App()->Event_OpenDocument(mapB);
+    QTest::qWait(50);
+    EXPECT_EQ(gSaveLocation, mapA);
+    EXPECT_TRUE(ui.calls.isEmpty());
+
+    // The fetch goes on to its end in A.
+    peer->send(kSecond);
+    for (const char *command : {"DELE 1", "DELE 2", "QUIT"}) {
+        EXPECT_EQ(peer->nextLine(), command);
+        peer->send("+OK\r\n");
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gSaveLocation == mapB; }, 5000));
+
+    // A was asked about with both requests in it, and saved with them; B has neither.
+    EXPECT_EQ(ui.calls, QStringList{kPrompt});
+    QFile saved(mapA);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fetchedSubjects(MapReader::read(saved.readAll(), cipherKey()).messages),
+              (QStringList{"Printer jam:PC-7", "Screen:PC-9"}));
+    EXPECT_EQ(fetchedSubjects(mailMethods::messages), QStringList());
+}
+
+} // namespace

@@ -277,9 +277,9 @@ void mainWnd::showAssignedRow(QTreeWidgetItem *row, int entry)
 {
     if (!softwareIndex_ || entry < 0 || entry >= globalCode::softwareList.size())
         return;
+    // Of the row's cells the assignment changes only the user's.
     const RegisterRow shown = registerRows::entryRow(*globalCode::softwareList[entry], *softwareIndex_);
-    for (int column = 0; column < shown.cells.size(); ++column)
-        row->setText(column, shown.cells[column]);
+    row->setText(3, shown.cells[3]);
     // The row goes where the list's sorts put it now; every other row keeps its order, as a fresh list
     // sorted the same way would have it. Rows with equal cells show alike, so the first of them will do.
     const QList<registerRows::ListSort> sorts =

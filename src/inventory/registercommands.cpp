@@ -135,6 +135,7 @@ Assignment assign(QList<SoftwareRef> &entries, const QList<ItemRef> &items, cons
         else if (chosen)
             entry.user = softwareRegister::idText(chosen->itemID);
         result.outcome = Assignment::Outcome::single;
+        result.entry = index;
         return result;
     }
 
@@ -148,6 +149,7 @@ Assignment assign(QList<SoftwareRef> &entries, const QList<ItemRef> &items, cons
         seatSlots[seat - 1] = softwareRegister::idText(chosen->itemID);
     entry.user = seatSlots.join(vantor::kFieldSeparator);
     result.outcome = Assignment::Outcome::seat;
+    result.entry = index;
     result.assignedTo = nobody ? QString() : chosenTitle;
     return result;
 }

@@ -45,11 +45,12 @@ struct Assignment {
     enum class Outcome {
         notFound,  // no entry for the row: show the message; nothing changed
         unchanged, // the row names a seat the entry does not have: nothing changed
-        single,    // a single licence was (re)assigned: rebuild the list, mark changed
+        single,    // a single licence was (re)assigned: show the entry's row anew, mark changed
         seat,      // a seat was (re)assigned: put assignedTo into the row's cell 3, mark changed
     };
     Outcome outcome = Outcome::unchanged;
     QString assignedTo;
+    int entry = -1; // the register position of the entry assigned (single and seat)
 };
 
 // The message shown when the selected row names no entry.

@@ -4,6 +4,8 @@
 #include "inventory/softwareregister.h"
 
 #include <QStringTokenizer>
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -52,8 +54,11 @@ RegisterIndex::RegisterIndex(const QList<SoftwareRef> &entries, const QList<Item
             byJoined_.insert(joined, i);
         if (!softwareRegister::isListed(entry))
             byUpgrade_[entry.upgrade.toCaseFolded()].append(i);
-        if (assignmentsIndexed_)
+        if (assignmentsIndexed_) {
             addAssignments(byId_, entry, i);
+            if (entry.licenses == 0)
+                unlimited_.append(i);
+        }
     }
     // Filled from the back, so the first entry of equal fields is the one that stands.
     for (int i = count_ - 1; i >= 0; --i) {
@@ -91,7 +96,15 @@ QList<int> RegisterIndex::olderVersions(const QString &rowKey) const
 QList<int> RegisterIndex::entriesOfId(const QString &idText) const
 {
     Q_ASSERT(assignmentsIndexed_);
-    return byId_.value(idText);
+    const QList<int> held = byId_.value(idText);
+    if (unlimited_.isEmpty())
+        return held;
+    // Both lists are in register order: merge them, an entry in both taken once.
+    QList<int> merged;
+    merged.reserve(held.size() + unlimited_.size());
+    std::set_union(held.begin(), held.end(), unlimited_.begin(), unlimited_.end(),
+                   std::back_inserter(merged));
+    return merged;
 }
 
 QString RegisterIndex::firstTitle(const QString &idText) const

@@ -38,10 +38,10 @@ class RegisterIndex
     // The older versions of the entry whose key is rowKey, in register order.
     QList<int> olderVersions(const QString &rowKey) const;
 
-    // The entries one of whose seats holds idText (a non-empty ID text) character for character: a user
-    // field equal to it, or one of its slots; whatever the licence count and the upgrade field. Each entry
-    // once, however many of its seats the item holds, in register order. Only for an index made with
-    // Assignments::indexed.
+    // The entries that the item whose ID text is idText (not empty) may use: every unlimited entry, and
+    // every entry one of whose seats holds idText character for character (a user field equal to it, or
+    // one of its slots), whatever the licence count and the upgrade field. Each entry once, however many
+    // of its seats the item holds, in register order. Only for an index made with Assignments::indexed.
     QList<int> entriesOfId(const QString &idText) const;
 
     // The title of the first (or last) item in map order whose ID text is idText; empty for none.
@@ -55,6 +55,7 @@ class RegisterIndex
     QHash<QString, int> byJoined_;
     QHash<QString, QList<int>> byUpgrade_;
     QHash<QString, QList<int>> byId_;
+    QList<int> unlimited_;
     QHash<QString, QString> firstTitle_;
     QHash<QString, QString> lastTitle_;
 };

@@ -30,37 +30,40 @@ Kind kindOf(const QStringList &cells)
     return vantor::numericValue(licences) > 1 ? Kind::folder : Kind::single;
 }
 
+RegisterRow entryRow(const softwareTemplate &entry, const RegisterIndex &index)
+{
+    RegisterRow row;
+    row.cells = QStringList(kCells, QString());
+    row.cells[0] = entry.title;
+    if (entry.licenses < 2) {
+        if (!entry.user.isEmpty()) {
+            row.cells[3] = index.firstTitle(entry.user);
+        } else if (entry.licenses == 0) {
+            row.cells[3] = kUnlimited;
+            row.badge = 0;
+        }
+    } else {
+        row.folder = true;
+        row.badge = entry.licenses;
+    }
+    row.cells[1] = entry.version;
+    row.cells[2] = entry.serialnumber;
+    row.cells[4] = entry.upgrade;
+    row.cells[6] = entry.licenses == 0 ? kUnlimited : QString::number(entry.licenses);
+    row.cells[7] = entry.manufacturer;
+    row.cells[8] = entry.supportNum;
+    row.cells[9] = entry.supportURL;
+    row.cells[10] = entry.notes;
+    return row;
+}
+
 QList<RegisterRow> entryRows(const QList<SoftwareRef> &entries, const RegisterIndex &index)
 {
     QList<RegisterRow> rows;
     rows.reserve(entries.size());
     for (const SoftwareRef &ref : entries) {
-        const softwareTemplate &entry = *ref;
-        if (!softwareRegister::isListed(entry))
-            continue;
-        RegisterRow row;
-        row.cells = QStringList(kCells, QString());
-        row.cells[0] = entry.title;
-        if (entry.licenses < 2) {
-            if (!entry.user.isEmpty()) {
-                row.cells[3] = index.firstTitle(entry.user);
-            } else if (entry.licenses == 0) {
-                row.cells[3] = kUnlimited;
-                row.badge = 0;
-            }
-        } else {
-            row.folder = true;
-            row.badge = entry.licenses;
-        }
-        row.cells[1] = entry.version;
-        row.cells[2] = entry.serialnumber;
-        row.cells[4] = entry.upgrade;
-        row.cells[6] = entry.licenses == 0 ? kUnlimited : QString::number(entry.licenses);
-        row.cells[7] = entry.manufacturer;
-        row.cells[8] = entry.supportNum;
-        row.cells[9] = entry.supportURL;
-        row.cells[10] = entry.notes;
-        rows.append(std::move(row));
+        if (softwareRegister::isListed(*ref))
+            rows.append(entryRow(*ref, index));
     }
     return rows;
 }

@@ -29,6 +29,9 @@ Kind kindOf(const QStringList &cells);
 
 inline const QString kUnlimited = QStringLiteral("Unlimited");
 
+// The row of an entry.
+RegisterRow entryRow(const softwareTemplate &entry, const RegisterIndex &index);
+
 // The entry row of every current entry, in register order.
 QList<RegisterRow> entryRows(const QList<SoftwareRef> &entries, const RegisterIndex &index);
 

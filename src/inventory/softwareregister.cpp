@@ -4,6 +4,7 @@
 #include "document/typeentry.h"
 #include "inventory/registerindex.h"
 
+#include <QStringTokenizer>
 #include <algorithm>
 
 namespace softwareRegister
@@ -27,6 +28,37 @@ bool isOlderVersionOf(const softwareTemplate &entry, QStringView rowKey)
 QString idText(int itemID)
 {
     return QString::number(itemID);
+}
+
+int usesOf(const softwareTemplate &entry, QStringView idText)
+{
+    if (!isListed(entry))
+        return 0;
+    if (entry.licenses <= 1)
+        return entry.licenses == 0 || entry.user == idText ? 1 : 0;
+    int uses = 0;
+    for (QStringView seat : qTokenize(entry.user, vantor::kFieldSeparator))
+        uses += seat == idText ? 1 : 0;
+    return uses;
+}
+
+QList<int> itemSoftware(const QList<SoftwareRef> &entries, const QString &idText, const RegisterIndex *index)
+{
+    QList<int> listed;
+    const auto add = [&](int i) {
+        if (!entries[i])
+            return;
+        for (int uses = usesOf(*entries[i], idText); uses > 0; --uses)
+            listed.append(i);
+    };
+    if (index) {
+        for (int i : index->entriesOfId(idText))
+            add(i);
+    } else {
+        for (int i = 0; i < entries.size(); ++i)
+            add(i);
+    }
+    return listed;
 }
 
 QString slot(const QString &user, int k)

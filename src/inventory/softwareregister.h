@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+class RegisterIndex;
+
 // The software register's rules for entries, licences, seat seatSlots and upgrade chains.
 //
 // Licences: 0 is an unlimited (site) licence with no assignment, 1 a single licence whose user field is
@@ -36,6 +38,19 @@ bool isOlderVersionOf(const softwareTemplate &entry, QStringView rowKey);
 
 // The text that records an item in a user field.
 QString idText(int itemID);
+
+// How often the item whose ID text is idText uses the entry: an entry that a later version replaced,
+// never; an unlimited one, once, whatever its user field holds; a single licence (a count of 1 or less),
+// once when its user field is the ID text; a seat entry, once for every seat that is the ID text. Texts
+// compare character for character.
+int usesOf(const softwareTemplate &entry, QStringView idText);
+
+// The software of the item whose ID text is idText, as its Software page and its printed sheet list it:
+// the register position of each entry it uses, once for every use, in register order. With an index made
+// from these entries with its assignments, the entries are found through it, not by a pass over the
+// register.
+QList<int> itemSoftware(const QList<SoftwareRef> &entries, const QString &idText,
+                        const RegisterIndex *index = nullptr);
 
 // Slot k (counted from 1) of a seat entry's user field; empty past the last slot.
 QString slot(const QString &user, int k);

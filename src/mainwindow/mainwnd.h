@@ -591,6 +591,8 @@ class mainWnd : public QMainWindow,
     std::shared_ptr<registerRows::ListSorts> softwareSorts_;
     // Removes the seat rows that opening this folder row inserted below it.
     void removeSeatRows(QTreeWidgetItem *folder);
+    // Shows a single licence's row (entry: its register position) with its new user, in its place.
+    void showAssignedRow(QTreeWidgetItem *row, int entry);
     // The chart that the Statistics tab's popup chooses.
     statsChart::Choice chosenChart() const;
     // Reports an output that refused a page of a printout, naming outputFile (none for a printer) with

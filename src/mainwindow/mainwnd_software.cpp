@@ -262,13 +262,40 @@ void mainWnd::usersPop_Change()
     case Outcome::unchanged:
         return;
     case Outcome::single:
-        loadSoftwareList();
+        showAssignedRow(row, done.entry);
         break;
     case Outcome::seat:
         row->setText(3, done.assignedTo);
         break;
     }
+    // The user assigns one row after another: the list keeps its open folders and the row its selection.
+    softwareMasterLst_->scrollToItem(row);
     globalCode::gDocumentChanged = true;
+}
+
+void mainWnd::showAssignedRow(QTreeWidgetItem *row, int entry)
+{
+    if (!softwareIndex_ || entry < 0 || entry >= globalCode::softwareList.size())
+        return;
+    // Of the row's cells the assignment changes only the user's.
+    const RegisterRow shown = registerRows::entryRow(*globalCode::softwareList[entry], *softwareIndex_);
+    row->setText(3, shown.cells[3]);
+    // The row goes where the list's sorts put it now; every other row keeps its order, as a fresh list
+    // sorted the same way would have it. Rows with equal cells show alike, so the first of them will do.
+    const QList<registerRows::ListSort> sorts =
+        softwareSorts_ ? softwareSorts_->sorts() : registerRows::ListSorts().sorts();
+    const QList<RegisterRow> listed =
+        registerRows::listedRows(globalCode::softwareList, *softwareIndex_, sorts);
+    const int from = softwareMasterLst_->indexOfTopLevelItem(row);
+    int to = 0;
+    while (to < listed.size() && listed[to].cells != shown.cells)
+        ++to;
+    if (from < 0 || to >= listed.size() || to >= softwareMasterLst_->topLevelItemCount() || to == from)
+        return;
+    const QSignalBlocker blocker(softwareMasterLst_);
+    softwareMasterLst_->takeTopLevelItem(from);
+    softwareMasterLst_->insertTopLevelItem(to, row);
+    softwareMasterLst_->setCurrentItem(row);
 }
 
 void mainWnd::deleteItemBtn_Action()

@@ -65,9 +65,8 @@ int printSheetBlocks(PrintSurface &surface, const itemTemplate &item, const Shee
 // The short sheet after its "Item Type: " label, entered at 8 points, bold on. Returns the running y.
 int printShortSheet(PrintSurface &surface, const itemTemplate &item, const SheetPlace &place);
 
-// The register entries that a sheet lists for item, in register order: every entry one of whose seats
-// (the whole assignment of a single licence) is the item's ID text exactly, each once, as "title version
-// (serial)", joined by ", ".
+// The register entries that a sheet lists for item: the item's software as its Software page lists it,
+// in the same order, each use as "title version (serial)", joined by ", ".
 QString sheetSoftwareText(const itemTemplate &item, const SheetRegister &software);
 
 } // namespace printing

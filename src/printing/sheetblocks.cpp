@@ -103,7 +103,8 @@ int wrapWords(PrintSurface &surface, const QString &text, int column, int rightL
 QString sheetSoftwareText(const itemTemplate &item, const SheetRegister &software)
 {
     QStringList listed;
-    for (int i : software.index.entriesOfId(softwareRegister::idText(item.itemID))) {
+    for (int i : softwareRegister::itemSoftware(software.entries, softwareRegister::idText(item.itemID),
+                                                &software.index)) {
         const softwareTemplate &entry = *software.entries.at(i);
         listed << entry.title + u' ' + entry.version + QStringLiteral(" (") + entry.serialnumber + u')';
     }

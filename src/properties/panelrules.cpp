@@ -4,6 +4,7 @@
 #include "document/softwaretemplate.h"
 #include "document/textrules.h"
 #include "document/typeentry.h"
+#include "inventory/softwareregister.h"
 #include "strings/localization.h"
 #include "strings/placeholders.h"
 
@@ -19,24 +20,6 @@ namespace
 constexpr Kind kKinds[] = {Kind::workstation, Kind::networkDevice, Kind::printer, Kind::other, Kind::link};
 
 const QString kSerialIndent = QStringLiteral("     ");
-
-// How often the item uses the entry: every item uses an unlimited one; a single licence is used by the
-// item it names; a seat entry once for every seat that names the item.
-int usesOf(const softwareTemplate &entry, const QString &id)
-{
-    if (entry.licenses <= 1)
-        return entry.licenses == 0 || entry.user == id ? 1 : 0;
-    int uses = 0;
-    for (const QString &slot : entry.user.split(vantor::kFieldSeparator))
-        uses += slot == id ? 1 : 0;
-    return uses;
-}
-
-// Entries that a later version replaced keep the key of that version; the newest of a chain is "master".
-bool isCurrentVersion(const softwareTemplate &entry)
-{
-    return entry.upgrade.isEmpty() || vantor::sameText(entry.upgrade, u"master");
-}
 
 } // namespace
 
@@ -253,24 +236,17 @@ QString softwareFolderText(const softwareTemplate &entry)
 
 QStringList softwareRows(const QList<SoftwareRef> &entries, int itemID)
 {
-    const QString id = QString::number(itemID);
     QStringList rows;
-    for (const SoftwareRef &entry : entries) {
-        if (!entry || !isCurrentVersion(*entry))
-            continue;
-        const int uses = usesOf(*entry, id);
-        for (int i = 0; i < uses; ++i)
-            rows.append(softwareFolderText(*entry));
-    }
+    for (int i : softwareRegister::itemSoftware(entries, softwareRegister::idText(itemID)))
+        rows.append(softwareFolderText(*entries[i]));
     return rows;
 }
 
 std::optional<QString> serialRow(const QList<SoftwareRef> &entries, const QString &folderText, int itemID)
 {
-    const QString id = QString::number(itemID);
+    const QString id = softwareRegister::idText(itemID);
     for (const SoftwareRef &entry : entries) {
-        if (!entry || !isCurrentVersion(*entry) || softwareFolderText(*entry) != folderText ||
-            usesOf(*entry, id) == 0)
+        if (!entry || softwareFolderText(*entry) != folderText || softwareRegister::usesOf(*entry, id) == 0)
             continue;
         return kSerialIndent + (entry->serialnumber.isEmpty() ? QStringLiteral("?") : entry->serialnumber);
     }

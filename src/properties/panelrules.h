@@ -79,9 +79,8 @@ QString iconPositionText(int position, int count);
 // The file itself need not exist.
 QString linkTarget(const QString &itemLink);
 
-// The software page: a folder row for every use of a register entry by the item (itemID), entries that
-// a later version replaced left out; an unlimited entry is used by every item, a seat entry once for
-// every seat the item holds.
+// The software page: a folder row for every use of a register entry by the item (itemID), in the order
+// of the item's software (softwareRegister::itemSoftware), which its printed sheet lists too.
 QString softwareFolderText(const softwareTemplate &entry);
 QStringList softwareRows(const QList<SoftwareRef> &entries, int itemID);
 // The row inside an expanded folder row: five blanks and the serial number of the first entry of

@@ -353,9 +353,11 @@ TEST_F(PagesTest, ARangeThatEndsWithinASheetEndsThePrintoutThere)
 namespace
 {
 
-// The software words of every full sheet as the rule states them: each register entry, in register order,
-// one of whose seats (its user field split at the separator) is the item's ID text exactly, as "title
-// version (serial)", the entries joined by ", ". Empty words are left out, as nothing is drawn for them.
+// The software words of every full sheet as the item's Software page lists its software: each current
+// register entry (its upgrade field empty or "master"), in register order, once for every use by the item:
+// an unlimited entry once, a single licence once when its user field is the item's ID text exactly, a
+// seat entry once for every seat (its user field split at the separator) that is; as "title version
+// (serial)", the uses joined by ", ". Empty words are left out, as nothing is drawn for them.
 QList<QStringList> expectedSoftwareWords()
 {
     QList<QStringList> sheets;
@@ -365,9 +367,18 @@ QList<QStringList> expectedSoftwareWords()
         if (!full || item->nonPrinting)
             continue;
         QStringList listed;
-        for (const SoftwareRef &entry : std::as_const(globalCode::softwareList))
-            if (entry && entry->user.split(vantor::kFieldSeparator).contains(QString::number(item->itemID)))
+        const QString id = QString::number(item->itemID);
+        for (const SoftwareRef &entry : std::as_const(globalCode::softwareList)) {
+            if (!entry ||
+                !(entry->upgrade.isEmpty() || entry->upgrade.compare("master", Qt::CaseInsensitive) == 0))
+                continue;
+            const qsizetype uses = entry->licenses == 0 ? 1
+                                   : entry->licenses < 2
+                                       ? qsizetype(entry->user == id)
+                                       : entry->user.split(vantor::kFieldSeparator).count(id);
+            for (qsizetype n = 0; n < uses; ++n)
                 listed << entry->title + " " + entry->version + " (" + entry->serialnumber + ")";
+        }
         sheets << listed.join(", ").split(' ', Qt::SkipEmptyParts);
     }
     return sheets;
@@ -499,6 +510,7 @@ TEST_F(PagesTest, EachPrintoutListsTheRegisterAsItStandsWhenItIsMade)
     globalCode::softwareList[0]->user = "8";
     globalCode::softwareList[1]->user = "7";
     globalCode::softwareList.append(entry("Editor", "9" + vantor::kFieldSeparator + "7"));
+    globalCode::softwareList.last()->licenses = 2;
     EXPECT_EQ(printed(), "Mail 1 (S), Editor 1 (S)");
     globalCode::softwareList.removeAt(1);
     EXPECT_EQ(printed(), "Editor 1 (S)");

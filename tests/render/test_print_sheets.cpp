@@ -8,6 +8,7 @@
 #include "printing/itemsheet.h"
 #include "printing/textcutter.h"
 #include "printing/wholepoints.h"
+#include "properties/panelrules.h"
 #include "qtprinters.h"
 #include "recordingsurface.h"
 
@@ -266,7 +267,7 @@ TEST_F(SheetTest, NotesDevicesAndSoftwareWrapWordByWordBelowTheRows)
     }
 }
 
-TEST_F(SheetTest, TheSoftwareLineListsEveryEntryWithASeatOfTheItem)
+TEST_F(SheetTest, TheSoftwareLineListsWhatTheItemsSoftwarePageLists)
 {
     const QString &sep = vantor::kFieldSeparator;
     const QString seats = "5" + sep + "17" + sep;
@@ -276,61 +277,81 @@ TEST_F(SheetTest, TheSoftwareLineListsEveryEntryWithASeatOfTheItem)
         made->upgrade = "editor3e3"; // keys compare without regard to case
         return made;
     };
+    const auto upgraded = [](std::shared_ptr<softwareTemplate> made, const QString &upgrade) {
+        made->upgrade = upgrade;
+        return made;
+    };
+    // listed: the register positions that both the page and the sheet list, in their order.
     const struct {
         const char *name;
         Software software;
-        QString text;
+        QList<int> listed;
         int id = 17;
     } cases[] = {
-        {"empty register", {}, ""},
-        {"none assigned", {entry("Editor", "2", "A", "5"), entry("Tool", "1", "T", "")}, ""},
-        {"register order",
+        {"empty register", {}, {}},
+        {"none assigned", {entry("Editor", "2", "A", "5"), entry("Tool", "1", "T", "")}, {}},
+        {"single licences in register order",
          {entry("Editor", "2.0", "A1", "17"), entry("Mail", "4", "B2", "17")},
-         "Editor 2.0 (A1), Mail 4 (B2)"},
-        {"one of the seats", {entry("Suite", "9", "S", seats, 3)}, "Suite 9 (S)"},
-        {"no seat of the item", {entry("Suite", "9", "S", "5" + vantor::kFieldSeparator + "170", 2)}, ""},
-        {"unlimited", {entry("Free", "1", "F", "", 0)}, ""},
-        {"empty version", {entry("Tool", "", "C3", "17")}, "Tool  (C3)"},
-        {"another number", {entry("Tool", "1", "C3", "170")}, ""},
-        // A slot matches only when it is the ID text exactly, character for character.
+         {0, 1}},
+        {"one of the seats", {entry("Suite", "9", "S", seats, 3)}, {0}},
+        {"two seats of one entry", {entry("Suite", "9", "S", "17" + sep + "17", 2)}, {0, 0}},
+        {"no seat of the item", {entry("Suite", "9", "S", "5" + sep + "170", 2)}, {}},
+        {"seat beside other text", {entry("A", "1", "a", "x" + sep + "17", 2)}, {0}},
+        {"a single licence holds one user, not slots", {entry("A", "1", "a", "x" + sep + "17", 1)}, {}},
+        // A site licence serves every item, whoever its user field names.
+        {"unlimited", {entry("Free", "1", "F", "", 0), entry("Site", "1", "S", "5", 0)}, {0, 1}},
+        // An upgrade leaves the older version holding the same seats; only the newest is the item's.
+        {"upgraded seats",
+         {upgraded(entry("Office Suite", "2021", "O21", seats, 5), "Office Suite2024O24"),
+          entry("Mail", "4", "M", "17"), upgraded(entry("Office Suite", "2024", "O24", seats, 5), "master")},
+         {1, 2}},
+        {"upgrade chain", {older("17"), editor3, older("5"), older("17")}, {1}},
+        {"newest named Master", {upgraded(entry("Tool", "2", "T", "17"), "Master")}, {0}},
+        {"empty version", {entry("Tool", "", "C3", "17")}, {0}},
+        {"another number", {entry("Tool", "1", "C3", "170")}, {}},
+        // A user matches only when it is the ID text exactly, character for character.
         {"not trimmed",
          {entry("A", "1", "a", " 17"), entry("B", "1", "b", "17 "), entry("C", "1", "c", "\t17")},
-         ""},
+         {}},
         {"no number reading",
          {entry("A", "1", "a", "017"), entry("B", "1", "b", "+17"), entry("C", "1", "c", "17.0")},
-         ""},
+         {}},
         {"glued to a separator's part",
-         {entry("A", "1", "a", "17<(*&^&*)"), entry("B", "1", "b", "*)>17")},
-         ""},
-        {"beside other text", {entry("A", "1", "a", "x" + sep + "17", 2)}, "A 1 (a)"},
-        {"twice in one entry", {entry("Suite", "9", "S", "17" + sep + "17", 2)}, "Suite 9 (S)"},
-        {"one entry twice in the register",
-         {editor3, entry("Mail", "4", "M", "17"), editor3},
-         "Editor 3 (E3), Mail 4 (M), Editor 3 (E3)"},
-        {"equal entries", {entry("Ed", "1", "X", "17"), entry("Ed", "1", "X", "17")}, "Ed 1 (X), Ed 1 (X)"},
-        // Older versions stay listed beside their successor, each where it stands in the register.
-        {"upgrade chain",
-         {older("17"), editor3, older("5"), older("17")},
-         "Editor 2 (E2), Editor 3 (E3), Editor 2 (E2)"},
-        {"licences not read",
-         {entry("Site", "1", "S", "17", 0), entry("Few", "1", "F", sep + sep + "17", 2),
-          entry("Neg", "1", "N", "17", -3)},
-         "Site 1 (S), Few 1 (F), Neg 1 (N)"},
-        {"free seats", {entry("Free", "1", "F", sep, 2), entry("Empty", "1", "E", "")}, ""},
-        {"no entry", {nullptr, entry("Mail", "4", "M", "17"), nullptr}, "Mail 4 (M)"},
+         {entry("A", "1", "a", "17<(*&^&*)", 2), entry("B", "1", "b", "*)>17", 2)},
+         {}},
+        {"one entry twice in the register", {editor3, entry("Mail", "4", "M", "17"), editor3}, {0, 1, 2}},
+        {"a count below one is a single licence",
+         {entry("Neg", "1", "N", "17", -3), entry("Few", "1", "F", sep + sep + "17", 2)},
+         {0, 1}},
+        {"free seats", {entry("Free", "1", "F", sep, 2), entry("Empty", "1", "E", "")}, {}},
+        {"no entry", {nullptr, entry("Mail", "4", "M", "17"), nullptr}, {1}},
         {"item 0 and a free seat",
          {entry("Free", "1", "F", sep + sep, 3), entry("Zero", "1", "Z", "0")},
-         "Zero 1 (Z)",
+         {1},
          0},
-        {"negative identifier", {entry("A", "1", "a", "17"), entry("B", "1", "b", "-17")}, "B 1 (b)", -17},
-        {"largest identifier", {entry("A", "1", "a", "2147483647")}, "A 1 (a)", 2147483647},
+        {"negative identifier", {entry("A", "1", "a", "17"), entry("B", "1", "b", "-17")}, {1}, -17},
+        {"largest identifier", {entry("A", "1", "a", "2147483647")}, {0}, 2147483647},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         itemTemplate item;
         item.itemID = c.id;
-        EXPECT_EQ(sheetSoftwareText(item, Register(c.software)).toStdString(), c.text.toStdString())
-            << c.name;
+        QStringList sheet, page;
+        for (int i : c.listed) {
+            const softwareTemplate &listed = *c.software.at(i);
+            sheet << listed.title + ' ' + listed.version + " (" + listed.serialnumber + ')';
+            page << panelRules::softwareFolderText(listed);
+        }
+        EXPECT_EQ(sheetSoftwareText(item, Register(c.software)).toStdString(),
+                  sheet.join(", ").toStdString());
+        EXPECT_EQ(panelRules::softwareRows(c.software, c.id), page);
     }
+    // The texts themselves: title, version and serial number, an empty version leaving two blanks.
+    itemTemplate item;
+    item.itemID = 17;
+    EXPECT_EQ(sheetSoftwareText(
+                  item, Register({entry("Editor", "2.0", "A1", "17"), entry("Tool", "", "C3", "17")})),
+              "Editor 2.0 (A1), Tool  (C3)");
 }
 
 TEST_F(SheetTest, TheShortSheetPrintsKindSerialNotesAndTheNetworkColumn)

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -234,7 +235,7 @@ TEST_F(SoftwareTabTest, ThePopupAssignsASingleLicenceOrOneSeat)
     choose("Desk");
     EXPECT_EQ(softwareList[1]->user, "22");
     EXPECT_EQ(column(3)[rowTitled("Ledger")], "Desk");
-    EXPECT_TRUE(list->selectedItems().isEmpty()); // rebuilt
+    EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem *>{list->itemAtRow(rowTitled("Ledger"))});
     EXPECT_TRUE(gDocumentChanged);
 
     gDocumentChanged = false;
@@ -244,7 +245,7 @@ TEST_F(SoftwareTabTest, ThePopupAssignsASingleLicenceOrOneSeat)
     choose("Desk");
     EXPECT_EQ(softwareList[3]->user, seatSlots({"11", "22", "33"}));
     EXPECT_EQ(list->itemAtRow(seat2)->text(3), "Desk");
-    EXPECT_EQ(list->selectedItems().first(), list->itemAtRow(seat2)); // not rebuilt
+    EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem *>{list->itemAtRow(seat2)});
     EXPECT_TRUE(gDocumentChanged);
     choose("no one");
     EXPECT_EQ(softwareList[3]->user, seatSlots({"11", "", "33"}));
@@ -257,6 +258,63 @@ TEST_F(SoftwareTabTest, ThePopupAssignsASingleLicenceOrOneSeat)
     choose("Server");
     EXPECT_EQ(ui.calls, QStringList{"messageBox:The selected software item could not be found!"});
     EXPECT_FALSE(gDocumentChanged);
+}
+
+TEST_F(SoftwareTabTest, AnAssignmentKeepsTheOpenFoldersTheSelectionAndTheRowInView)
+{
+    // Enough entries that the list scrolls: the rows chosen lie below its first screenful.
+    for (int i = 0; i < 40; ++i)
+        softwareList.append(
+            softwareEntry(QString("Tool %1").arg(i, 2, 10, QChar('0')), "1", "T", 1, i == 35 ? "22" : ""));
+    softwareList.append(softwareEntry("Zeta", "1", "ZZ", 3, seatSlots({"", "33", ""})));
+    const struct {
+        const char *name;
+        QString row;  // the title of the folder or entry row
+        int seat;     // the seat row inside it; 0: the row itself
+        int sortedBy; // the column the user sorted the list by, descending; -1 for none
+        QString chosen;
+    } cases[] = {
+        {"single licence", "Tool 37", 0, -1, "Desk"},
+        {"seat", "Zeta", 3, -1, "Laptop"},
+        {"no one", "Tool 35", 0, -1, "no one"},
+        {"seat to no one", "Zeta", 2, -1, "no one"},
+        // The row moves to its place in the order the user chose, and the list follows it.
+        {"single licence sorted by its user", "Tool 30", 0, 3, "Laptop"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        w->loadSoftwareList();
+        if (c.sortedBy >= 0) {
+            list->sortByHeading(c.sortedBy);
+            list->sortByHeading(c.sortedBy);
+        }
+        for (const char *folder : {"Seats", "Zeta"})
+            setExpanded(folder, true);
+        const int shown = shownRowCount();
+        QTreeWidgetItem *row = list->itemAtRow(rowTitled(c.row) + c.seat);
+        list->setCurrentItem(row);
+        list->scrollToItem(row);
+        const QString entryKey = row->text(0) + row->text(1) + row->text(2);
+        ASSERT_GT(list->rowOf(row), 20);
+
+        choose(c.chosen);
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        QTreeWidgetItem *selected = list->selectedItems().first();
+        EXPECT_EQ(selected->text(0) + selected->text(1) + selected->text(2), entryKey);
+        EXPECT_EQ(selected->text(3), c.chosen == "no one" ? "" : c.chosen);
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(selected)));
+        EXPECT_TRUE(list->isRowOpen(list->itemAtRow(rowTitled("Seats"))));
+        EXPECT_TRUE(list->isRowOpen(list->itemAtRow(rowTitled("Zeta"))));
+        EXPECT_EQ(shownRowCount(), shown);
+        if (c.sortedBy >= 0) {
+            QStringList users;
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                users << list->topLevelItem(i)->text(c.sortedBy);
+            QStringList descending = users;
+            std::stable_sort(descending.begin(), descending.end(), std::greater<>());
+            EXPECT_EQ(users.join(", ").toStdString(), descending.join(", ").toStdString());
+        }
+    }
 }
 
 TEST_F(SoftwareTabTest, DeleteRemovesTheEntryWithItsOlderVersions)

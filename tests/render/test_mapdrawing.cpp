@@ -1,4 +1,6 @@
 #include "mapdrawingfixture.h"
+#include "pngfile.h"
+#include "render/backgroundpicture.h"
 #include "render/mapswitches.h"
 #include "strings/localization.h"
 
@@ -333,6 +335,36 @@ TEST_F(BackgroundTest, OnlyAReadablePictureInARegularFileIsDrawnAndNothingIsRepo
         EXPECT_EQ(at(10, 10), kPageFill) << path.toStdString();
     }
     EXPECT_TRUE(ui.calls.isEmpty());
+}
+
+// The limit counts pixels, whatever each pixel takes in the file: more than half the limit at 16 bits a
+// channel takes more memory decoded than the limit's pixels at the page picture's depth, and is drawn all
+// the same, in its colours scaled to 8 bits.
+TEST_F(BackgroundTest, APictureWithinThePixelLimitIsDrawnWhateverItsDepth)
+{
+    const int side = 6000;
+    ASSERT_GT(qint64(side) * side * 2, BackgroundPicture::kMaxPixels);
+    ASSERT_LE(qint64(side) * side, BackgroundPicture::kMaxPixels);
+    const struct {
+        const char *name;
+        int bitDepth;
+        pngFile::ColourType colour;
+        const char *pixel; // hexadecimal, as the file stores it
+        QColor shown;
+    } cases[] = {
+        {"16 bits, RGB", 16, pngFile::rgb, "ffff80800000", QColor(255, 128, 0)},
+        // Black at half opacity over the page fill.
+        {"16 bits, grey and alpha", 16, pngFile::greyAlpha, "00008080", QColor(115, 115, 115)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        gBackgroundImage = pictures.filePath(QStringLiteral("%1.png").arg(c.name));
+        ASSERT_TRUE(pngFile::write(gBackgroundImage, pngFile::uniform(side, side, c.bitDepth, c.colour,
+                                                                      QByteArray::fromHex(c.pixel))));
+        offScreenDraw();
+        for (const QPoint p : {QPoint(10, 10), QPoint(395, 395)})
+            EXPECT_TRUE(near(at(p.x(), p.y()), c.shown, 1)) << at(p.x(), p.y()).name().toStdString();
+    }
 }
 
 TEST_F(BackgroundTest, ThePictureIsReadOnceAndAgainWhenTheFileChanges)

@@ -304,6 +304,7 @@ class mainWnd : public QMainWindow,
     void WindowSplitter3_SplitterMoved(int x, int y);
     void WindowSplitter3_Open();
     void chartCnvs_Paint(QPainter &g);
+    void chartCnvs_PixelRatioChange();
     void chartPop_Change();
     void chartPop_Open();
     void softwareMasterLst_Open();

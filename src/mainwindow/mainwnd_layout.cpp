@@ -665,6 +665,7 @@ void mainWnd::bindControlEvents()
     connect(messagesLst_, &ListBox::change, this, &mainWnd::messagesLst_Change);
     connect(WindowSplitter3_, &WindowSplitter::splitterMoved, this, &mainWnd::WindowSplitter3_SplitterMoved);
     chartCnvs_->paint = [this](QPainter &g) { chartCnvs_Paint(g); };
+    chartCnvs_->pixelRatioChange = [this] { chartCnvs_PixelRatioChange(); };
     connect(chartPop_, &QComboBox::currentIndexChanged, this, &mainWnd::chartPop_Change);
     connect(softwareMasterLst_, &ListBox::collapseRow, this, &mainWnd::softwareMasterLst_CollapseRow);
     connect(softwareMasterLst_, &ListBox::expandRow, this, &mainWnd::softwareMasterLst_ExpandRow);

@@ -8,6 +8,7 @@
 #include "document/globalcode.h"
 #include "printing/tabprintjobs.h"
 #include "printing/ui/printdialog.h"
+#include "render/mapdrawing.h"
 #include "statistics/chartingpicture.h"
 #include "statistics/statschart.h"
 #include "statistics/statspicture.h"
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace
 {
@@ -87,7 +89,8 @@ void mainWnd::createPieChart()
     const statsChart::Chart chart =
         statsChart::chart(chosenChart(), statsFld_[1]->text(), statsFld_[2]->text(),
                           rowsOf(systemBreakdownLst_), rowsOf(softwareBreakdownLst_));
-    barChart = statsPicture::make(chart, chartCnvs_->size(), globalCode::gUseFont);
+    barChart =
+        statsPicture::make(chart, chartCnvs_->size(), globalCode::gUseFont, chartCnvs_->devicePixelRatioF());
 }
 
 void mainWnd::printStatisticsList()
@@ -101,8 +104,22 @@ void mainWnd::printStatisticsList()
 
 void mainWnd::chartCnvs_Paint(QPainter &g)
 {
-    if (barChart)
-        g.drawImage(0, 0, barChart->image());
+    if (!barChart)
+        return;
+    g.drawImage(0, 0, barChart->image());
+    // A ratio change that came without a screen event (the screen's scale set anew) is caught here.
+    if (barChart->image().devicePixelRatio() != globalCode::pictureRatio(chartCnvs_->devicePixelRatioF()))
+        QTimer::singleShot(0, this, &mainWnd::chartCnvs_PixelRatioChange);
+}
+
+void mainWnd::chartCnvs_PixelRatioChange()
+{
+    // The chart shown is drawn anew from the same lists at the canvas's ratio.
+    if (barChart &&
+        barChart->image().devicePixelRatio() != globalCode::pictureRatio(chartCnvs_->devicePixelRatioF())) {
+        createPieChart();
+        chartCnvs_->update();
+    }
 }
 
 void mainWnd::chartPop_Open()

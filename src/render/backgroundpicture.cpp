@@ -8,8 +8,25 @@
 
 namespace
 {
-// Of the page size: in bytes of a decoded picture at four bytes a pixel, rounded up to megabytes.
-constexpr int kAllocationLimitMB = int(BackgroundPicture::kMaxPixels * 4 / (1024 * 1024)) + 1;
+// The picture is measured in pixels alone, whatever its depth: the reader may hold the largest picture at
+// the widest pixel it decodes to (four channels of 32-bit floating point, 16 bytes), in megabytes rounded
+// up. The limit is the reader's for all pictures, so it is set for this one alone.
+constexpr int kAllocationLimitMB = int(BackgroundPicture::kMaxPixels * 16 / (1024 * 1024)) + 1;
+
+class AllocationLimit
+{
+  public:
+    explicit AllocationLimit(int megabytes) : before_(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(megabytes);
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(before_); }
+    AllocationLimit(const AllocationLimit &) = delete;
+    AllocationLimit &operator=(const AllocationLimit &) = delete;
+
+  private:
+    const int before_;
+};
 } // namespace
 
 QSize BackgroundPicture::fittedSize(QSize picture, QSize page)
@@ -48,17 +65,35 @@ void BackgroundPicture::clear()
     fitted_ = QImage();
 }
 
+QSize BackgroundPicture::pictureSize(const QString &path, QString &reason)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (reader.canRead() && size.isValid())
+        return size;
+    reason = reader.errorString();
+    return QSize();
+}
+
 void BackgroundPicture::read(QSize page)
 {
-    QImageReader reader(path_);
-    reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(kAllocationLimitMB);
-    const QSize size = reader.size();
+    QString reason;
+    const QSize size = pictureSize(path_, reason);
     if (size.isEmpty() || qint64(size.width()) * size.height() > kMaxPixels)
         return;
-    const QImage picture = reader.read();
+    QImageReader reader(path_);
+    reader.setDecideFormatFromContent(true);
+    QImage picture;
+    {
+        const AllocationLimit limit(kAllocationLimitMB);
+        picture = reader.read();
+    }
     if (picture.isNull())
         return;
+    // Held at the page picture's depth from here on, converted where it lies when Qt can: a picture of
+    // 16 bits a channel then takes no more memory than it took decoded.
+    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 
     const QSize drawn = fittedSize(picture.size(), page);
     if (drawn.isEmpty())
@@ -68,7 +103,8 @@ void BackgroundPicture::read(QSize page)
     const QSize kept = drawn.boundedTo(page);
     const QRect source(0, 0, std::max(1, int(qint64(kept.width()) * picture.width() / drawn.width())),
                        std::max(1, int(qint64(kept.height()) * picture.height() / drawn.height())));
-    QImage scaled = picture.copy(source).scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = (source == picture.rect() ? picture : picture.copy(source))
+                        .scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // An opaque picture is copied onto the page picture without blending.
     fitted_ = scaled.convertToFormat(scaled.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                               : QImage::Format_RGB32);

@@ -10,8 +10,14 @@
 class BackgroundPicture
 {
   public:
-    // The largest picture decoded, in pixels: as much as the largest page picture holds.
+    // The largest picture decoded, in pixels: as much as the largest page picture holds. A picture is
+    // measured in pixels alone: one of any depth within the limit is decoded and drawn.
     static constexpr qint64 kMaxPixels = 64'000'000;
+
+    // The size of the picture in a file, read from its header as the drawing reads it; empty, with the
+    // reader's reason, when the file holds no picture in a format Qt knows. The background chooser measures
+    // a picture by it against kMaxPixels.
+    static QSize pictureSize(const QString &path, QString &reason);
 
     // The picture in the file at path fitted to a page of the given size (see fittedSize) and cut off at
     // the page's edges, its top-left corner being the page's; null when path names no regular file, or

@@ -627,7 +627,7 @@ PictureRef newPagePicture(QSize size, qreal asked)
 {
     if (!withinPageCap(size))
         return nullptr;
-    const qreal wanted = std::isfinite(asked) && asked > 1 ? std::min<qreal>(asked, 16) : 1;
+    const qreal wanted = pictureRatio(asked);
     qreal ratio = wanted;
     while (ratio > 1 && !withinPageCap(pagePixels(size, ratio)))
         ratio = std::max<qreal>(1, std::floor(ratio * 8 - 1e-9) / 8);
@@ -1022,6 +1022,11 @@ void lineOffscreenDraw(int x, int y)
 qint64 setLineBandBytes(qint64 bytes)
 {
     return std::exchange(lineBandBytes(), bytes);
+}
+
+qreal pictureRatio(qreal screenRatio)
+{
+    return std::isfinite(screenRatio) && screenRatio > 1 ? std::min<qreal>(screenRatio, 16) : 1;
 }
 
 QSize pagePixels(QSize points, qreal ratio)

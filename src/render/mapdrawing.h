@@ -65,6 +65,10 @@ bool makePagePicture(QSize size, qreal ratio = 1);
 // before.
 qint64 setLineBandBytes(qint64 bytes);
 
+// The ratio a picture is made at for a screen of that ratio: the screen's, at least one pixel a point and
+// at most 16.
+qreal pictureRatio(qreal screenRatio);
+
 // The pixels of a page picture of that many points at the ratio, and the points of a page picture.
 QSize pagePixels(QSize points, qreal ratio);
 QSize pagePoints(const QImage &picture);

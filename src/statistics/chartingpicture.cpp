@@ -3,6 +3,7 @@
 #include "document/randomsource.h"
 #include "printing/pageprinter.h"
 #include "printing/printersurface.h"
+#include "render/mapdrawing.h"
 #include "render/pixelfont.h"
 #include "statistics/chartnumbers.h"
 #include "statistics/piegeometry.h"
@@ -48,10 +49,29 @@ int between(int low, int high)
     return low + std::min(high - low, wholeNumber(globalCode::randomFraction() * (high - low + 1)));
 }
 
+// A frame one point wide along the edges of a picture of that many points: four strips of whole points, so
+// that at any pixel ratio it takes the outermost pixels, as a one-pixel pen does at a pixel a point.
+void drawFrame(QPainter &painter, QSize points, const QColor &colour)
+{
+    const int w = points.width(), h = points.height();
+    for (const QRect &strip :
+         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+        painter.fillRect(strip, colour);
+}
+
+// A picture of that many points at the ratio, drawn in points.
+QImage pictureOf(QSize points, qreal ratio)
+{
+    QImage picture(globalCode::pagePixels(points, ratio), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
 } // namespace
 
-chartingPicture::chartingPicture(int width, int height, int)
-    : image_(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied)
+chartingPicture::chartingPicture(int width, int height, int, qreal pixelRatio)
+    : size_(std::max(1, width), std::max(1, height)),
+      image_(pictureOf(size_, globalCode::pictureRatio(pixelRatio)))
 {
     image_.fill(Qt::white);
 }
@@ -120,8 +140,8 @@ void chartingPicture::drawChart()
     chartWidth_ = width();
     chartHeight_ = height() - headerHeight;
 
-    chartPicture_ = QImage(std::max(1, wholeNumber(chartWidth_)), std::max(1, chartHeight_),
-                           QImage::Format_ARGB32_Premultiplied);
+    chartSize_ = QSize(std::max(1, wholeNumber(chartWidth_)), std::max(1, chartHeight_));
+    chartPicture_ = pictureOf(chartSize_, image_.devicePixelRatio());
     QImage &chart = chartPicture_;
     chart.fill(QColor::fromHsvF(0, 0, 0.9f));
 
@@ -144,8 +164,7 @@ void chartingPicture::drawChart()
     }
     {
         QPainter painter(&chart);
-        painter.setPen(QPen(QColor(100, 100, 100), 1));
-        painter.drawRect(0, 0, chart.width() - 1, chart.height() - 1);
+        drawFrame(painter, chartSize_, QColor(100, 100, 100));
     }
     QPainter painter(&image_);
     painter.drawImage(0, headerHeight, chart);
@@ -163,8 +182,7 @@ void chartingPicture::drawHeader()
     painter.drawText(5, wholeNumber(QFontMetricsF(painter.font()).height() + 2), title);
     graphics_.colour = QColor(100, 100, 100);
     graphics_.penWidth = 1;
-    painter.setPen(QPen(graphics_.colour, 1));
-    painter.drawRect(0, 0, width() - 1, height() - 1);
+    drawFrame(painter, size_, graphics_.colour);
 }
 
 void chartingPicture::setYScale()
@@ -174,7 +192,7 @@ void chartingPicture::setYScale()
 
 void chartingPicture::drawChartLines(QImage &chart)
 {
-    grid_ = chartGeometry::grid(scale_, chartWidth_, chart.width(), yFormat, measure());
+    grid_ = chartGeometry::grid(scale_, chartWidth_, chartSize_.width(), yFormat, measure());
     chartWidth_ = grid_.chartWidth;
     QPainter painter(&chart);
     painter.setPen(QPen(titleColor, chartLineWidth));
@@ -211,7 +229,7 @@ void chartingPicture::barChart(QImage &chart)
 void chartingPicture::lineChart(QImage &chart)
 {
     const QList<chartGeometry::LinePoint> points = chartGeometry::linePoints(
-        values_, scale_, grid_, chartHeight_, chart.width(), showValues, yFormat, measure());
+        values_, scale_, grid_, chartHeight_, chartSize_.width(), showValues, yFormat, measure());
     QPainter painter(&chart);
     for (qsizetype i = 1; i < points.size(); ++i) {
         painter.setPen(QPen(valueColour(i), chartLineWidth));
@@ -237,7 +255,7 @@ void chartingPicture::createXAxisTags(QImage &chart, bool bars)
     if (!scale_.usable())
         return;
     const QList<chartGeometry::Tag> tags =
-        chartGeometry::tags(yTag_, grid_, chart.height(), bars, forceNoEllipse, measure());
+        chartGeometry::tags(yTag_, grid_, chartSize_.height(), bars, forceNoEllipse, measure());
     QPainter painter(&chart);
     painter.setFont(chartFont());
     for (qsizetype i = 0; i < tags.size(); ++i) {
@@ -251,7 +269,7 @@ void chartingPicture::pieChart(QImage &chart)
     QList<QRgb> colours;
     for (qsizetype i = 0; i < values_.size(); ++i)
         colours.append(valueColour(i).rgb());
-    const pieGeometry::Pie pie = pieGeometry::pie(values_, colours, chart.width(), chart.height());
+    const pieGeometry::Pie pie = pieGeometry::pie(values_, colours, chartSize_.width(), chartSize_.height());
     QPainter painter(&chart);
     painter.setPen(Qt::NoPen);
     for (const pieGeometry::Slice &slice : pie.slices) {
@@ -267,8 +285,8 @@ void chartingPicture::pieChart(QImage &chart)
 
 void chartingPicture::setGradient()
 {
-    const auto fill = [](QImage &surface, int from) {
-        const int h = surface.height();
+    const auto fill = [](QImage &surface, QSize points, int from) {
+        const int h = points.height();
         QPainter painter(&surface);
         for (int y = from; y < h; ++y) {
             const double a = double(y) / h;
@@ -276,14 +294,14 @@ void chartingPicture::setGradient()
             painter.setPen(QColor(std::clamp(wholeNumber(a * 255 + b * 170), 0, 255),
                                   std::clamp(wholeNumber(a * 255 + b * 204), 0, 255),
                                   std::clamp(wholeNumber(a * 255 + b * 233), 0, 255)));
-            painter.drawLine(0, y, surface.width(), y);
+            painter.drawLine(0, y, points.width(), y);
         }
         painter.setPen(QColor(170, 204, 233));
-        painter.drawLine(0, 0, surface.width(), 0);
+        painter.drawLine(0, 0, points.width(), 0);
     };
-    fill(image_, headerHeight);
+    fill(image_, size_, headerHeight);
     if (!chartPicture_.isNull())
-        fill(chartPicture_, 0);
+        fill(chartPicture_, chartSize_, 0);
 }
 
 QImage chartingPicture::copyChart()
@@ -300,6 +318,6 @@ void chartingPicture::printChart()
         drawChart();
         PrinterSurface surface(page);
         if (surface.beginPage())
-            surface.drawPicture(image_, QRect(QPoint(0, 0), image_.size()));
+            surface.drawPicture(image_, QRect(QPoint(0, 0), size_));
     });
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QVariantMap>
 
@@ -26,7 +27,9 @@ class chartingPicture
         int penWidth = 1;
     };
 
-    chartingPicture(int width, int height, int depth = 32);
+    // A picture of width by height points, held at pixelRatio pixels a point (that of the screen it is
+    // shown on; at least one, at most 16) so that a dense screen shows it sharp: it is drawn in points.
+    chartingPicture(int width, int height, int depth = 32, qreal pixelRatio = 1);
     virtual ~chartingPicture();
     chartingPicture(const chartingPicture &) = delete;
     chartingPicture &operator=(const chartingPicture &) = delete;
@@ -48,8 +51,9 @@ class chartingPicture
     // RGB(170,204,233) at the top to white at the bottom.
     void setGradient();
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    // In points.
+    int width() const { return size_.width(); }
+    int height() const { return size_.height(); }
     const QImage &image() const { return image_; }
     QImage &image() { return image_; }
     Graphics &graphics() { return graphics_; }
@@ -94,8 +98,10 @@ class chartingPicture
     QColor valueColour(qsizetype i) const;
     chartGeometry::TextMeasure measure() const;
 
+    QSize size_;
     QImage image_;
     QImage chartPicture_; // the inner chart of the last drawing
+    QSize chartSize_;     // its size in points
     Graphics graphics_;
     QList<double> values_;
     QList<QString> captions_;

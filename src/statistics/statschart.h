@@ -20,7 +20,8 @@ constexpr quint32 rgb(int red, int green, int blue)
 
 enum class Choice { storage, systems, software };
 
-// The 26 colours of the slices, row i of a breakdown taking colour i.
+// The 26 colours of the slices, row i of a breakdown taking colour i. Neighbouring slices, the last and
+// the first of a pie of any number of rows among them, have colours a user tells apart at a glance.
 const QList<quint32> &palette();
 
 // The colour of breakdown row i: the palette's, and beyond it a colour of random hue, saturation and

@@ -10,9 +10,10 @@
 namespace statsPicture
 {
 
-std::shared_ptr<chartingPicture> make(const statsChart::Chart &chart, QSize size, const QString &font)
+std::shared_ptr<chartingPicture> make(const statsChart::Chart &chart, QSize size, const QString &font,
+                                      qreal ratio)
 {
-    auto picture = std::make_shared<chartingPicture>(size.width(), size.height(), 32);
+    auto picture = std::make_shared<chartingPicture>(size.width(), size.height(), 32, ratio);
     for (const statsChart::Value &value : chart.values)
         picture->addColoredValue(value.value, QString(), QColor::fromRgb(value.colour), QString());
     picture->chartType = 2;

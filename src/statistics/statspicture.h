@@ -9,10 +9,12 @@
 class chartingPicture;
 
 // The Statistics tab's chart picture: the pie of the chart's values, drawn by a chart picture as large as
-// the chart area, and the legend drawn onto it to the right of the pie in the document's font.
+// the chart area, and the legend drawn onto it to the right of the pie in the document's font; held at the
+// pixel ratio of the screen that shows it (one for paper).
 namespace statsPicture
 {
 
-std::shared_ptr<chartingPicture> make(const statsChart::Chart &chart, QSize size, const QString &font);
+std::shared_ptr<chartingPicture> make(const statsChart::Chart &chart, QSize size, const QString &font,
+                                      qreal ratio = 1);
 
 } // namespace statsPicture

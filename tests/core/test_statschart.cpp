@@ -3,6 +3,8 @@
 #include "statistics/piegeometry.h"
 #include "statistics/statschart.h"
 
+#include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace
@@ -30,6 +32,29 @@ QStringList sharesOf(const statsChart::Chart &chart)
     for (const statsChart::LegendRow &row : chart.legend)
         shares << row.share;
     return shares;
+}
+
+// How far apart two colours look: the distance of their CIELAB coordinates (sRGB, white point D65). About
+// 2 is the least difference seen between two large patches side by side.
+double colourDifference(quint32 a, quint32 b)
+{
+    const auto lab = [](quint32 colour) {
+        const auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        const double r = linear(int(colour >> 16) & 0xff), g = linear(int(colour >> 8) & 0xff),
+                     b = linear(int(colour) & 0xff);
+        const auto f = [](double t) {
+            return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
+        };
+        const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+        const double y = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+        const double z = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+        return std::array<double, 3>{116 * y - 16, 500 * (x - y), 200 * (y - z)};
+    };
+    const std::array<double, 3> p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
 }
 
 } // namespace
@@ -178,6 +203,33 @@ TEST(StatsChart, RowsBeyondThePaletteTakeRandomColours)
         EXPECT_EQ(chart.values[i].colour, random) << i;
         EXPECT_EQ(chart.legend[i].colour, random) << i;
     }
+}
+
+// Slices meet without an edge between them, and a legend swatch is 8 points square: neighbouring slices
+// differ by ten times the least difference seen, so each is told from the next at a glance. A pie's last
+// slice meets its first.
+TEST(StatsChart, NeighbouringSlicesHaveColoursAUserTellsApart)
+{
+    constexpr double kApart = 20;
+    QList<statsChart::Chart> charts = {statsChart::storageChart("12,000 MB", "1,500 MB")};
+    statsTotals::Rows rows = {{"Model 0", "1"}};
+    for (int n = 2; n <= statsChart::palette().size(); ++n) {
+        rows.append({QStringLiteral("Model %1").arg(n - 1), "1"});
+        charts.append(statsChart::breakdownChart(rows, 220));
+    }
+    QStringList tooClose;
+    for (const statsChart::Chart &chart : charts) {
+        const QList<quint32> colours = coloursOf(chart);
+        for (qsizetype i = 0; i < colours.size(); ++i) {
+            const qsizetype next = (i + 1) % colours.size();
+            const double difference = colourDifference(colours[i], colours[next]);
+            const QString pair =
+                QStringLiteral("%1 and %2: %3").arg(std::min(i, next)).arg(std::max(i, next));
+            if (difference < kApart && !tooClose.contains(pair.arg(difference, 0, 'f', 1)))
+                tooClose.append(pair.arg(difference, 0, 'f', 1));
+        }
+    }
+    EXPECT_EQ(tooClose, QStringList());
 }
 
 TEST(StatsChart, StorageNumberReadsTheShownTotal)

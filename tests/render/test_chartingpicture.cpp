@@ -1,10 +1,12 @@
 #include "document/randomsource.h"
+#include "render/mapdrawing.h"
 #include "statistics/chartingpicture.h"
 #include "statistics/statspicture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace
@@ -159,6 +161,50 @@ TEST(StatsPicture, ALongLabelIsCondensedIntoItsWidth)
     for (int x = 237; x < 266; ++x)
         for (int y = 16; y <= 27; ++y)
             ASSERT_NE(at(*picture, x, y), QColor(50, 50, 50)) << x << "," << y;
+}
+
+// On a screen of more than a pixel a point the pie and its legend are drawn at the screen's resolution, in
+// the places and colours they have at a pixel a point, the frame in the outermost pixels.
+TEST(StatsPicture, AtAScreensPixelRatioThePieAndLegendAreDrawnAtItsResolution)
+{
+    const statsChart::Chart chart =
+        statsChart::breakdownChart({{"iMac", "2"}, {"Mac Pro", "1"}, {"Server", "1"}}, 220);
+    const QSize points(267, 110);
+    const QImage plain = statsPicture::make(chart, points, "Liberation Sans")->image();
+    ASSERT_EQ(plain.size(), points);
+    const QColor frame(100, 100, 100);
+    for (const qreal ratio : {1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const auto picture = statsPicture::make(chart, points, "Liberation Sans", ratio);
+        const QImage &image = picture->image();
+        EXPECT_EQ(QSize(picture->width(), picture->height()), points);
+        EXPECT_EQ(image.devicePixelRatio(), ratio);
+        ASSERT_EQ(image.size(), globalCode::pagePixels(points, ratio));
+        const auto colourAt = [&](QPointF p) { return image.pixelColor((p * ratio).toPoint()).name(); };
+        for (const QPoint p : {QPoint(90, 60), QPoint(40, 75), QPoint(126, 20), QPoint(126, 32),
+                               QPoint(126, 44), QPoint(200, 55)})
+            EXPECT_EQ(colourAt(p + QPointF(0.5, 0.5)), plain.pixelColor(p).name()) << p.x() << "," << p.y();
+        const int right = image.width() - 1, bottom = image.height() - 1;
+        for (const QPoint p : {QPoint(0, 50), QPoint(right, 50), QPoint(100, 0), QPoint(100, bottom)})
+            EXPECT_EQ(image.pixelColor(p).name(), frame.name()) << p.x() << "," << p.y();
+
+        // The legend's text has detail finer than a point: a picture drawn a pixel a point and enlarged has
+        // none.
+        if (ratio != std::floor(ratio))
+            continue;
+        const int n = int(ratio);
+        int detailed = 0;
+        for (int y = 17; y < 50; ++y)
+            for (int x = 135; x < 230; ++x) {
+                const QColor corner = image.pixelColor(x * n, y * n);
+                bool uniform = true;
+                for (int dy = 0; dy < n && uniform; ++dy)
+                    for (int dx = 0; dx < n && uniform; ++dx)
+                        uniform = image.pixelColor(x * n + dx, y * n + dy) == corner;
+                detailed += !uniform;
+            }
+        EXPECT_GT(detailed, 100);
+    }
 }
 
 TEST(ChartingPicture, GradientRunsFromLightBlueToWhite)

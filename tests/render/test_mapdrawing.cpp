@@ -1,4 +1,6 @@
 #include "mapdrawingfixture.h"
+#include "pngfile.h"
+#include "render/backgroundpicture.h"
 #include "render/mapswitches.h"
 #include "strings/localization.h"
 
@@ -333,6 +335,26 @@ TEST_F(BackgroundTest, OnlyAReadablePictureInARegularFileIsDrawnAndNothingIsRepo
         EXPECT_EQ(at(10, 10), kPageFill) << path.toStdString();
     }
     EXPECT_TRUE(ui.calls.isEmpty());
+}
+
+// The limit counts pixels, whatever each pixel takes in the file: a picture of 16 bits a channel of more
+// than half the limit takes more memory decoded than the limit's pixels at the page picture's depth, and is
+// drawn all the same, its colours and opacity scaled to 8 bits.
+TEST_F(BackgroundTest, APictureWithinThePixelLimitIsDrawnWhateverItsDepth)
+{
+    const int side = 6000;
+    ASSERT_GT(qint64(side) * side * 2, BackgroundPicture::kMaxPixels);
+    ASSERT_LE(qint64(side) * side, BackgroundPicture::kMaxPixels);
+    // Black at half opacity, grey and alpha of 16 bits each.
+    gBackgroundImage = pictures.filePath("deep.png");
+    ASSERT_TRUE(pngFile::write(gBackgroundImage, pngFile::uniform(side, side, 16, pngFile::greyAlpha,
+                                                                  QByteArray::fromHex("00008080"))));
+    offScreenDraw();
+    // The page fill shows through at half its value; the square picture takes the page's height.
+    for (const QPoint p : {QPoint(10, 10), QPoint(395, 395)})
+        EXPECT_TRUE(near(at(p.x(), p.y()), QColor(115, 115, 115), 1))
+            << at(p.x(), p.y()).name().toStdString();
+    EXPECT_EQ(at(405, 10), kPageFill);
 }
 
 TEST_F(BackgroundTest, ThePictureIsReadOnceAndAgainWhenTheFileChanges)

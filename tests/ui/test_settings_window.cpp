@@ -1,6 +1,7 @@
 #include "document/mapfile.h"
 #include "document/typeentry.h"
 #include "mainwndfixture.h"
+#include "pngfile.h"
 #include "render/backgroundpicture.h"
 #include "settings/ui/editlistwnd.h"
 #include "settings/ui/mapsettingswnd.h"
@@ -24,7 +25,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 namespace
 {
@@ -70,36 +70,6 @@ class SettingsWindowTest : public MainWndTest
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
-    }
-
-    // A PNG file that holds a picture's header only: its size may be read, its pixels never are, so a
-    // picture of any size costs a few bytes.
-    static void writePngHeader(const QString &path, quint32 width, quint32 height)
-    {
-        const auto crc = [](const QByteArray &bytes) {
-            quint32 c = 0xffffffffu;
-            for (const char byte : bytes) {
-                c ^= quint8(byte);
-                for (int k = 0; k < 8; ++k)
-                    c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            }
-            return c ^ 0xffffffffu;
-        };
-        const auto bigEndian = [](quint32 value) {
-            QByteArray bytes(4, 0);
-            qToBigEndian(value, bytes.data());
-            return bytes;
-        };
-        const auto chunk = [&](const QByteArray &name, const QByteArray &data) {
-            return bigEndian(quint32(data.size())) + name + data + bigEndian(crc(name + data));
-        };
-        // 8 bits a channel, RGB; the IDAT is never read, only its name ends the header.
-        const QByteArray header =
-            bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
-                   chunk("IDAT", QByteArray::fromHex("789c030000000001")) + chunk("IEND", {}));
     }
 
     static QStringList shownRows(QListWidget *list)
@@ -568,9 +538,9 @@ TEST_F(SettingsWindowTest, APictureLargerThanTheDrawingTakesIsRefusedWithTheLimi
     const QString huge = folder.filePath("huge.png");
     const QString overByARow = folder.filePath("over.png");
     const QString atTheLimit = folder.filePath("at the limit.png");
-    writePngHeader(huge, 30000, 30000);
-    writePngHeader(overByARow, columns, rows + 1);
-    writePngHeader(atTheLimit, columns, rows);
+    ASSERT_TRUE(pngFile::write(huge, pngFile::header(30000, 30000)));
+    ASSERT_TRUE(pngFile::write(overByARow, pngFile::header(columns, rows + 1)));
+    ASSERT_TRUE(pngFile::write(atTheLimit, pngFile::header(columns, rows)));
 
     const QString before = QStringLiteral(VANTOR_PICTURES "/default link icon.png");
     gBackgroundImage = before;
@@ -595,6 +565,27 @@ TEST_F(SettingsWindowTest, APictureLargerThanTheDrawingTakesIsRefusedWithTheLimi
     EXPECT_TRUE(ui.calls.filter("messageBox:").isEmpty());
     EXPECT_EQ(d->imageEF()->text(), "at the limit.png");
     EXPECT_EQ(d->tempFile(), atTheLimit);
+}
+
+// What the chooser takes, the map draws: a picture of 16 bits a channel of more than half the pixel limit
+// takes more memory decoded than the limit's pixels at the page picture's depth.
+TEST_F(SettingsWindowTest, APictureTheChooserTakesIsDrawnWhateverItsDepth)
+{
+    QTemporaryDir folder;
+    const QString deep = folder.filePath("deep.png");
+    ASSERT_TRUE(pngFile::write(
+        deep, pngFile::uniform(6000, 6000, 16, pngFile::rgb, QByteArray::fromHex("ffff80800000"))));
+    gViewBackgroundImage = true;
+    mapSettingsWnd *d = mapSettingsWnd::instance();
+    ui.fileAnswers = {deep};
+    d->imageBBtn()->click();
+    EXPECT_TRUE(ui.calls.filter("messageBox:").isEmpty()) << ui.calls.join(", ").toStdString();
+    EXPECT_EQ(d->imageEF()->text(), "deep.png");
+    d->okBtn()->click();
+    EXPECT_EQ(gBackgroundImage, deep);
+    // The square picture takes the page's height from the top-left corner, under the items.
+    EXPECT_EQ(QColor(gOffscreenGraphics->pixel(2, 2)), QColor(255, 128, 0));
+    EXPECT_EQ(QColor(gOffscreenGraphics->pixel(2, gOffscreenGraphics->height() - 3)), QColor(255, 128, 0));
 }
 
 TEST_F(SettingsWindowTest, TheShrinkWarningsButtonsLeaveTheirChoice)

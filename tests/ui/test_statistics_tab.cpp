@@ -6,6 +6,7 @@
 #include "softwareentry.h"
 #include "statistics/chartingpicture.h"
 #include "statistics/statschart.h"
+#include "statistics/statspicture.h"
 #include "statsitem.h"
 #include "widgets/canvas.h"
 #include "widgets/listbox.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QTest>
 
 namespace
 {
@@ -123,6 +125,37 @@ TEST_F(StatisticsTabTest, TheCanvasPaintsTheChart)
     shown.fill(Qt::black);
     w.chartCnvs()->render(&shown);
     EXPECT_EQ(shown, w.barChart->image().convertToFormat(shown.format()));
+}
+
+// The chart is drawn at its canvas's pixel ratio. One made at another ratio (the window moved to a screen of
+// another scale) is drawn anew at the canvas's, from the lists shown, on the screen's event or once shown.
+TEST_F(StatisticsTabTest, TheChartIsDrawnAtThePixelRatioOfItsCanvas)
+{
+    fillMap();
+    mainWnd &w = *mainWnd::instance();
+    w.infoTabs()->setValue(3);
+    w.chartPop()->setCurrentIndex(1);
+    ASSERT_TRUE(w.barChart);
+    const qreal ratio = w.chartCnvs()->devicePixelRatioF();
+    EXPECT_EQ(w.barChart->image().devicePixelRatio(), ratio);
+    const QImage made = w.barChart->image();
+    const auto madeAtTwice = [&] {
+        w.barChart = statsPicture::make(statsChart::storageChart("1 MB", "1 MB"), w.chartCnvs()->size(),
+                                        globalCode::gUseFont, 2 * ratio);
+    };
+
+    madeAtTwice();
+    EXPECT_TRUE(w.chartCnvs()->pixelRatioChange);
+    if (w.chartCnvs()->pixelRatioChange)
+        w.chartCnvs()->pixelRatioChange();
+    EXPECT_EQ(w.barChart->image().devicePixelRatio(), ratio);
+    EXPECT_EQ(w.barChart->image(), made);
+
+    madeAtTwice();
+    QImage shown(w.chartCnvs()->size(), QImage::Format_ARGB32_Premultiplied);
+    w.chartCnvs()->render(&shown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.barChart->image().devicePixelRatio() == ratio; }, 2000));
+    EXPECT_EQ(w.barChart->image(), made);
 }
 
 TEST_F(StatisticsTabTest, TheTotalsBoxHasItsFrameLines)

@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,19 +36,6 @@ namespace
 
 // The tab panel's place: controls on its pages are laid out in window coordinates.
 constexpr QPoint kPanelOrigin(9, 14);
-
-// The size of the picture in a file, read from its header; empty, with the reader's reason, when the file
-// holds no picture in a format Qt knows.
-QSize pictureSize(const QString &path, QString &reason)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (reader.canRead() && size.isValid())
-        return size;
-    reason = reader.errorString();
-    return QSize();
-}
 
 // The separator rows of a popup are the empty texts of the row list.
 void fillRows(QComboBox *popup, const QStringList &rows)
@@ -399,8 +385,9 @@ void mapSettingsWnd::unitPop_Change()
 void mapSettingsWnd::imageBBtn_Action()
 {
     QString shown;
-    // The drawing's own limit: a larger picture would be accepted here and never drawn.
-    if (mapSettings::chooseBackground(tempFile_, shown, &pictureSize, BackgroundPicture::kMaxPixels))
+    // The drawing's own measure: a picture taken here is drawn, whatever its depth.
+    if (mapSettings::chooseBackground(tempFile_, shown, &BackgroundPicture::pictureSize,
+                                      BackgroundPicture::kMaxPixels))
         imageEF_->setText(shown);
 }
 

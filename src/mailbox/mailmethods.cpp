@@ -24,6 +24,9 @@ int mailQty = 0;
 int mailIndex = 0;
 int mailTaken = 0;
 qsizetype gFetchedBytes = 0;
+QList<int> mailToDelete;
+int mailStored = 0;
+int mailTooLarge = 0;
 bool gDeleteMsg = false;
 QString toUser;
 QString fromUser;
@@ -41,6 +44,8 @@ void resetMailbox()
     crlf = QStringLiteral("\r\n");
     mailQty = mailIndex = mailTaken = 0;
     gFetchedBytes = 0;
+    mailToDelete.clear();
+    mailStored = mailTooLarge = 0;
     gDeleteMsg = false;
     toUser.clear();
     fromUser.clear();
@@ -112,11 +117,39 @@ QString replacedAll(const QString &text, QStringView before, QStringView after)
 }
 } // namespace
 
+namespace
+{
+// The unfolding of a block, in one pass and in place: CR LF becomes CR, and a CR (or CR LF) followed
+// by a blank or a tab becomes one blank. Nothing grows, so the text is never copied.
+void unfoldInPlace(QString &text)
+{
+    QChar *out = text.data();
+    const QChar *in = out;
+    const QChar *const end = in + text.size();
+    while (in < end) {
+        if (*in != u'\r') {
+            *out++ = *in++;
+            continue;
+        }
+        ++in;
+        if (in < end && *in == u'\n')
+            ++in;
+        if (in < end && (*in == u' ' || *in == u'\t')) {
+            *out++ = u' ';
+            ++in;
+        } else {
+            *out++ = u'\r';
+        }
+    }
+    text.truncate(out - text.constData());
+}
+} // namespace
+
 QString unfold(const QString &block)
 {
-    QString text = replacedAll(block, kCrLf, u"\r");
-    text = replacedAll(text, u"\r ", u" ");
-    return replacedAll(text, u"\r\t", u" ");
+    QString text = block;
+    unfoldInPlace(text);
+    return text;
 }
 
 namespace
@@ -165,14 +198,16 @@ std::pair<Text, Text> replyParts(Text reply, const Text &terminator, const Text 
     return {reply.first(at + 2), reply.sliced(at + 4)};
 }
 
-void appendRequest(const QString &headers, const QString &body)
+// A request from its two parts as text, taken over rather than copied: a request may be tens of
+// megabytes, and each pass over it works in place.
+MessageRef requestFromParts(QString headers, QString body)
 {
     auto message = std::make_shared<messageTemplate>();
-    messages.append(message);
-    message->contents = cutLines(body, true);
-    message->headers = unfold(cutLines(headers, false));
+    message->contents = cutLines(std::move(body), true);
+    message->headers = cutLines(std::move(headers), false);
+    unfoldInPlace(message->headers);
     message->newMessage = true;
-    message->id = vantor::numberText(globalCode::randomFraction() * 1000000000.0);
+    return message;
 }
 
 // The charset parameter of a Content-Type value, unquoted; empty when it names none. Parameters are
@@ -210,12 +245,41 @@ QByteArray charsetParameter(QStringView contentType)
     return QByteArray();
 }
 
-// The charset a message's Content-Type header names, from its header bytes.
+// The charset a message's Content-Type header names, from its header bytes. The block is read as Latin-1
+// and unfolded, as a request's headers are, but only the line that names the header is converted: the
+// others may be tens of megabytes. A header line's name comes before the first ":" of its first line
+// (a name that ran on to a continuation line would hold the blank that joins them).
 QByteArray namedCharset(QByteArrayView headers)
 {
-    // As Latin-1 every byte is one character, so the names and parameters read as they were sent.
-    const QString block = unfold(QString::fromLatin1(headers));
-    return charsetParameter(getHeaderField(block, u"Content-Type"));
+    const QStringView name = u"Content-Type";
+    const auto folds = [&](qsizetype next) {
+        return next < headers.size() && (headers[next] == ' ' || headers[next] == '\t');
+    };
+    // The position after a CR and the LF that may follow it.
+    const auto after = [&](qsizetype cr) {
+        return cr + 1 < headers.size() && headers[cr + 1] == '\n' ? cr + 2 : cr + 1;
+    };
+    qsizetype start = 0;
+    while (start < headers.size()) {
+        qsizetype end = headers.indexOf('\r', start);
+        if (end < 0)
+            end = headers.size();
+        const QByteArrayView first = headers.sliced(start, end - start);
+        const qsizetype colon = first.indexOf(':');
+        const bool named =
+            colon == name.size() && vantor::sameText(QString::fromLatin1(first.first(colon)), name);
+        // The header's line runs on over its continuation lines.
+        while (end < headers.size() && folds(after(end))) {
+            end = headers.indexOf('\r', after(end));
+            if (end < 0)
+                end = headers.size();
+        }
+        if (named)
+            return charsetParameter(
+                getHeaderField(unfold(QString::fromLatin1(headers.sliced(start, end - start))), name));
+        start = end < headers.size() ? after(end) : end;
+    }
+    return QByteArray();
 }
 
 // A decoder for a named charset that this build knows and that writes ASCII as ASCII, as every charset
@@ -260,14 +324,26 @@ void saveMail(const QString &reply)
 {
     const auto [headers, body] =
         replyParts(QStringView(reply), QStringView(kTerminator), QStringView(u"\r\n\r\n"));
-    appendRequest(headers.toString(), body.toString());
+    storeRequest(requestFromParts(headers.toString(), body.toString()));
+}
+
+MessageRef requestFromReply(QByteArrayView reply)
+{
+    const auto [headers, body] = replyParts(reply, QByteArrayView("\r\n.\r\n"), QByteArrayView("\r\n\r\n"));
+    const QByteArray charset = namedCharset(headers);
+    return requestFromParts(partText(headers, namedDecoder(charset)), partText(body, namedDecoder(charset)));
+}
+
+void storeRequest(const MessageRef &request)
+{
+    request->newMessage = true;
+    request->id = vantor::numberText(globalCode::randomFraction() * 1000000000.0);
+    messages.append(request);
 }
 
 void saveMail(QByteArrayView reply)
 {
-    const auto [headers, body] = replyParts(reply, QByteArrayView("\r\n.\r\n"), QByteArrayView("\r\n\r\n"));
-    const QByteArray charset = namedCharset(headers);
-    appendRequest(partText(headers, namedDecoder(charset)), partText(body, namedDecoder(charset)));
+    storeRequest(requestFromReply(reply));
 }
 
 bool breaksCommand(QStringView text)

@@ -87,6 +87,11 @@ void MailDialogue::start(bool usingPop, const QString &host, quint16 port)
     runningDialogue_ = this;
     holdsMap_.emplace();
     skipping_ = false;
+    overLimit_ = false;
+    mailToDelete.clear();
+    mailStored = mailTooLarge = 0;
+    // The map's requests are looked at afresh by each fetch.
+    stored_.clear();
     socket_.abort();
     socket_.connectToHost(host, port);
 }
@@ -222,12 +227,17 @@ void MailDialogue::dataAvailable()
     }
     if (gBuffer.isEmpty())
         return;
+    const QStringView keyword(stage->keyword);
+    // A message too large to keep is read to its end and dropped (popRetr); any other reply that large
+    // ends the dialogue.
     if (gBuffer.size() > maxReplyBytes) {
-        finish(localization::kMainMessageComm24());
-        return;
+        if (keyword != u"RETR" || !gBuffer.startsWith('+')) {
+            finish(localization::kMainMessageComm24());
+            return;
+        }
+        overLimit_ = true;
     }
 
-    const QStringView keyword(stage->keyword);
     if (keyword == u"RETR")
         popRetr(searchFrom);
     else if (keyword == u"NOMAIL")

@@ -153,6 +153,47 @@ TEST_F(RealPeersTest, AFetchBoundToTwoMessagesLeavesTheThirdForTheNextAndKeepsTh
                                                  {"Plain:PC-9", "x"}}));
 }
 
+// A real server goes on past a message over the limit, which stays there; a fetch cut off among its
+// deletions leaves the server's mailbox as it was, and the next fetch deletes what the map holds already
+// without storing it again.
+TEST_F(RealPeersTest, AnOversizeMessageStaysAndAFetchCutOffBeforeLoggingOffStoresNothingTwice)
+{
+    deliver("1.jam", "From: vud@example.org\r\nSubject: Printer jam:PC-7\r\n\r\nPaper stuck.\r\n");
+    deliver("2.big", "From: vud@example.org\r\nSubject: Big:PC-8\r\n\r\n" + QByteArray(4000, 'x') + "\r\n");
+    deliver("3.screen", "From: ops@example.org\r\nSubject: Screen:PC-9\r\n\r\nIt flickers.\r\n");
+    dialogue.maxReplyBytes = 2000;
+
+    // The connection is lost as the last DELE goes out: the server never hears QUIT.
+    view.onStatus = [this](const QString &status) {
+        if (status == u"Deleting mail message: 3 of 3")
+            socket.abort();
+    };
+    dialogue.getMailAction();
+    ASSERT_TRUE(waitUntil([this] { return view.statuses.contains("Deleting mail message: 3 of 3"); }));
+    view.onStatus = nullptr;
+    view.advance(60000);
+    ASSERT_FALSE(dialogue.running());
+    EXPECT_EQ(view.status, "Error: Connection Time Out");
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(messagesOnServer(), 3);
+
+    dialogue.getMailAction();
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "No new messages. 1 message larger than 50 MB stays on the server.");
+    EXPECT_TRUE(view.statuses.contains("Deleting mail message: 3 of 3"));
+    EXPECT_FALSE(view.statuses.contains("Deleting mail message: 2 of 3"));
+    QStringList subjects;
+    for (const MessageRef &message : std::as_const(messages))
+        subjects << getHeaderField(message->headers, u"Subject");
+    EXPECT_EQ(subjects, QStringList({"Printer jam:PC-7", "Screen:PC-9"}));
+    EXPECT_EQ(messagesOnServer(), 1);
+    for (const char *folder : {"new", "cur"}) {
+        QDir sub(maildir.filePath(folder));
+        for (const QString &name : sub.entryList(QDir::Files))
+            sub.remove(name);
+    }
+}
+
 TEST_F(RealPeersTest, AWrongPasswordEndsTheFetchWithTheServersWordsAndKeepsTheMailbox)
 {
     deliver("1.kept", "Subject: Kept:PC-1\r\n\r\nx\r\n");

@@ -2,6 +2,7 @@
 
 #include "document/globalcode.h"
 #include "document/textrules.h"
+#include "mailbox/largepages.h"
 #include "mailbox/mailmethods.h"
 #include "mailbox/mailview.h"
 #include "strings/localization.h"
@@ -215,8 +216,10 @@ void MailDialogue::dataAvailable()
     const qsizetype searchFrom = std::max<qsizetype>(0, gBuffer.size() - 4);
     const qsizetype before = gBuffer.size();
     const qsizetype available = std::max<qint64>(0, socket_.bytesAvailable());
-    if (gBuffer.capacity() < before + available)
+    if (gBuffer.capacity() < before + available) {
         gBuffer.reserve(std::max(2 * gBuffer.capacity(), before + available));
+        preferLargePages(gBuffer.data(), gBuffer.capacity());
+    }
     gBuffer.resize(before + available);
     const qint64 read = available ? socket_.read(gBuffer.data() + before, available) : 0;
     gBuffer.resize(before + std::max<qint64>(0, read));

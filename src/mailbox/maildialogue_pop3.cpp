@@ -3,6 +3,7 @@
 
 #include "mailbox/maildialogue.h"
 
+#include "mailbox/largepages.h"
 #include "mailbox/mailmethods.h"
 #include "strings/localization.h"
 #include "strings/placeholders.h"
@@ -20,8 +21,9 @@ QString progress(const QString &text)
         text, {{u'X', QString::number(mailIndex)}, {u'Y', QString::number(mailTaken)}});
 }
 
-// The message count of a STAT reply: its second blank-separated field read from its leading digits.
-int statCount(const QByteArray &reply)
+// The number a reply's status line gives after "+OK ", read from its leading digits: the message count of
+// a STAT reply, the size in bytes that a RETR reply announces.
+int statCount(QByteArrayView reply)
 {
     const qsizetype blank = reply.indexOf(' ');
     if (blank < 0)
@@ -31,6 +33,9 @@ int statCount(const QByteArray &reply)
         count = std::min<qint64>(count * 10 + (reply[i] - '0'), INT_MAX);
     return int(count);
 }
+
+// How far into a RETR reply its status line is looked for.
+constexpr qsizetype kStatusLineBytes = 256;
 
 } // namespace
 
@@ -84,6 +89,18 @@ void MailDialogue::popRetr(qsizetype searchFrom)
 {
     if (!overLimit_ && !popPositive())
         return;
+    // The status line announces the message's size, as most servers write it ("+OK 120 octets"): the
+    // buffer takes it in one piece rather than growing into it by copies.
+    if (!overLimit_ && searchFrom < kStatusLineBytes) {
+        const qsizetype lineEnd =
+            QByteArrayView(gBuffer).first(std::min(gBuffer.size(), kStatusLineBytes)).indexOf("\r\n");
+        const qsizetype announced = lineEnd > 0 ? statCount(QByteArrayView(gBuffer).first(lineEnd)) : 0;
+        const qsizetype wanted = std::min(announced + announced / 32 + 4096, maxReplyBytes + 1);
+        if (announced > 0 && gBuffer.capacity() < wanted) {
+            gBuffer.reserve(wanted);
+            preferLargePages(gBuffer.data(), gBuffer.capacity());
+        }
+    }
     // Only the bytes that just arrived, and the four before them, can complete the terminator.
     const qsizetype end = gBuffer.indexOf("\r\n.\r\n", searchFrom);
     if (overLimit_) {

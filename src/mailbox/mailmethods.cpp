@@ -2,11 +2,13 @@
 
 #include "document/randomsource.h"
 #include "document/textrules.h"
+#include "mailbox/largepages.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QStringDecoder>
 #include <QTimeZone>
+#include <cstring>
 #include <optional>
 
 namespace mailMethods
@@ -120,28 +122,34 @@ QString replacedAll(const QString &text, QStringView before, QStringView after)
 namespace
 {
 // The unfolding of a block, in one pass and in place: CR LF becomes CR, and a CR (or CR LF) followed
-// by a blank or a tab becomes one blank. Nothing grows, so the text is never copied.
+// by a blank or a tab becomes one blank. Nothing grows, so the text is never copied; the text between two
+// CRs moves in one piece.
 void unfoldInPlace(QString &text)
 {
-    QChar *out = text.data();
-    const QChar *in = out;
-    const QChar *const end = in + text.size();
-    while (in < end) {
-        if (*in != u'\r') {
-            *out++ = *in++;
-            continue;
-        }
-        ++in;
-        if (in < end && *in == u'\n')
+    QChar *const data = text.data();
+    const qsizetype size = text.size();
+    const QStringView view(data, size);
+    qsizetype in = 0;
+    qsizetype out = 0;
+    while (in < size) {
+        const qsizetype cr = view.indexOf(u'\r', in);
+        const qsizetype runEnd = cr < 0 ? size : cr;
+        if (out != in)
+            std::memmove(data + out, data + in, (runEnd - in) * sizeof(QChar));
+        out += runEnd - in;
+        if (cr < 0)
+            break;
+        in = cr + 1;
+        if (in < size && data[in] == u'\n')
             ++in;
-        if (in < end && (*in == u' ' || *in == u'\t')) {
-            *out++ = u' ';
+        if (in < size && (data[in] == u' ' || data[in] == u'\t')) {
+            data[out++] = u' ';
             ++in;
         } else {
-            *out++ = u'\r';
+            data[out++] = u'\r';
         }
     }
-    text.truncate(out - text.constData());
+    text.truncate(out);
 }
 } // namespace
 
@@ -157,29 +165,33 @@ namespace
 
 // A part's lines with CR LF made CR, in one pass and in place, and the "." the server doubled at the start
 // of a line undone. firstLine says whether the part's first line was stuffed too (the status line never
-// is). No line end stays after the last line.
+// is). No line end stays after the last line. Each line moves in one piece.
 QString cutLines(QString text, bool firstLine)
 {
-    QChar *out = text.data();
-    const QChar *in = out;
-    const QChar *const end = in + text.size();
+    QChar *const data = text.data();
+    const qsizetype size = text.size();
+    const QStringView view(data, size);
+    qsizetype in = 0;
+    qsizetype out = 0;
     bool lineStart = firstLine;
-    while (in < end) {
-        if (lineStart && *in == u'.') {
+    while (in < size) {
+        if (lineStart && data[in] == u'.')
             ++in;
-            lineStart = false;
-            continue;
-        }
-        lineStart = false;
-        if (*in == u'\r' && in + 1 < end && in[1] == u'\n') {
-            *out++ = u'\r';
-            in += 2;
-            lineStart = true;
-        } else {
-            *out++ = *in++;
-        }
+        // The line runs to the next CR LF; a CR alone is part of it.
+        qsizetype end = view.indexOf(u'\r', in);
+        while (end >= 0 && (end + 1 >= size || data[end + 1] != u'\n'))
+            end = view.indexOf(u'\r', end + 1);
+        const qsizetype runEnd = end < 0 ? size : end;
+        if (out != in)
+            std::memmove(data + out, data + in, (runEnd - in) * sizeof(QChar));
+        out += runEnd - in;
+        if (end < 0)
+            break;
+        data[out++] = u'\r';
+        in = end + 2;
+        lineStart = true;
     }
-    text.truncate(out - text.constData());
+    text.truncate(out);
     if (text.endsWith(u'\r'))
         text.chop(1);
     return text;
@@ -301,21 +313,97 @@ std::optional<QStringDecoder> namedDecoder(const QByteArray &charset)
     return QStringDecoder(charset.constData(), flags);
 }
 
+// Whether every byte is below 0x80, eight bytes at a time.
+bool allAscii(QByteArrayView bytes)
+{
+    const char *const data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (; i + 64 <= size; i += 64) {
+        quint64 any = 0;
+        for (int k = 0; k < 64; k += 8) {
+            quint64 word;
+            std::memcpy(&word, data + i + k, 8);
+            any |= word;
+        }
+        if (any & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; i < size; ++i)
+        if (quint8(data[i]) >= 0x80)
+            return false;
+    return true;
+}
+
 // A part's bytes as text: in the named charset when the part is valid in it, else as UTF-8 when it is
 // valid UTF-8, else as Latin-1, which takes every byte as it is. No byte becomes a replacement character.
+// The bytes through a decoder into a string made for them, which a large part asks to have in huge pages;
+// nothing when the decoder finds bytes it cannot read.
+std::optional<QString> decoded(QStringDecoder &decoder, QByteArrayView bytes)
+{
+    QString text(decoder.requiredSpace(bytes.size()), Qt::Uninitialized);
+    preferLargePages(text.data(), text.size() * qsizetype(sizeof(QChar)));
+    const QChar *const end = decoder.appendToBuffer(text.data(), bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    text.truncate(end - text.constData());
+    return text;
+}
+
 QString partText(QByteArrayView bytes, std::optional<QStringDecoder> named)
 {
-    if (named) {
-        QString text = named->decode(bytes);
-        if (!named->hasError())
-            return text;
-    }
+    if (named)
+        if (std::optional<QString> text = decoded(*named, bytes))
+            return *std::move(text);
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return QString::fromLatin1(bytes);
+    if (std::optional<QString> text = decoded(utf8, bytes))
+        return *std::move(text);
+    QStringDecoder latin1(QStringDecoder::Latin1);
+    return *decoded(latin1, bytes);
+}
+
+// cutLines of a part whose bytes are all ASCII, done while the bytes become text: each line is converted
+// in one piece straight to its place, so the text is written once.
+QString cutAsciiLines(QByteArrayView bytes, bool firstLine)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    preferLargePages(text.data(), text.size() * qsizetype(sizeof(QChar)));
+    QStringDecoder latin1(QStringDecoder::Latin1);
+    QChar *out = text.data();
+    const qsizetype size = bytes.size();
+    qsizetype in = 0;
+    bool lineStart = firstLine;
+    while (in < size) {
+        if (lineStart && bytes[in] == '.')
+            ++in;
+        qsizetype end = bytes.indexOf('\r', in);
+        while (end >= 0 && (end + 1 >= size || bytes[end + 1] != '\n'))
+            end = bytes.indexOf('\r', end + 1);
+        const qsizetype runEnd = end < 0 ? size : end;
+        out = latin1.appendToBuffer(out, bytes.sliced(in, runEnd - in));
+        if (end < 0)
+            break;
+        *out++ = u'\r';
+        in = end + 2;
+        lineStart = true;
+    }
+    text.truncate(out - text.constData());
+    if (text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
+}
+
+// A part's bytes as text (partText) with its lines cut (cutLines). ASCII reads the same in UTF-8 and as
+// Latin-1, whose conversion is the fastest there is; a named charset other than those may give ASCII
+// bytes a meaning of its own (escape sequences), so it decides for itself.
+QString cutPart(QByteArrayView bytes, std::optional<QStringDecoder> named, bool firstLine)
+{
+    const QString name = named ? QString::fromLatin1(named->name()) : QString();
+    if ((!named || vantor::sameText(name, u"UTF-8") || vantor::sameText(name, u"US-ASCII")) &&
+        allAscii(bytes))
+        return cutAsciiLines(bytes, firstLine);
+    return cutLines(partText(bytes, std::move(named)), firstLine);
 }
 
 } // namespace
@@ -331,7 +419,12 @@ MessageRef requestFromReply(QByteArrayView reply)
 {
     const auto [headers, body] = replyParts(reply, QByteArrayView("\r\n.\r\n"), QByteArrayView("\r\n\r\n"));
     const QByteArray charset = namedCharset(headers);
-    return requestFromParts(partText(headers, namedDecoder(charset)), partText(body, namedDecoder(charset)));
+    auto message = std::make_shared<messageTemplate>();
+    message->contents = cutPart(body, namedDecoder(charset), true);
+    message->headers = cutPart(headers, namedDecoder(charset), false);
+    unfoldInPlace(message->headers);
+    message->newMessage = true;
+    return message;
 }
 
 void storeRequest(const MessageRef &request)

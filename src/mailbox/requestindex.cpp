@@ -23,9 +23,16 @@ QStringView messageHeaders(const messageTemplate &request)
     return end < 0 ? QStringView() : headers.sliced(end + 1);
 }
 
+// A key of the headers and the text from their sizes, beginnings and ends: a request may be tens of
+// megabytes, and requests with the same key are compared whole.
 size_t textKey(const messageTemplate &request)
 {
-    return qHashMulti(0, messageHeaders(request), QStringView(request.contents));
+    constexpr qsizetype kPart = 1024;
+    const QStringView headers = messageHeaders(request);
+    const QStringView text(request.contents);
+    return qHashMulti(0, headers.size(), text.size(), headers.first(std::min(kPart, headers.size())),
+                      headers.last(std::min(kPart, headers.size())), text.first(std::min(kPart, text.size())),
+                      text.last(std::min(kPart, text.size())));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimeZone>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -163,13 +164,19 @@ TEST_F(RealPeersTest, AnOversizeMessageStaysAndAFetchCutOffBeforeLoggingOffStore
     deliver("3.screen", "From: ops@example.org\r\nSubject: Screen:PC-9\r\n\r\nIt flickers.\r\n");
     dialogue.maxReplyBytes = 2000;
 
-    // The connection is lost as the last DELE goes out: the server never hears QUIT.
-    view.onStatus = [this](const QString &status) {
-        if (status == u"Deleting mail message: 3 of 3")
+    // The connection is lost as the second DELE goes out: the server never hears QUIT. The server numbers
+    // the messages in an order of its own.
+    const auto deletions = [this](qsizetype from) {
+        return std::count_if(view.statuses.cbegin() + from, view.statuses.cend(), [](const QString &status) {
+            return status.startsWith(u"Deleting mail message:");
+        });
+    };
+    view.onStatus = [&](const QString &) {
+        if (deletions(0) == 2)
             socket.abort();
     };
     dialogue.getMailAction();
-    ASSERT_TRUE(waitUntil([this] { return view.statuses.contains("Deleting mail message: 3 of 3"); }));
+    ASSERT_TRUE(waitUntil([&] { return deletions(0) == 2; }));
     view.onStatus = nullptr;
     view.advance(60000);
     ASSERT_FALSE(dialogue.running());
@@ -177,14 +184,15 @@ TEST_F(RealPeersTest, AnOversizeMessageStaysAndAFetchCutOffBeforeLoggingOffStore
     EXPECT_EQ(messages.size(), 2);
     EXPECT_EQ(messagesOnServer(), 3);
 
+    const qsizetype before = view.statuses.size();
     dialogue.getMailAction();
     ASSERT_TRUE(ended());
     EXPECT_EQ(view.status, "No new messages. 1 message larger than 50 MB stays on the server.");
-    EXPECT_TRUE(view.statuses.contains("Deleting mail message: 3 of 3"));
-    EXPECT_FALSE(view.statuses.contains("Deleting mail message: 2 of 3"));
+    EXPECT_EQ(deletions(before), 2);
     QStringList subjects;
     for (const MessageRef &message : std::as_const(messages))
         subjects << getHeaderField(message->headers, u"Subject");
+    subjects.sort();
     EXPECT_EQ(subjects, QStringList({"Printer jam:PC-7", "Screen:PC-9"}));
     EXPECT_EQ(messagesOnServer(), 1);
     for (const char *folder : {"new", "cur"}) {

@@ -11,11 +11,14 @@
 // then QUIT; process start included.
 // CurlMailboxKeep/1000/4096: curl's RETR of the 1,000 alone, then QUIT.
 // The same four with /1/20971520: one message of 20 MB.
+// StoreRequest/1000000 and /40000000: one fetched request with a Subject of 1 or 40 million characters
+// cut and stored, as the fetch does when its last piece arrives; no server.
 
 #include "document/globalcode.h"
 #include "mailbox/maildialogue.h"
 #include "mailbox/mailmethods.h"
 #include "mailbox/mailview.h"
+#include "mailbox/requestindex.h"
 #include "realpeers.h"
 
 #include <QCoreApplication>
@@ -194,6 +197,43 @@ void BM_CurlMailboxKeep(benchmark::State &state)
     curlMailbox(state, true);
 }
 
+// One request whose Subject is the text "Printer jam " repeated to the length given, as RETR returns it.
+QByteArray hugeSubjectReply(qsizetype length)
+{
+    QByteArray subject;
+    subject.reserve(length + 12);
+    while (subject.size() < length)
+        subject += "Printer jam ";
+    subject.truncate(length);
+    return "+OK\r\nFrom: Vud Odu <vud@example.org>\r\nSubject: " + subject +
+           "\r\nDate: Mon, 2 Apr 2007 10:20:30 +0200\r\n\r\nPaper stuck.\r\n.\r\n";
+}
+
+// What the fetch does on the event-loop thread when the last piece of that request arrives: the reply cut
+// into a request, the map's requests (100 of 4 KB beside it) asked whether they hold it, the request
+// stored. No server is needed.
+void BM_StoreRequest(benchmark::State &state)
+{
+    const QByteArray reply = hugeSubjectReply(state.range(0));
+    mailMethods::resetMailbox();
+    for (int i = 1; i <= 100; ++i)
+        mailMethods::saveMail(QByteArrayView("+OK\r\n" + message(i, 4096) + ".\r\n"));
+    const QList<MessageRef> before = mailMethods::messages;
+    for (auto _ : state) {
+        state.PauseTiming();
+        mailMethods::messages = before;
+        RequestIndex index;
+        state.ResumeTiming();
+        const MessageRef request = mailMethods::requestFromReply(reply);
+        if (!index.holds(*request))
+            mailMethods::storeRequest(request);
+        benchmark::DoNotOptimize(mailMethods::messages.size());
+    }
+    if (mailMethods::messages.size() != 101 || mailMethods::messages.last()->headers.size() < state.range(0))
+        state.SkipWithError("the request was not stored whole");
+    mailMethods::resetMailbox();
+}
+
 // Milliseconds of the dialogue alone, each repetition's filling of the mailbox left out, with the
 // fastest repetition beside the median: the machine is shared, and what others run on it only ever adds
 // time.
@@ -214,6 +254,7 @@ BENCHMARK(BM_CurlMailboxKeep)->Args({1000, 4096})->Apply(configure);
 BENCHMARK(BM_FetchMailbox)->Args({1, 20 * 1024 * 1024})->Apply(configure);
 BENCHMARK(BM_CurlMailbox)->Args({1, 20 * 1024 * 1024})->Apply(configure);
 BENCHMARK(BM_FetchMailboxKeep)->Args({1, 20 * 1024 * 1024})->Apply(configure);
+BENCHMARK(BM_StoreRequest)->Arg(1000000)->Arg(40000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CurlMailboxKeep)->Args({1, 20 * 1024 * 1024})->Apply(configure);
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 
 #include "document/globalcode.h"
 #include "document/textrules.h"
+#include "mailbox/largepages.h"
 #include "mailbox/mailmethods.h"
 #include "mailbox/mailview.h"
 #include "strings/localization.h"
@@ -87,6 +88,11 @@ void MailDialogue::start(bool usingPop, const QString &host, quint16 port)
     runningDialogue_ = this;
     holdsMap_.emplace();
     skipping_ = false;
+    overLimit_ = false;
+    mailToDelete.clear();
+    mailStored = mailTooLarge = 0;
+    // The map's requests are looked at afresh by each fetch.
+    stored_.clear();
     socket_.abort();
     socket_.connectToHost(host, port);
 }
@@ -210,8 +216,10 @@ void MailDialogue::dataAvailable()
     const qsizetype searchFrom = std::max<qsizetype>(0, gBuffer.size() - 4);
     const qsizetype before = gBuffer.size();
     const qsizetype available = std::max<qint64>(0, socket_.bytesAvailable());
-    if (gBuffer.capacity() < before + available)
+    if (gBuffer.capacity() < before + available) {
         gBuffer.reserve(std::max(2 * gBuffer.capacity(), before + available));
+        preferLargePages(gBuffer.data(), gBuffer.capacity());
+    }
     gBuffer.resize(before + available);
     const qint64 read = available ? socket_.read(gBuffer.data() + before, available) : 0;
     gBuffer.resize(before + std::max<qint64>(0, read));
@@ -222,12 +230,17 @@ void MailDialogue::dataAvailable()
     }
     if (gBuffer.isEmpty())
         return;
+    const QStringView keyword(stage->keyword);
+    // A message too large to keep is read to its end and dropped (popRetr); any other reply that large
+    // ends the dialogue.
     if (gBuffer.size() > maxReplyBytes) {
-        finish(localization::kMainMessageComm24());
-        return;
+        if (keyword != u"RETR" || !gBuffer.startsWith('+')) {
+            finish(localization::kMainMessageComm24());
+            return;
+        }
+        overLimit_ = true;
     }
 
-    const QStringView keyword(stage->keyword);
     if (keyword == u"RETR")
         popRetr(searchFrom);
     else if (keyword == u"NOMAIL")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/modalquestions.h"
+#include "mailbox/requestindex.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -22,13 +23,19 @@ class QTcpSocket;
 // question does, and it is stopped before its map is closed or replaced. Account values and addresses that
 // would split a command are refused before anything is sent. The time-out counts silence: any data
 // from the server starts its period again. A reply larger than maxReplyBytes ends the dialogue before
-// anything is deleted. Every ending shows its text in the status and leaves the socket closed.
+// anything is deleted, except a retrieved message: that one is read to its end without being kept,
+// stays on the server, and the fetch goes on with the next; the end text says how many stayed so. Every
+// ending shows its text in the status and leaves the socket closed.
 //
 // A fetch takes at most maxMessages messages and at most maxFetchBytes of them in all, counted as their
 // replies came: the message that would take it past the bytes is read but not kept, and stays on the
-// server, unless it is the first. It deletes only the messages it took, logs off and says that more wait;
-// the next fetch takes the next ones. maxFetchBytes is at least maxReplyBytes, so that the first message
-// of a fetch is bound by the reply bound alone.
+// server, unless it is the first taken. It deletes only the messages it took, logs off and says that more
+// wait; the next fetch takes the next ones. maxFetchBytes is at least maxReplyBytes, so that the first
+// message of a fetch is bound by the reply bound alone.
+//
+// A message taken is stored as a request unless the map holds it already (RequestIndex); either way it is
+// deleted on the server. So a fetch cut off before the server removed what it deleted stores nothing
+// twice when the next fetch brings those messages again.
 class MailDialogue
 {
   public:
@@ -91,6 +98,8 @@ class MailDialogue
     void popPass();
     void popStat();
     void popRetr(qsizetype searchFrom);
+    void popTake(QByteArrayView reply);
+    void popNext();
     void popDeleteTaken();
     void popDele();
     void popQuit(const QString &endText);
@@ -111,4 +120,8 @@ class MailDialogue
     std::optional<ModalQuestions::Asking> holdsMap_;
     // A multi-line SMTP reply judged at its first line: its further lines are still to be dropped.
     bool skipping_ = false;
+    // A retrieved message grew past maxReplyBytes: the rest of it is read and dropped. The buffer keeps
+    // only the last bytes, where the end of the message may begin.
+    bool overLimit_ = false;
+    RequestIndex stored_;
 };

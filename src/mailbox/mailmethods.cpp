@@ -2,11 +2,13 @@
 
 #include "document/randomsource.h"
 #include "document/textrules.h"
+#include "mailbox/largepages.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QStringDecoder>
 #include <QTimeZone>
+#include <cstring>
 #include <optional>
 
 namespace mailMethods
@@ -24,6 +26,9 @@ int mailQty = 0;
 int mailIndex = 0;
 int mailTaken = 0;
 qsizetype gFetchedBytes = 0;
+QList<int> mailToDelete;
+int mailStored = 0;
+int mailTooLarge = 0;
 bool gDeleteMsg = false;
 QString toUser;
 QString fromUser;
@@ -41,6 +46,8 @@ void resetMailbox()
     crlf = QStringLiteral("\r\n");
     mailQty = mailIndex = mailTaken = 0;
     gFetchedBytes = 0;
+    mailToDelete.clear();
+    mailStored = mailTooLarge = 0;
     gDeleteMsg = false;
     toUser.clear();
     fromUser.clear();
@@ -112,11 +119,45 @@ QString replacedAll(const QString &text, QStringView before, QStringView after)
 }
 } // namespace
 
+namespace
+{
+// The unfolding of a block, in one pass and in place: CR LF becomes CR, and a CR (or CR LF) followed
+// by a blank or a tab becomes one blank. Nothing grows, so the text is never copied; the text between two
+// CRs moves in one piece.
+void unfoldInPlace(QString &text)
+{
+    QChar *const data = text.data();
+    const qsizetype size = text.size();
+    const QStringView view(data, size);
+    qsizetype in = 0;
+    qsizetype out = 0;
+    while (in < size) {
+        const qsizetype cr = view.indexOf(u'\r', in);
+        const qsizetype runEnd = cr < 0 ? size : cr;
+        if (out != in)
+            std::memmove(data + out, data + in, (runEnd - in) * sizeof(QChar));
+        out += runEnd - in;
+        if (cr < 0)
+            break;
+        in = cr + 1;
+        if (in < size && data[in] == u'\n')
+            ++in;
+        if (in < size && (data[in] == u' ' || data[in] == u'\t')) {
+            data[out++] = u' ';
+            ++in;
+        } else {
+            data[out++] = u'\r';
+        }
+    }
+    text.truncate(out);
+}
+} // namespace
+
 QString unfold(const QString &block)
 {
-    QString text = replacedAll(block, kCrLf, u"\r");
-    text = replacedAll(text, u"\r ", u" ");
-    return replacedAll(text, u"\r\t", u" ");
+    QString text = block;
+    unfoldInPlace(text);
+    return text;
 }
 
 namespace
@@ -124,29 +165,33 @@ namespace
 
 // A part's lines with CR LF made CR, in one pass and in place, and the "." the server doubled at the start
 // of a line undone. firstLine says whether the part's first line was stuffed too (the status line never
-// is). No line end stays after the last line.
+// is). No line end stays after the last line. Each line moves in one piece.
 QString cutLines(QString text, bool firstLine)
 {
-    QChar *out = text.data();
-    const QChar *in = out;
-    const QChar *const end = in + text.size();
+    QChar *const data = text.data();
+    const qsizetype size = text.size();
+    const QStringView view(data, size);
+    qsizetype in = 0;
+    qsizetype out = 0;
     bool lineStart = firstLine;
-    while (in < end) {
-        if (lineStart && *in == u'.') {
+    while (in < size) {
+        if (lineStart && data[in] == u'.')
             ++in;
-            lineStart = false;
-            continue;
-        }
-        lineStart = false;
-        if (*in == u'\r' && in + 1 < end && in[1] == u'\n') {
-            *out++ = u'\r';
-            in += 2;
-            lineStart = true;
-        } else {
-            *out++ = *in++;
-        }
+        // The line runs to the next CR LF; a CR alone is part of it.
+        qsizetype end = view.indexOf(u'\r', in);
+        while (end >= 0 && (end + 1 >= size || data[end + 1] != u'\n'))
+            end = view.indexOf(u'\r', end + 1);
+        const qsizetype runEnd = end < 0 ? size : end;
+        if (out != in)
+            std::memmove(data + out, data + in, (runEnd - in) * sizeof(QChar));
+        out += runEnd - in;
+        if (end < 0)
+            break;
+        data[out++] = u'\r';
+        in = end + 2;
+        lineStart = true;
     }
-    text.truncate(out - text.constData());
+    text.truncate(out);
     if (text.endsWith(u'\r'))
         text.chop(1);
     return text;
@@ -165,14 +210,16 @@ std::pair<Text, Text> replyParts(Text reply, const Text &terminator, const Text 
     return {reply.first(at + 2), reply.sliced(at + 4)};
 }
 
-void appendRequest(const QString &headers, const QString &body)
+// A request from its two parts as text, taken over rather than copied: a request may be tens of
+// megabytes, and each pass over it works in place.
+MessageRef requestFromParts(QString headers, QString body)
 {
     auto message = std::make_shared<messageTemplate>();
-    messages.append(message);
-    message->contents = cutLines(body, true);
-    message->headers = unfold(cutLines(headers, false));
+    message->contents = cutLines(std::move(body), true);
+    message->headers = cutLines(std::move(headers), false);
+    unfoldInPlace(message->headers);
     message->newMessage = true;
-    message->id = vantor::numberText(globalCode::randomFraction() * 1000000000.0);
+    return message;
 }
 
 // The charset parameter of a Content-Type value, unquoted; empty when it names none. Parameters are
@@ -210,12 +257,41 @@ QByteArray charsetParameter(QStringView contentType)
     return QByteArray();
 }
 
-// The charset a message's Content-Type header names, from its header bytes.
+// The charset a message's Content-Type header names, from its header bytes. The block is read as Latin-1
+// and unfolded, as a request's headers are, but only the line that names the header is converted: the
+// others may be tens of megabytes. A header line's name comes before the first ":" of its first line
+// (a name that ran on to a continuation line would hold the blank that joins them).
 QByteArray namedCharset(QByteArrayView headers)
 {
-    // As Latin-1 every byte is one character, so the names and parameters read as they were sent.
-    const QString block = unfold(QString::fromLatin1(headers));
-    return charsetParameter(getHeaderField(block, u"Content-Type"));
+    const QStringView name = u"Content-Type";
+    const auto folds = [&](qsizetype next) {
+        return next < headers.size() && (headers[next] == ' ' || headers[next] == '\t');
+    };
+    // The position after a CR and the LF that may follow it.
+    const auto after = [&](qsizetype cr) {
+        return cr + 1 < headers.size() && headers[cr + 1] == '\n' ? cr + 2 : cr + 1;
+    };
+    qsizetype start = 0;
+    while (start < headers.size()) {
+        qsizetype end = headers.indexOf('\r', start);
+        if (end < 0)
+            end = headers.size();
+        const QByteArrayView first = headers.sliced(start, end - start);
+        const qsizetype colon = first.indexOf(':');
+        const bool named =
+            colon == name.size() && vantor::sameText(QString::fromLatin1(first.first(colon)), name);
+        // The header's line runs on over its continuation lines.
+        while (end < headers.size() && folds(after(end))) {
+            end = headers.indexOf('\r', after(end));
+            if (end < 0)
+                end = headers.size();
+        }
+        if (named)
+            return charsetParameter(
+                getHeaderField(unfold(QString::fromLatin1(headers.sliced(start, end - start))), name));
+        start = end < headers.size() ? after(end) : end;
+    }
+    return QByteArray();
 }
 
 // A decoder for a named charset that this build knows and that writes ASCII as ASCII, as every charset
@@ -237,21 +313,97 @@ std::optional<QStringDecoder> namedDecoder(const QByteArray &charset)
     return QStringDecoder(charset.constData(), flags);
 }
 
+// Whether every byte is below 0x80, eight bytes at a time.
+bool allAscii(QByteArrayView bytes)
+{
+    const char *const data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (; i + 64 <= size; i += 64) {
+        quint64 any = 0;
+        for (int k = 0; k < 64; k += 8) {
+            quint64 word;
+            std::memcpy(&word, data + i + k, 8);
+            any |= word;
+        }
+        if (any & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; i < size; ++i)
+        if (quint8(data[i]) >= 0x80)
+            return false;
+    return true;
+}
+
 // A part's bytes as text: in the named charset when the part is valid in it, else as UTF-8 when it is
 // valid UTF-8, else as Latin-1, which takes every byte as it is. No byte becomes a replacement character.
+// The bytes through a decoder into a string made for them, which a large part asks to have in huge pages;
+// nothing when the decoder finds bytes it cannot read.
+std::optional<QString> decoded(QStringDecoder &decoder, QByteArrayView bytes)
+{
+    QString text(decoder.requiredSpace(bytes.size()), Qt::Uninitialized);
+    preferLargePages(text.data(), text.size() * qsizetype(sizeof(QChar)));
+    const QChar *const end = decoder.appendToBuffer(text.data(), bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    text.truncate(end - text.constData());
+    return text;
+}
+
 QString partText(QByteArrayView bytes, std::optional<QStringDecoder> named)
 {
-    if (named) {
-        QString text = named->decode(bytes);
-        if (!named->hasError())
-            return text;
-    }
+    if (named)
+        if (std::optional<QString> text = decoded(*named, bytes))
+            return *std::move(text);
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return QString::fromLatin1(bytes);
+    if (std::optional<QString> text = decoded(utf8, bytes))
+        return *std::move(text);
+    QStringDecoder latin1(QStringDecoder::Latin1);
+    return *decoded(latin1, bytes);
+}
+
+// cutLines of a part whose bytes are all ASCII, done while the bytes become text: each line is converted
+// in one piece straight to its place, so the text is written once.
+QString cutAsciiLines(QByteArrayView bytes, bool firstLine)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    preferLargePages(text.data(), text.size() * qsizetype(sizeof(QChar)));
+    QStringDecoder latin1(QStringDecoder::Latin1);
+    QChar *out = text.data();
+    const qsizetype size = bytes.size();
+    qsizetype in = 0;
+    bool lineStart = firstLine;
+    while (in < size) {
+        if (lineStart && bytes[in] == '.')
+            ++in;
+        qsizetype end = bytes.indexOf('\r', in);
+        while (end >= 0 && (end + 1 >= size || bytes[end + 1] != '\n'))
+            end = bytes.indexOf('\r', end + 1);
+        const qsizetype runEnd = end < 0 ? size : end;
+        out = latin1.appendToBuffer(out, bytes.sliced(in, runEnd - in));
+        if (end < 0)
+            break;
+        *out++ = u'\r';
+        in = end + 2;
+        lineStart = true;
+    }
+    text.truncate(out - text.constData());
+    if (text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
+}
+
+// A part's bytes as text (partText) with its lines cut (cutLines). ASCII reads the same in UTF-8 and as
+// Latin-1, whose conversion is the fastest there is; a named charset other than those may give ASCII
+// bytes a meaning of its own (escape sequences), so it decides for itself.
+QString cutPart(QByteArrayView bytes, std::optional<QStringDecoder> named, bool firstLine)
+{
+    const QString name = named ? QString::fromLatin1(named->name()) : QString();
+    if ((!named || vantor::sameText(name, u"UTF-8") || vantor::sameText(name, u"US-ASCII")) &&
+        allAscii(bytes))
+        return cutAsciiLines(bytes, firstLine);
+    return cutLines(partText(bytes, std::move(named)), firstLine);
 }
 
 } // namespace
@@ -260,14 +412,31 @@ void saveMail(const QString &reply)
 {
     const auto [headers, body] =
         replyParts(QStringView(reply), QStringView(kTerminator), QStringView(u"\r\n\r\n"));
-    appendRequest(headers.toString(), body.toString());
+    storeRequest(requestFromParts(headers.toString(), body.toString()));
+}
+
+MessageRef requestFromReply(QByteArrayView reply)
+{
+    const auto [headers, body] = replyParts(reply, QByteArrayView("\r\n.\r\n"), QByteArrayView("\r\n\r\n"));
+    const QByteArray charset = namedCharset(headers);
+    auto message = std::make_shared<messageTemplate>();
+    message->contents = cutPart(body, namedDecoder(charset), true);
+    message->headers = cutPart(headers, namedDecoder(charset), false);
+    unfoldInPlace(message->headers);
+    message->newMessage = true;
+    return message;
+}
+
+void storeRequest(const MessageRef &request)
+{
+    request->newMessage = true;
+    request->id = vantor::numberText(globalCode::randomFraction() * 1000000000.0);
+    messages.append(request);
 }
 
 void saveMail(QByteArrayView reply)
 {
-    const auto [headers, body] = replyParts(reply, QByteArrayView("\r\n.\r\n"), QByteArrayView("\r\n\r\n"));
-    const QByteArray charset = namedCharset(headers);
-    appendRequest(partText(headers, namedDecoder(charset)), partText(body, namedDecoder(charset)));
+    storeRequest(requestFromReply(reply));
 }
 
 bool breaksCommand(QStringView text)

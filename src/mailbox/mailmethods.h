@@ -47,8 +47,11 @@ extern QByteArray gBuffer; // bytes as the server sent them
 extern QString crlf;
 extern int mailQty;             // the messages the server holds, as STAT counts them
 extern int mailIndex;           // the message being retrieved or deleted, from 1
-extern int mailTaken;           // the messages this fetch takes: retrieves, then deletes, from 1 on
+extern int mailTaken;           // the messages this fetch retrieves, from 1 on
 extern qsizetype gFetchedBytes; // the bytes of the messages this fetch took
+extern QList<int> mailToDelete; // the messages this fetch took and has still to delete, in order
+extern int mailStored;          // the requests this fetch stored
+extern int mailTooLarge;        // the messages this fetch left on the server for their size
 extern bool gDeleteMsg;
 extern QString toUser;
 extern QString fromUser;
@@ -72,6 +75,10 @@ void saveMail(const QString &reply);
 // is. No byte that arrived becomes a replacement character. Encoded words ("=?ISO-8859-1?Q?...?=") are
 // kept as they were sent, as every other header text is.
 void saveMail(QByteArrayView reply);
+// saveMail's two halves: the request cut from the reply, which touches no global, and the request put
+// at the end of messages as a new open request with an id of its own.
+MessageRef requestFromReply(QByteArrayView reply);
+void storeRequest(const MessageRef &request);
 
 // The block with CR LF turned into CR and folded lines joined: a CR followed by a blank or a tab
 // becomes one blank.

@@ -4,6 +4,7 @@
 #include "mailbox/mailview.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // A window that records what the mail dialogue shows, and a time-out timer on a scripted clock.
@@ -21,10 +22,15 @@ class ScriptedMailView final : public MailView
     qint64 clock = 0;
     std::optional<qint64> deadline;
 
+    // Called with each status as it is set, before the dialogue goes on.
+    std::function<void(const QString &)> onStatus;
+
     void setStatus(const QString &text) override
     {
         status = text;
         statuses << text;
+        if (onStatus)
+            onStatus(text);
     }
     void showStatus(bool shown) override { statusShown = shown; }
     void showWheel(bool shown) override { wheelShown = shown; }

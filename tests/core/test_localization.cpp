@@ -183,6 +183,8 @@ const ExpectedText kMainMessageComm[] = {
     EXPECTED(kMainMessageComm25, "You have X new messages; more wait on the server."),
     EXPECTED(kMainMessageComm26, "Get Mail was stopped; nothing was deleted on the server."),
     EXPECTED(kMainMessageComm27, "The reply was stopped; it may not have been sent."),
+    EXPECTED(kMainMessageComm28, "X messages larger than 50 MB stay on the server."),
+    EXPECTED(kMainMessageComm29, "1 message larger than 50 MB stays on the server."),
 };
 
 const ExpectedText kButton[] = {
@@ -330,7 +332,7 @@ const ExpectedFamily families[] = {
     {"kMainSoftwareStatic", 3, expected::kMainSoftwareStatic},
     {"kMainStatsStatic", 13, expected::kMainStatsStatic},
     {"kMainMessageStatic", 7, expected::kMainMessageStatic},
-    {"kMainMessageComm", 27, expected::kMainMessageComm},
+    {"kMainMessageComm", 29, expected::kMainMessageComm},
     {"kButton", 15, expected::kButton},
     {"kWndTitle", 12, expected::kWndTitle},
     {"kSupportWnd", 37, expected::kSupportWnd},
@@ -346,7 +348,7 @@ QString keyOf(const char *name)
 TEST(Localization, EveryFamilyHoldsExactlyItsTextsWithTheirEnglishDefaults)
 {
     const auto table = localization::allTexts();
-    EXPECT_EQ(table.size(), 232u);
+    EXPECT_EQ(table.size(), 234u);
 
     qsizetype next = 0; // the table lists the families in this order, each as one run
     for (const ExpectedFamily &family : families) {

@@ -224,23 +224,236 @@ TEST_F(MailFetchTest, AServerThatNeverAnswersTimesOutAMinuteAfterTheStart)
     EXPECT_TRUE(peer.clientGone());
 }
 
-// A reply or message larger than the limit ends the fetch before any deletion; what came before stays.
-TEST_F(MailFetchTest, AnOversizeReplyEndsTheFetchAndDeletesNothing)
+// A mailbox served by the scripted peer: each command the client sends is answered from the messages,
+// until the client logs off or the peer hangs up when the client sends hangUpAt. The lines the client
+// sent after STAT, in order.
+QByteArrayList serve(ScriptedMailPeer &peer, const QList<QByteArray> &mailbox,
+                     const QByteArray &hangUpAt = {})
+{
+    if (!peer.waitConnected())
+        return {"(no connection)"};
+    peer.send("+OK ready\r\n");
+    QByteArrayList sent;
+    bool counted = false;
+    for (;;) {
+        const QByteArray line = peer.nextLine();
+        if (counted)
+            sent << line;
+        if (line == hangUpAt) {
+            peer.hangUp();
+            break;
+        }
+        if (line == "(nothing)")
+            break;
+        const int number = line.mid(5).toInt();
+        if (line == "STAT") {
+            peer.send("+OK " + QByteArray::number(mailbox.size()) + " 0\r\n");
+            counted = true;
+        } else if (line.startsWith("RETR ") && number >= 1 && number <= mailbox.size()) {
+            peer.send(mailbox[number - 1]);
+        } else if (line == "QUIT") {
+            peer.send("+OK bye\r\n");
+            break;
+        } else {
+            peer.send("+OK\r\n");
+        }
+    }
+    return sent;
+}
+
+const QByteArray kJam = "+OK 120 octets\r\nMessage-ID: <jam.1@example.org>\r\nSubject: Printer jam:PC-7\r\n"
+                        "\r\nPaper stuck.\r\n.\r\n";
+const QByteArray kScreen =
+    "+OK 60 octets\r\nFrom: ops@example.org\r\nSubject: Screen:PC-9\r\n\r\nIt flickers.\r\n.\r\n";
+// Over a limit of 300 bytes.
+const QByteArray kBig = "+OK\r\nSubject: Big:PC-1\r\n\r\n" + QByteArray(400, 'x') + "\r\n.\r\n";
+
+// A message over the limit stays on the server and the fetch goes on past it; a request the map holds
+// already (the same Message-ID, or without one the same headers and text) is deleted, not stored again,
+// whether it came from an earlier fetch that was cut off before logging off or from the same mailbox.
+TEST_F(MailFetchTest, OversizeMessagesStayAndKnownRequestsAreDeletedWithoutBeingStoredAgain)
+{
+    const struct {
+        const char *name;
+        QList<QByteArray> inMap; // stored before the fetch
+        QList<QByteArray> mailbox;
+        QByteArray cutOffAt; // a fetch before, of the same mailbox, that the server drops at this command
+        QByteArrayList sent; // after STAT
+        QString end;
+        QStringList subjects; // of the map's requests afterwards
+    } cases[] = {
+        {"oversize in the middle",
+         {},
+         {kJam, kBig, kScreen},
+         {},
+         {"RETR 1", "RETR 2", "RETR 3", "DELE 1", "DELE 3", "QUIT"},
+         "You have 2 new messages. 1 message larger than 50 MB stays on the server.",
+         {"Printer jam:PC-7", "Screen:PC-9"}},
+        {"oversize first and last",
+         {},
+         {kBig, kScreen, kBig},
+         {},
+         {"RETR 1", "RETR 2", "RETR 3", "DELE 2", "QUIT"},
+         "You have 1 new message. 2 messages larger than 50 MB stay on the server.",
+         {"Screen:PC-9"}},
+        {"only oversize",
+         {},
+         {kBig},
+         {},
+         {"RETR 1", "QUIT"},
+         "No new messages. 1 message larger than 50 MB stays on the server.",
+         {}},
+        {"dropped before QUIT",
+         {},
+         {kJam, kScreen},
+         "QUIT",
+         {"RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
+         "No new messages.",
+         {"Printer jam:PC-7", "Screen:PC-9"}},
+        {"dropped among the deletions",
+         {},
+         {kJam, kScreen},
+         "DELE 2",
+         {"RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
+         "No new messages.",
+         {"Printer jam:PC-7", "Screen:PC-9"}},
+        {"dropped among the retrievals",
+         {},
+         {kJam, kScreen},
+         "RETR 2",
+         {"RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
+         "You have 1 new message.",
+         {"Printer jam:PC-7", "Screen:PC-9"}},
+        // The Message-ID decides, whatever else differs.
+        {"same Message-ID",
+         {kJam},
+         {QByteArray(kJam).replace("+OK 120 octets", "+OK").replace("stuck", "still stuck"), kScreen},
+         {},
+         {"RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
+         "You have 1 new message.",
+         {"Printer jam:PC-7", "Screen:PC-9"}},
+        {"other Message-ID",
+         {kJam},
+         {QByteArray(kJam).replace("jam.1@", "jam.2@")},
+         {},
+         {"RETR 1", "DELE 1", "QUIT"},
+         "You have 1 new message.",
+         {"Printer jam:PC-7", "Printer jam:PC-7"}},
+        // Without one, the headers and the text decide; the server's status line does not.
+        {"no Message-ID, same headers and text",
+         {kScreen},
+         {QByteArray(kScreen).replace("+OK 60 octets", "+OK message follows")},
+         {},
+         {"RETR 1", "DELE 1", "QUIT"},
+         "No new messages.",
+         {"Screen:PC-9"}},
+        {"no Message-ID, other text",
+         {kScreen},
+         {QByteArray(kScreen).replace("flickers", "flickers again")},
+         {},
+         {"RETR 1", "DELE 1", "QUIT"},
+         "You have 1 new message.",
+         {"Screen:PC-9", "Screen:PC-9"}},
+        {"no Message-ID, other headers",
+         {kScreen},
+         {QByteArray(kScreen).replace("ops@", "desk@")},
+         {},
+         {"RETR 1", "DELE 1", "QUIT"},
+         "You have 1 new message.",
+         {"Screen:PC-9", "Screen:PC-9"}},
+        {"one message twice in the mailbox",
+         {},
+         {kScreen, kScreen, kJam, kJam},
+         {},
+         {"RETR 1", "RETR 2", "RETR 3", "RETR 4", "DELE 1", "DELE 2", "DELE 3", "DELE 4", "QUIT"},
+         "You have 2 new messages.",
+         {"Screen:PC-9", "Printer jam:PC-7"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset(peer.port());
+        dialogue.maxReplyBytes = 300;
+        for (const QByteArray &reply : c.inMap)
+            saveMail(QByteArrayView(reply));
+        if (!c.cutOffAt.isEmpty()) {
+            ScriptedMailPeer before(kPassword);
+            dialogue.pop3Port = before.port();
+            dialogue.initializePOP();
+            serve(before, c.mailbox, c.cutOffAt);
+            ASSERT_TRUE(ended());
+            EXPECT_TRUE(view.status.startsWith("Internal Error: ")) << view.status.toStdString();
+        }
+        ScriptedMailPeer fresh(kPassword);
+        dialogue.pop3Port = fresh.port();
+        dialogue.initializePOP();
+        EXPECT_EQ(serve(fresh, c.mailbox), c.sent);
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(view.status, c.end);
+        QStringList subjects;
+        for (const MessageRef &message : std::as_const(messages))
+            subjects << getHeaderField(message->headers, u"Subject");
+        EXPECT_EQ(subjects, c.subjects);
+    }
+}
+
+// A message over the limit is dropped as it comes, never held whole: the buffer keeps only the bytes
+// that may begin its end, which may come split over two pieces.
+TEST_F(MailFetchTest, AMessageOverTheLimitIsDroppedAsItComes)
 {
     dialogue.maxReplyBytes = 200;
     dialogue.initializePOP();
     logIn();
     peer.send("+OK 2 9\r\n");
     EXPECT_EQ(peer.nextLine(), "RETR 1");
-    peer.send(kMessage1);
-    EXPECT_EQ(peer.nextLine(), "RETR 2");
     peer.send("+OK\r\n" + QByteArray(150, 'a') + "\r\n");
     ASSERT_TRUE(waitUntil([] { return gBuffer.size() > 150; }));
-    EXPECT_TRUE(dialogue.running());
-    peer.send(QByteArray(100, 'b'));
+    // Past the limit; then a stuffed line that only begins like the end; then the end, split.
+    const struct {
+        QByteArray piece;
+        QByteArray kept;
+    } pieces[] = {{QByteArray(100, 'b') + "\r\n.", "b\r\n."},
+                  {".line\r\n" + QByteArray(100, 'c') + "\r\n.", "c\r\n."}};
+    for (const auto &p : pieces) {
+        peer.send(p.piece);
+        ASSERT_TRUE(waitUntil([&] { return gBuffer == p.kept; }));
+        EXPECT_TRUE(dialogue.running());
+        EXPECT_TRUE(peer.staysQuiet());
+    }
+    peer.send("\r\n");
+    EXPECT_EQ(peer.nextLine(), "RETR 2");
+    peer.send(kMessage1);
+    EXPECT_EQ(peer.nextLine(), "DELE 2");
+    peer.send("+OK\r\n");
+    EXPECT_EQ(peer.nextLine(), "QUIT");
+    peer.send("+OK\r\n");
     ASSERT_TRUE(ended());
-    EXPECT_EQ(view.status, "Error: The mail server sent a reply larger than 50 MB.");
-    EXPECT_TRUE(peer.staysQuiet());
+    EXPECT_EQ(view.status, "You have 1 new message. 1 message larger than 50 MB stays on the server.");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0]->contents, "Paper stuck.");
+}
+
+// A request the user deletes while a fetch runs is no longer in the map, even while something still holds
+// it: the same message fetched after that is stored, not deleted on the server and lost.
+TEST_F(MailFetchTest, ARequestDeletedDuringTheFetchIsStoredWhenItComesAgain)
+{
+    saveMail(QByteArrayView(kScreen));
+    dialogue.initializePOP();
+    logIn();
+    peer.send("+OK 2 9\r\n");
+    EXPECT_EQ(peer.nextLine(), "RETR 1");
+    peer.send(kScreen);
+    EXPECT_EQ(peer.nextLine(), "RETR 2");
+    EXPECT_EQ(messages.size(), 1);
+    const MessageRef held = messages.takeFirst();
+    peer.send(kScreen);
+    for (const char *expected : {"DELE 1", "DELE 2"}) {
+        EXPECT_EQ(peer.nextLine(), expected);
+        peer.send("+OK\r\n");
+    }
+    EXPECT_EQ(peer.nextLine(), "QUIT");
+    peer.send("+OK\r\n");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "You have 1 new message.");
     EXPECT_EQ(messages.size(), 1);
 }
 
@@ -278,14 +491,18 @@ TEST_F(MailFetchTest, AFetchTakesAtMostAThousandMessagesAndDeletesOnlyThose)
 TEST_F(MailFetchTest, AFetchTakesAtMostItsBytesAndLeavesTheRestForTheNextFetch)
 {
     EXPECT_EQ(dialogue.maxFetchBytes, 200 * 1024 * 1024);
+    // Five requests of one size, each for another item.
+    const auto request = [](int item) {
+        return QByteArray(kMessage1).replace("PC-7", "PC-" + QByteArray::number(item));
+    };
     const qsizetype size = kMessage1.size();
     dialogue.maxFetchBytes = 3 * size; // the third message just fits
     dialogue.initializePOP();
     logIn();
     peer.send("+OK 5 900\r\n");
-    for (const char *expected : {"RETR 1", "RETR 2", "RETR 3", "RETR 4"}) {
-        EXPECT_EQ(peer.nextLine(), expected);
-        peer.send(kMessage1);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(peer.nextLine(), "RETR " + QByteArray::number(i));
+        peer.send(request(i));
     }
     for (const char *expected : {"DELE 1", "DELE 2", "DELE 3"}) {
         EXPECT_EQ(peer.nextLine(), expected);
@@ -309,9 +526,9 @@ TEST_F(MailFetchTest, AFetchTakesAtMostItsBytesAndLeavesTheRestForTheNextFetch)
         EXPECT_EQ(next.nextLine(), expected);
     }
     next.send("+OK 2 900\r\n");
-    for (const char *expected : {"RETR 1", "RETR 2"}) {
-        EXPECT_EQ(next.nextLine(), expected);
-        next.send(kMessage1);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(next.nextLine(), "RETR " + QByteArray::number(i));
+        next.send(request(3 + i));
     }
     for (const char *expected : {"DELE 1", "DELE 2"}) {
         EXPECT_EQ(next.nextLine(), expected);

@@ -128,6 +128,10 @@ TEST_F(MailParsingTest, AFetchedMessageIsReadInItsCharsetAndKeepsEveryByte)
         {"folded, among other parameters, with a comment",
          "content-type: text/plain; format=flowed;\r\n\tCharset = windows-1252 (Western); delsp=yes\r\n",
          "\x80\r\n", "", u"\u20AC"_qs},
+        // Bytes that are all ASCII still read in the charset named: this one gives escape sequences a
+        // meaning.
+        {"ISO-2022-JP named, seven-bit bytes", "Content-Type: text/plain; charset=ISO-2022-JP\r\n",
+         "\x1b$B$3$s$K$A$O\x1b(B\r\n", "", u"\u3053\u3093\u306B\u3061\u306F"_qs},
         // A parameter that only ends in "charset" is another parameter.
         {"other parameter", "Content-Type: text/plain; x-charset=windows-1252\r\n", "\x80\r\n", "",
          u"\u0080"_qs},

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimeZone>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -151,6 +152,54 @@ TEST_F(RealPeersTest, AFetchBoundToTwoMessagesLeavesTheThirdForTheNextAndKeepsTh
                                                   "e aus K\u00F6ln."_qs},
                                                  {u"K\u00F6ln:PC-8"_qs, u"K\u00F6ln \u20AC"_qs},
                                                  {"Plain:PC-9", "x"}}));
+}
+
+// A real server goes on past a message over the limit, which stays there; a fetch cut off among its
+// deletions leaves the server's mailbox as it was, and the next fetch deletes what the map holds already
+// without storing it again.
+TEST_F(RealPeersTest, AnOversizeMessageStaysAndAFetchCutOffBeforeLoggingOffStoresNothingTwice)
+{
+    deliver("1.jam", "From: vud@example.org\r\nSubject: Printer jam:PC-7\r\n\r\nPaper stuck.\r\n");
+    deliver("2.big", "From: vud@example.org\r\nSubject: Big:PC-8\r\n\r\n" + QByteArray(4000, 'x') + "\r\n");
+    deliver("3.screen", "From: ops@example.org\r\nSubject: Screen:PC-9\r\n\r\nIt flickers.\r\n");
+    dialogue.maxReplyBytes = 2000;
+
+    // The connection is lost as the second DELE goes out: the server never hears QUIT. The server numbers
+    // the messages in an order of its own.
+    const auto deletions = [this](qsizetype from) {
+        return std::count_if(view.statuses.cbegin() + from, view.statuses.cend(), [](const QString &status) {
+            return status.startsWith(u"Deleting mail message:");
+        });
+    };
+    view.onStatus = [&](const QString &) {
+        if (deletions(0) == 2)
+            socket.abort();
+    };
+    dialogue.getMailAction();
+    ASSERT_TRUE(waitUntil([&] { return deletions(0) == 2; }));
+    view.onStatus = nullptr;
+    view.advance(60000);
+    ASSERT_FALSE(dialogue.running());
+    EXPECT_EQ(view.status, "Error: Connection Time Out");
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(messagesOnServer(), 3);
+
+    const qsizetype before = view.statuses.size();
+    dialogue.getMailAction();
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "No new messages. 1 message larger than 50 MB stays on the server.");
+    EXPECT_EQ(deletions(before), 2);
+    QStringList subjects;
+    for (const MessageRef &message : std::as_const(messages))
+        subjects << getHeaderField(message->headers, u"Subject");
+    subjects.sort();
+    EXPECT_EQ(subjects, QStringList({"Printer jam:PC-7", "Screen:PC-9"}));
+    EXPECT_EQ(messagesOnServer(), 1);
+    for (const char *folder : {"new", "cur"}) {
+        QDir sub(maildir.filePath(folder));
+        for (const QString &name : sub.entryList(QDir::Files))
+            sub.remove(name);
+    }
 }
 
 TEST_F(RealPeersTest, AWrongPasswordEndsTheFetchWithTheServersWordsAndKeepsTheMailbox)

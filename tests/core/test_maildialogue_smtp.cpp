@@ -27,6 +27,30 @@ class MailReplyTest : public MailDialogueTest
         smtpContents = QStringLiteral("Done.\r\n\r\nOriginal Request:\r\n.paper\rstuck");
         dialogue.now = [] { return QDateTime(QDate(2007, 4, 2), QTime(10, 20, 30), QTimeZone(7200)); };
     }
+    // A reply that goes well, as pairs of what the server says and what the reply answers.
+    static inline const QList<QByteArray> goodReply = {"220 ready\r\n",  "HELO help",
+                                                       "250 hi\r\n",     "MAIL FROM:<help@example.org>",
+                                                       "250 ok\r\n",     "RCPT TO:<vud@example.org>",
+                                                       "250 ok\r\n",     "DATA",
+                                                       "354 go\r\n",     "(message)",
+                                                       "250 queued\r\n", "QUIT"};
+    // Starts a fresh reply against the given server and plays the first stages of goodReply with it.
+    // False when the reply could not start.
+    bool replyUpToStage(ScriptedMailPeer &server, qsizetype stages)
+    {
+        reset(server.port());
+        compose();
+        if (!dialogue.initializeSMTP() || !server.waitConnected())
+            return false;
+        for (qsizetype i = 0; i < 2 * stages; i += 2) {
+            server.send(goodReply[i]);
+            if (goodReply[i + 1] == "(message)")
+                EXPECT_TRUE(server.nextMessage().endsWith("\r\n.\r\n"));
+            else
+                EXPECT_EQ(server.nextLine(), goodReply[i + 1]);
+        }
+        return true;
+    }
 };
 
 TEST_F(MailReplyTest, AReplyGoesThroughEveryStageAndIsSent)
@@ -98,27 +122,12 @@ TEST_F(MailReplyTest, TheHeloArgumentIsTheSendersNameBeforeItsAt)
 // A code other than the stage expects ends the reply with the whole reply; nothing more is sent.
 TEST_F(MailReplyTest, AnUnexpectedCodeAtAnyStageEndsTheReply)
 {
-    const QList<QByteArray> script = {"220 ready\r\n", "HELO help",
-                                      "250 hi\r\n",    "MAIL FROM:<help@example.org>",
-                                      "250 ok\r\n",    "RCPT TO:<vud@example.org>",
-                                      "250 ok\r\n",    "DATA",
-                                      "354 go\r\n",    "(message)"};
     const QByteArray refusals[] = {"554 go away\r\n",      "501 bad name\r\n", "550 no sender\r\n",
                                    "550 no such user\r\n", "250 not 354\r\n",  "554 rejected\r\n"};
     for (qsizetype stage = 0; stage < 6; ++stage) {
         SCOPED_TRACE(stage);
         ScriptedMailPeer fresh;
-        reset(fresh.port());
-        compose();
-        ASSERT_TRUE(dialogue.initializeSMTP());
-        ASSERT_TRUE(fresh.waitConnected());
-        for (qsizetype i = 0; i < 2 * stage; i += 2) {
-            fresh.send(script[i]);
-            if (script[i + 1] == "(message)")
-                EXPECT_TRUE(fresh.nextMessage().endsWith("\r\n.\r\n"));
-            else
-                EXPECT_EQ(fresh.nextLine(), script[i + 1]);
-        }
+        ASSERT_TRUE(replyUpToStage(fresh, stage));
         fresh.send(refusals[stage]);
         ASSERT_TRUE(ended());
         EXPECT_EQ(view.status, "The mail server reported an error: " + QString::fromUtf8(refusals[stage]));
@@ -250,26 +259,10 @@ namespace
 
 TEST_F(MailReplyTest, SilenceAtAnyStageEndsTheReplyAfterAMinute)
 {
-    const QList<QByteArray> script = {"220 ready\r\n",  "HELO help",
-                                      "250 hi\r\n",     "MAIL FROM:<help@example.org>",
-                                      "250 ok\r\n",     "RCPT TO:<vud@example.org>",
-                                      "250 ok\r\n",     "DATA",
-                                      "354 go\r\n",     "(message)",
-                                      "250 queued\r\n", "QUIT"};
-    for (qsizetype silent = 0; silent <= script.size(); silent += 2) {
+    for (qsizetype silent = 0; silent <= goodReply.size() / 2; ++silent) {
         SCOPED_TRACE(silent);
         ScriptedMailPeer fresh;
-        reset(fresh.port());
-        compose();
-        ASSERT_TRUE(dialogue.initializeSMTP());
-        ASSERT_TRUE(fresh.waitConnected());
-        for (qsizetype i = 0; i < silent; i += 2) {
-            fresh.send(script[i]);
-            if (script[i + 1] == "(message)")
-                EXPECT_TRUE(fresh.nextMessage().endsWith("\r\n.\r\n"));
-            else
-                EXPECT_EQ(fresh.nextLine(), script[i + 1]);
-        }
+        ASSERT_TRUE(replyUpToStage(fresh, silent));
         view.advance(59999);
         EXPECT_TRUE(dialogue.running());
         view.advance(1);
@@ -282,32 +275,17 @@ TEST_F(MailReplyTest, SilenceAtAnyStageEndsTheReplyAfterAMinute)
 // cannot say it was sent.
 TEST_F(MailReplyTest, AStoppedReplySendsNothingMoreAndSaysWhetherTheServerTookTheMessage)
 {
-    const QList<QByteArray> script = {"220 ready\r\n",  "HELO help",
-                                      "250 hi\r\n",     "MAIL FROM:<help@example.org>",
-                                      "250 ok\r\n",     "RCPT TO:<vud@example.org>",
-                                      "250 ok\r\n",     "DATA",
-                                      "354 go\r\n",     "(message)",
-                                      "250 queued\r\n", "QUIT"};
-    for (qsizetype stopAt = 0; stopAt <= script.size(); stopAt += 2) {
+    for (qsizetype stopAt = 0; stopAt <= goodReply.size() / 2; ++stopAt) {
         SCOPED_TRACE(stopAt);
         ScriptedMailPeer fresh;
-        reset(fresh.port());
-        compose();
-        ASSERT_TRUE(dialogue.initializeSMTP());
-        ASSERT_TRUE(fresh.waitConnected());
-        for (qsizetype i = 0; i < stopAt; i += 2) {
-            fresh.send(script[i]);
-            if (script[i + 1] == "(message)")
-                EXPECT_TRUE(fresh.nextMessage().endsWith("\r\n.\r\n"));
-            else
-                EXPECT_EQ(fresh.nextLine(), script[i + 1]);
-        }
+        ASSERT_TRUE(replyUpToStage(fresh, stopAt));
         MailDialogue::stopRunning();
         EXPECT_FALSE(dialogue.running());
         EXPECT_TRUE(fresh.clientGone());
         EXPECT_TRUE(fresh.staysQuiet());
-        EXPECT_EQ(view.status, stopAt == script.size() ? "Message sent."
-                                                       : "The reply was stopped; it may not have been sent.");
+        EXPECT_EQ(view.status, stopAt == goodReply.size() / 2
+                                   ? "Message sent."
+                                   : "The reply was stopped; it may not have been sent.");
         EXPECT_FALSE(view.wheelShown || view.deadline);
     }
 }

@@ -2,11 +2,14 @@
 
 #include "document/textrules.h"
 
+#include <QAbstractItemView>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
@@ -48,6 +51,24 @@ class ListBox::CellDelegate final : public QStyledItemDelegate
                 cell.state &= ~QStyle::State_Selected;
         }
         QStyledItemDelegate::paint(painter, cell, index);
+    }
+
+    // A cell whose text the style cuts to its room with an ellipsis shows the whole text when the mouse
+    // rests on it; a cell that shows its text whole, or keeps it hidden, shows no tip.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() != QEvent::ToolTip || !index.isValid() || !index.data(Qt::ToolTipRole).isNull())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        if (index.column() == list_->maskedColumn_ || !isCut(cell, view)) {
+            QToolTip::hideText();
+            return true;
+        }
+        QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(cell.text, Qt::WhiteSpaceNormal),
+                           view->viewport(), option.rect);
+        return true;
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -100,6 +121,18 @@ class ListBox::CellDelegate final : public QStyledItemDelegate
     }
 
   private:
+    // Whether the style elides the cell's text: the text is wider than the room the style draws it in,
+    // which is the text's rect less the margin the style keeps on either side.
+    static bool isCut(const QStyleOptionViewItem &cell, const QWidget *view)
+    {
+        if (cell.text.isEmpty())
+            return false;
+        const QStyle *style = view->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view);
+        return cell.fontMetrics.horizontalAdvance(cell.text) > room.width() - 2 * margin;
+    }
+
     ListBox *list_;
 };
 

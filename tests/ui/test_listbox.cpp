@@ -3,6 +3,9 @@
 
 #include "widgets/listbox.h"
 
+#include "tooltiptext.h"
+
+#include <QHeaderView>
 #include <QIcon>
 #include <QPixmap>
 #include <QTreeWidgetItem>
@@ -131,6 +134,59 @@ TEST(ListBoxRows, RowsThatFitPicturesKeepOneHeightAsTheirPicturesComeAndGo)
     EXPECT_EQ(heightOf(1), height);
     list.topLevelItem(1)->setIcon(0, QIcon(dot));
     EXPECT_EQ(heightOf(1), height);
+}
+
+// A cell the list cuts to its room shows its whole text when the mouse rests on it, as the status line
+// does; a cell shown whole, a hidden cell and a cell with a tip of its own show no such tip.
+TEST(ListBoxCells, ACellCutToItsRoomShowsItsWholeTextInItsTip)
+{
+    const QString longText = QStringLiteral("https://support.example.com/a/very/long/path/that/is/cut");
+    ListBox list(3, nullptr);
+    list.setHierarchical(true);
+    list.setColumnWidths(QStringLiteral("120, 120, 120"));
+    list.setMaskedColumn(2);
+    auto *folder = new QTreeWidgetItem(QStringList{"Folder", "short", longText});
+    auto *tipped = new QTreeWidgetItem(QStringList{"Tipped", longText, "x"});
+    tipped->setToolTip(1, QStringLiteral("its own tip"));
+    list.addTopLevelItems({folder, tipped, new QTreeWidgetItem(QStringList{"Plain", longText, "x"})});
+    // Nearly as wide as a top-level row's room in the first column: it fits there, but not one indent
+    // further in, inside a folder.
+    const QString indentedText = [&] {
+        QString text = QStringLiteral("n");
+        while (list.fontMetrics().horizontalAdvance(text + u'n') < 120 - list.indentation() - 10)
+            text += u'n';
+        return text;
+    }();
+    folder->addChild(new QTreeWidgetItem(QStringList{indentedText, "short", "x"}));
+    list.addTopLevelItem(new QTreeWidgetItem(QStringList{indentedText, "short", "x"}));
+    list.setRowOpen(folder, true);
+    list.resize(400, 200);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+
+    const auto tipAt = [&](int row, int column) {
+        QTreeWidgetItem *item = list.itemAtRow(row);
+        const QPoint at(list.header()->sectionViewportPosition(column) + 100,
+                        list.visualItemRect(item).center().y());
+        return toolTipAt(list.viewport(), at);
+    };
+    struct Case {
+        int row;
+        int column;
+        QString tip;
+    };
+    const Case cases[] = {
+        {0, 1, QString()},    // "short" shows whole
+        {0, 2, QString()},    // a hidden cell never shows its text
+        {1, 0, indentedText}, // cut by its indent inside the folder
+        {2, 1, QStringLiteral("its own tip")},
+        {3, 1, longText},  // cut to its column
+        {4, 0, QString()}, // the same text fits at the top level
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << ", column " << c.column);
+        EXPECT_EQ(tipAt(c.row, c.column), c.tip);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "inventory/ui/newsoftwarewnd.h"
 #include "mainwndfixture.h"
 #include "softwareentry.h"
+#include "tooltiptext.h"
 #include "widgets/bevelbutton.h"
 #include "widgets/canvas.h"
 #include "widgets/listbox.h"
@@ -18,15 +19,12 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocument>
-#include <QToolTip>
 #include <algorithm>
 #include <functional>
 
@@ -570,20 +568,6 @@ TEST_F(SoftwareTabTest, TheCardsValuesBeginAfterTheirLabelsAndStayOnTheCard)
     EXPECT_GE(valueStartsAfter(10, 230, "Version: "), 0);
     EXPECT_GE(valueStartsAfter(10, 245, "SN: "), 0);
     EXPECT_GE(valueStartsAfter(10, 260, "Licenses: "), 0);
-}
-
-// The tooltip the widget shows for a rest of the mouse at a point, as the user reads it; empty for none.
-QString toolTipAt(QWidget *widget, QPoint at)
-{
-    QToolTip::hideText();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
-    QHelpEvent rest(QEvent::ToolTip, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &rest);
-    if (!QToolTip::isVisible())
-        return QString();
-    QTextDocument shown;
-    shown.setHtml(QToolTip::text());
-    return shown.toPlainText();
 }
 
 TEST_F(SoftwareTabTest, AValueCutToItsRoomOnTheCardShowsWholeInItsTooltip)

@@ -10,6 +10,7 @@
 #include <QTimeZone>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 namespace mailMethods
 {
@@ -163,6 +164,17 @@ QString unfold(const QString &block)
 namespace
 {
 
+// Where the line that starts at from ends: at the CR of its CR LF (a CR alone is part of the line); -1
+// when no CR LF follows.
+template <typename View> qsizetype lineEnd(View text, qsizetype from)
+{
+    using Char = std::remove_cv_t<typename View::value_type>;
+    qsizetype end = text.indexOf(Char(u'\r'), from);
+    while (end >= 0 && (end + 1 >= text.size() || text[end + 1] != Char(u'\n')))
+        end = text.indexOf(Char(u'\r'), end + 1);
+    return end;
+}
+
 // A part's lines with CR LF made CR, in one pass and in place, and the "." the server doubled at the start
 // of a line undone. firstLine says whether the part's first line was stuffed too (the status line never
 // is). No line end stays after the last line. Each line moves in one piece.
@@ -177,10 +189,7 @@ QString cutLines(QString text, bool firstLine)
     while (in < size) {
         if (lineStart && data[in] == u'.')
             ++in;
-        // The line runs to the next CR LF; a CR alone is part of it.
-        qsizetype end = view.indexOf(u'\r', in);
-        while (end >= 0 && (end + 1 >= size || data[end + 1] != u'\n'))
-            end = view.indexOf(u'\r', end + 1);
+        const qsizetype end = lineEnd(view, in);
         const qsizetype runEnd = end < 0 ? size : end;
         if (out != in)
             std::memmove(data + out, data + in, (runEnd - in) * sizeof(QChar));
@@ -210,15 +219,14 @@ std::pair<Text, Text> replyParts(Text reply, const Text &terminator, const Text 
     return {reply.first(at + 2), reply.sliced(at + 4)};
 }
 
-// A request from its two parts as text, taken over rather than copied: a request may be tens of
-// megabytes, and each pass over it works in place.
-MessageRef requestFromParts(QString headers, QString body)
+// A request from its parts with their lines cut, taken over rather than copied: a request may be tens of
+// megabytes. The headers are unfolded where they lie.
+MessageRef requestOf(QString headers, QString contents)
 {
     auto message = std::make_shared<messageTemplate>();
-    message->contents = cutLines(std::move(body), true);
-    message->headers = cutLines(std::move(headers), false);
+    message->contents = std::move(contents);
+    message->headers = std::move(headers);
     unfoldInPlace(message->headers);
-    message->newMessage = true;
     return message;
 }
 
@@ -335,8 +343,6 @@ bool allAscii(QByteArrayView bytes)
     return true;
 }
 
-// A part's bytes as text: in the named charset when the part is valid in it, else as UTF-8 when it is
-// valid UTF-8, else as Latin-1, which takes every byte as it is. No byte becomes a replacement character.
 // The bytes through a decoder into a string made for them, which a large part asks to have in huge pages;
 // nothing when the decoder finds bytes it cannot read.
 std::optional<QString> decoded(QStringDecoder &decoder, QByteArrayView bytes)
@@ -350,6 +356,8 @@ std::optional<QString> decoded(QStringDecoder &decoder, QByteArrayView bytes)
     return text;
 }
 
+// A part's bytes as text: in the named charset when the part is valid in it, else as UTF-8 when it is
+// valid UTF-8, else as Latin-1, which takes every byte as it is. No byte becomes a replacement character.
 QString partText(QByteArrayView bytes, std::optional<QStringDecoder> named)
 {
     if (named)
@@ -377,9 +385,7 @@ QString cutAsciiLines(QByteArrayView bytes, bool firstLine)
     while (in < size) {
         if (lineStart && bytes[in] == '.')
             ++in;
-        qsizetype end = bytes.indexOf('\r', in);
-        while (end >= 0 && (end + 1 >= size || bytes[end + 1] != '\n'))
-            end = bytes.indexOf('\r', end + 1);
+        const qsizetype end = lineEnd(bytes, in);
         const qsizetype runEnd = end < 0 ? size : end;
         out = latin1.appendToBuffer(out, bytes.sliced(in, runEnd - in));
         if (end < 0)
@@ -412,19 +418,15 @@ void saveMail(const QString &reply)
 {
     const auto [headers, body] =
         replyParts(QStringView(reply), QStringView(kTerminator), QStringView(u"\r\n\r\n"));
-    storeRequest(requestFromParts(headers.toString(), body.toString()));
+    storeRequest(requestOf(cutLines(headers.toString(), false), cutLines(body.toString(), true)));
 }
 
 MessageRef requestFromReply(QByteArrayView reply)
 {
     const auto [headers, body] = replyParts(reply, QByteArrayView("\r\n.\r\n"), QByteArrayView("\r\n\r\n"));
     const QByteArray charset = namedCharset(headers);
-    auto message = std::make_shared<messageTemplate>();
-    message->contents = cutPart(body, namedDecoder(charset), true);
-    message->headers = cutPart(headers, namedDecoder(charset), false);
-    unfoldInPlace(message->headers);
-    message->newMessage = true;
-    return message;
+    return requestOf(cutPart(headers, namedDecoder(charset), false),
+                     cutPart(body, namedDecoder(charset), true));
 }
 
 void storeRequest(const MessageRef &request)

@@ -31,8 +31,7 @@ bool MailDialogue::running() const
 
 void MailDialogue::getMailAction()
 {
-    if (initializePOP())
-        globalCode::gDocumentChanged = true;
+    initializePOP();
 }
 
 bool MailDialogue::initializePOP()

@@ -42,7 +42,7 @@ class MailDialogue
     MailDialogue(MailView &view, QTcpSocket &socket);
     ~MailDialogue();
 
-    // The get-mail button: starts a fetch and marks the document changed once the fetch has started.
+    // The get-mail button: starts a fetch. The map counts as changed only when a request is stored.
     void getMailAction();
     // Start a fetch from mailMethods::gServer, or a reply through mailMethods::gSMTP. False when nothing
     // started: a dialogue runs, or the account or the addresses were refused (the status says why).

@@ -1,5 +1,6 @@
 #include "mailbox/mailmethods.h"
 
+#include "document/globalcode.h"
 #include "document/randomsource.h"
 #include "document/textrules.h"
 #include "mailbox/largepages.h"
@@ -434,6 +435,9 @@ void storeRequest(const MessageRef &request)
     request->newMessage = true;
     request->id = vantor::numberText(globalCode::randomFraction() * 1000000000.0);
     messages.append(request);
+    // The map holds something its file does not, from this moment: a save made during the fetch is no
+    // longer the whole map.
+    globalCode::gDocumentChanged = true;
 }
 
 void saveMail(QByteArrayView reply)

@@ -76,7 +76,7 @@ void saveMail(const QString &reply);
 // kept as they were sent, as every other header text is.
 void saveMail(QByteArrayView reply);
 // saveMail's two halves: the request cut from the reply, which touches no global, and the request put
-// at the end of messages as a new open request with an id of its own.
+// at the end of messages as a new open request with an id of its own, which marks the map changed.
 MessageRef requestFromReply(QByteArrayView reply);
 void storeRequest(const MessageRef &request);
 

@@ -20,7 +20,6 @@ using MailFetchTest = MailDialogueTest;
 TEST_F(MailFetchTest, ThreeMessagesAreRetrievedThenDeletedAndCounted)
 {
     dialogue.getMailAction();
-    EXPECT_TRUE(globalCode::gDocumentChanged);
     EXPECT_TRUE(view.wheelShown && view.statusShown);
     EXPECT_FALSE(view.getMailEnabled || view.completeEnabled);
     logIn();
@@ -225,10 +224,11 @@ TEST_F(MailFetchTest, AServerThatNeverAnswersTimesOutAMinuteAfterTheStart)
 }
 
 // A mailbox served by the scripted peer: each command the client sends is answered from the messages,
-// until the client logs off or the peer hangs up when the client sends hangUpAt. The lines the client
-// sent after STAT, in order.
-QByteArrayList serve(ScriptedMailPeer &peer, const QList<QByteArray> &mailbox,
-                     const QByteArray &hangUpAt = {})
+// until the client logs off or the peer hangs up when the client sends hangUpAt. Each command is shown to
+// onCommand first, which ends the serving by returning false. The lines the client sent after STAT, in
+// order.
+QByteArrayList serve(ScriptedMailPeer &peer, const QList<QByteArray> &mailbox, const QByteArray &hangUpAt = {},
+                     const std::function<bool(const QByteArray &)> &onCommand = {})
 {
     if (!peer.waitConnected())
         return {"(no connection)"};
@@ -239,12 +239,12 @@ QByteArrayList serve(ScriptedMailPeer &peer, const QList<QByteArray> &mailbox,
         const QByteArray line = peer.nextLine();
         if (counted)
             sent << line;
+        if (line == "(nothing)" || (onCommand && !onCommand(line)))
+            break;
         if (line == hangUpAt) {
             peer.hangUp();
             break;
         }
-        if (line == "(nothing)")
-            break;
         const int number = line.mid(5).toInt();
         if (line == "STAT") {
             peer.send("+OK " + QByteArray::number(mailbox.size()) + " 0\r\n");
@@ -267,6 +267,57 @@ const QByteArray kScreen =
     "+OK 60 octets\r\nFrom: ops@example.org\r\nSubject: Screen:PC-9\r\n\r\nIt flickers.\r\n.\r\n";
 // Over a limit of 300 bytes.
 const QByteArray kBig = "+OK\r\nSubject: Big:PC-1\r\n\r\n" + QByteArray(400, 'x') + "\r\n.\r\n";
+
+// The map counts as changed from the moment a request is stored, and at no other moment of a fetch: a save
+// made while the fetch runs is followed by a change when the next request comes, and a fetch that stores
+// nothing (an empty mailbox, a request the map holds, a fetch stopped or failed before storing) leaves a
+// saved map saved.
+TEST_F(MailFetchTest, TheMapIsMarkedChangedExactlyWhenARequestIsStored)
+{
+    enum class End { loggedOff, stopped, failed };
+    const struct {
+        const char *name;
+        QList<QByteArray> inMap;
+        QList<QByteArray> mailbox;
+        QByteArray endAt; // the command at which the fetch is stopped or the server drops it
+        End end;
+        QByteArrayList changedAt; // the commands at which the map was found changed since the last one
+    } cases[] = {
+        {"two stored", {}, {kJam, kScreen}, {}, End::loggedOff, {"RETR 2", "DELE 1"}},
+        {"empty mailbox", {}, {}, {}, End::loggedOff, {}},
+        {"only a request the map holds", {kJam}, {kJam}, {}, End::loggedOff, {}},
+        {"stopped before storing", {}, {kJam}, "RETR 1", End::stopped, {}},
+        {"stopped after one was stored", {}, {kJam, kScreen}, "RETR 2", End::stopped, {"RETR 2"}},
+        {"failed before storing", {}, {kJam}, "RETR 1", End::failed, {}},
+        {"failed after one was stored", {}, {kJam, kScreen}, "RETR 2", End::failed, {"RETR 2"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMailPeer fresh(kPassword);
+        reset(fresh.port());
+        for (const QByteArray &reply : c.inMap)
+            saveMail(QByteArrayView(reply));
+        // The map as it stands is saved.
+        globalCode::gDocumentChanged = false;
+        dialogue.getMailAction();
+        EXPECT_FALSE(globalCode::gDocumentChanged);
+        QByteArrayList changedAt;
+        const auto look = [&](const QByteArray &command) {
+            if (globalCode::gDocumentChanged)
+                changedAt << command;
+            globalCode::gDocumentChanged = false; // saved again
+            if (command == c.endAt && c.end == End::stopped) {
+                MailDialogue::stopRunning();
+                return false;
+            }
+            return true;
+        };
+        serve(fresh, c.mailbox, c.end == End::failed ? c.endAt : QByteArray(), look);
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(changedAt, c.changedAt);
+        EXPECT_FALSE(globalCode::gDocumentChanged);
+    }
+}
 
 // A message over the limit stays on the server and the fetch goes on past it; a request the map holds
 // already (the same Message-ID, or without one the same headers and text) is deleted, not stored again,

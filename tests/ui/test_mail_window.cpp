@@ -30,8 +30,10 @@ TEST_F(MainWndTest, AFetchKeepsGetMailOffWhileItRunsAndShowsTheServersWordsAsPla
     w.infoTabs()->setValue(4);
     ASSERT_TRUE(w.messagesBtn()->isEnabled());
 
+    globalCode::gDocumentChanged = false;
     w.messagesBtn()->click();
-    EXPECT_TRUE(globalCode::gDocumentChanged);
+    // Nothing is stored yet: the map is as it was.
+    EXPECT_FALSE(globalCode::gDocumentChanged);
     EXPECT_FALSE(w.messagesBtn()->isEnabled());
     EXPECT_FALSE(w.messageArrows()->isHidden());
     EXPECT_TRUE(w.mailTimer()->isActive());

@@ -227,7 +227,8 @@ TEST_F(MailFetchTest, AServerThatNeverAnswersTimesOutAMinuteAfterTheStart)
 // until the client logs off or the peer hangs up when the client sends hangUpAt. Each command is shown to
 // onCommand first, which ends the serving by returning false. The lines the client sent after STAT, in
 // order.
-QByteArrayList serve(ScriptedMailPeer &peer, const QList<QByteArray> &mailbox, const QByteArray &hangUpAt = {},
+QByteArrayList serve(ScriptedMailPeer &peer, const QList<QByteArray> &mailbox,
+                     const QByteArray &hangUpAt = {},
                      const std::function<bool(const QByteArray &)> &onCommand = {})
 {
     if (!peer.waitConnected())

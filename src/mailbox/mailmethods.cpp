@@ -221,13 +221,16 @@ std::pair<Text, Text> replyParts(Text reply, const Text &terminator, const Text 
 }
 
 // A request from its parts with their lines cut, taken over rather than copied: a request may be tens of
-// megabytes. The headers are unfolded where they lie.
+// megabytes. The headers are unfolded where they lie. A TAB left in either part becomes a blank: the map
+// file keeps a request's line ends as TABs, so a TAB stored would come back from the file as a line end.
 MessageRef requestOf(QString headers, QString contents)
 {
     auto message = std::make_shared<messageTemplate>();
     message->contents = std::move(contents);
     message->headers = std::move(headers);
     unfoldInPlace(message->headers);
+    message->headers.replace(u'\t', u' ');
+    message->contents.replace(u'\t', u' ');
     return message;
 }
 

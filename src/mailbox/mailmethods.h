@@ -67,7 +67,8 @@ void resetMailbox();
 // Cuts one whole RETR reply (status line, header lines, blank line, body, terminating "." line, each
 // ended by CR LF) into a new open request appended to messages: the status line and headers, unfolded,
 // as the header block; the body with its dot-stuffing undone; both with CR line ends and no line end
-// after the last line. A reply without a blank line is all headers and no body.
+// after the last line; a TAB left in either becomes a blank, as the map file can keep it. A reply without a
+// blank line is all headers and no body.
 void saveMail(const QString &reply);
 // The same, from the reply's bytes as the server sent them. Each part, the headers and the body, is read
 // in the charset that the message's Content-Type header names when this build knows it and the part is

@@ -7,11 +7,6 @@
 namespace
 {
 
-QString messageId(const messageTemplate &request)
-{
-    return mailMethods::getHeaderField(request.headers, u"Message-ID");
-}
-
 // The header block without the status line the server put before it, which is the server's, not the
 // message's, and may differ from one retrieval to the next.
 QStringView messageHeaders(const messageTemplate &request)
@@ -40,7 +35,6 @@ size_t textKey(const messageTemplate &request)
 void RequestIndex::clear()
 {
     built_ = false;
-    byId_.clear();
     byText_.clear();
 }
 
@@ -52,11 +46,7 @@ bool RequestIndex::present(const Entry &entry)
 
 void RequestIndex::addToIndex(const std::shared_ptr<messageTemplate> &request)
 {
-    const QString id = messageId(*request);
-    if (!id.isEmpty())
-        byId_.insert(id, request);
-    else
-        byText_.insert(textKey(*request), request);
+    byText_.insert(textKey(*request), request);
 }
 
 bool RequestIndex::holds(const messageTemplate &request)
@@ -66,11 +56,6 @@ bool RequestIndex::holds(const messageTemplate &request)
             if (stored)
                 addToIndex(stored);
         built_ = true;
-    }
-    const QString id = messageId(request);
-    if (!id.isEmpty()) {
-        const auto [first, last] = byId_.equal_range(id);
-        return std::any_of(first, last, present);
     }
     const auto [first, last] = byText_.equal_range(textKey(request));
     return std::any_of(first, last, [&](const Entry &entry) {

@@ -7,9 +7,10 @@
 #include <memory>
 
 // The requests of the open map as a fetch sees them, to tell whether a fetched request is one the map
-// holds already: one with the same Message-ID, or, for a request without one, one with the same headers
-// after the server's status line and the same text. A fetch cut off before the server removed what it
-// deleted brings those messages again at the next fetch; they are deleted, not stored twice.
+// holds already: one with the same headers, after the server's status line, and the same text, as they
+// are stored. A fetch cut off before the server removed what it deleted brings those messages again at the
+// next fetch; they are deleted, not stored twice. A Message-ID alone proves nothing: senders that give
+// every message one ID, a resend with new text or a forged ID would have a new request deleted unstored.
 //
 // The index is made from mailMethods::messages at the first question after clear(), and a request found
 // in it counts only while it is still in messages: the user may delete requests while a fetch runs.
@@ -28,6 +29,5 @@ class RequestIndex
     static bool present(const Entry &entry);
 
     bool built_ = false;
-    QMultiHash<QString, Entry> byId_;
     QMultiHash<size_t, Entry> byText_;
 };

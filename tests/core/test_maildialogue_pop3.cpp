@@ -1,6 +1,9 @@
 // The fetch against a scripted POP3 server: every stage, the counts, split and negative replies, the
 // time-out, socket errors, oversize replies, refused accounts and one dialogue at a time.
 
+#include "document/mapdocument.h"
+#include "document/mapreader.h"
+#include "document/mapwriter.h"
 #include "mailfixture.h"
 #include "strings/localization.h"
 
@@ -266,6 +269,8 @@ const QByteArray kJam = "+OK 120 octets\r\nMessage-ID: <jam.1@example.org>\r\nSu
                         "\r\nPaper stuck.\r\n.\r\n";
 const QByteArray kScreen =
     "+OK 60 octets\r\nFrom: ops@example.org\r\nSubject: Screen:PC-9\r\n\r\nIt flickers.\r\n.\r\n";
+const QByteArray kTabbed = "+OK\r\nMessage-ID: <jam.2@example.org>\r\nSubject:\tPrinter jam:PC-7\r\n\r\n"
+                           "Tray\t2.\r\n.\r\n";
 // Over a limit of 300 bytes.
 const QByteArray kBig = "+OK\r\nSubject: Big:PC-1\r\n\r\n" + QByteArray(400, 'x') + "\r\n.\r\n";
 
@@ -321,7 +326,7 @@ TEST_F(MailFetchTest, TheMapIsMarkedChangedExactlyWhenARequestIsStored)
 }
 
 // A message over the limit stays on the server and the fetch goes on past it; a request the map holds
-// already (the same Message-ID, or without one the same headers and text) is deleted, not stored again,
+// already (the same headers and text, whatever its Message-ID says) is deleted, not stored again,
 // whether it came from an earlier fetch that was cut off before logging off or from the same mailbox.
 TEST_F(MailFetchTest, OversizeMessagesStayAndKnownRequestsAreDeletedWithoutBeingStoredAgain)
 {
@@ -332,7 +337,8 @@ TEST_F(MailFetchTest, OversizeMessagesStayAndKnownRequestsAreDeletedWithoutBeing
         QByteArray cutOffAt; // a fetch before, of the same mailbox, that the server drops at this command
         QByteArrayList sent; // after STAT
         QString end;
-        QStringList subjects; // of the map's requests afterwards
+        QStringList subjects;  // of the map's requests afterwards
+        bool reopened = false; // the map saved and read again before the fetch
     } cases[] = {
         {"oversize in the middle",
          {},
@@ -376,13 +382,34 @@ TEST_F(MailFetchTest, OversizeMessagesStayAndKnownRequestsAreDeletedWithoutBeing
          {"RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
          "You have 1 new message.",
          {"Printer jam:PC-7", "Screen:PC-9"}},
-        // The Message-ID decides, whatever else differs.
-        {"same Message-ID",
+        // The headers and the text decide, with or without a Message-ID; the server's status line does not.
+        {"same Message-ID, headers and text",
          {kJam},
-         {QByteArray(kJam).replace("+OK 120 octets", "+OK").replace("stuck", "still stuck"), kScreen},
+         {QByteArray(kJam).replace("+OK 120 octets", "+OK"), kScreen},
          {},
          {"RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
          "You have 1 new message.",
+         {"Printer jam:PC-7", "Screen:PC-9"}},
+        {"same Message-ID, other text",
+         {kJam},
+         {QByteArray(kJam).replace("stuck", "still stuck")},
+         {},
+         {"RETR 1", "DELE 1", "QUIT"},
+         "You have 1 new message.",
+         {"Printer jam:PC-7", "Printer jam:PC-7"}},
+        {"same Message-ID, other headers",
+         {kJam},
+         {QByteArray(kJam).replace("PC-7", "PC-8")},
+         {},
+         {"RETR 1", "DELE 1", "QUIT"},
+         "You have 1 new message.",
+         {"Printer jam:PC-7", "Printer jam:PC-8"}},
+        {"one Message-ID on every message of the mailbox",
+         {},
+         {kJam, QByteArray(kScreen).replace("From: ops@example.org", "Message-ID: <jam.1@example.org>")},
+         {},
+         {"RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
+         "You have 2 new messages.",
          {"Printer jam:PC-7", "Screen:PC-9"}},
         {"other Message-ID",
          {kJam},
@@ -391,7 +418,15 @@ TEST_F(MailFetchTest, OversizeMessagesStayAndKnownRequestsAreDeletedWithoutBeing
          {"RETR 1", "DELE 1", "QUIT"},
          "You have 1 new message.",
          {"Printer jam:PC-7", "Printer jam:PC-7"}},
-        // Without one, the headers and the text decide; the server's status line does not.
+        // What is compared is the request as the map keeps it, also after the map was saved and read again.
+        {"a request with TABs, after a save and a reopen",
+         {kTabbed},
+         {kTabbed},
+         {},
+         {"RETR 1", "DELE 1", "QUIT"},
+         "No new messages.",
+         {"Printer jam:PC-7"},
+         true},
         {"no Message-ID, same headers and text",
          {kScreen},
          {QByteArray(kScreen).replace("+OK 60 octets", "+OK message follows")},
@@ -427,6 +462,13 @@ TEST_F(MailFetchTest, OversizeMessagesStayAndKnownRequestsAreDeletedWithoutBeing
         dialogue.maxReplyBytes = 300;
         for (const QByteArray &reply : c.inMap)
             saveMail(QByteArrayView(reply));
+        if (c.reopened) {
+            MapDocument document;
+            document.items = {std::make_shared<itemTemplate>()}; // a map's requests follow its items
+            document.messages = messages;
+            messages = MapReader::read(MapWriter::write(document, "key"), "key").messages;
+            ASSERT_EQ(messages.size(), c.inMap.size());
+        }
         if (!c.cutOffAt.isEmpty()) {
             ScriptedMailPeer before(kPassword);
             dialogue.pop3Port = before.port();

@@ -8,6 +8,7 @@
 #include "editor/gridvalues.h"
 #include "filesizelimit.h"
 #include "inventory/softwareregister.h"
+#include "mailbox/mailmethods.h"
 #include "mapfixture.h"
 #include "strings/localization.h"
 #include "testdatacopy.h"
@@ -462,6 +463,44 @@ TEST_F(MapFileTest, ReadSaveReadSaveIsStable)
     // Blank lines after the last record are no record of their own.
     ASSERT_TRUE(openRoutine(writeFixture("f.vnt", trailingBlankLines)));
     EXPECT_EQ(mailMethods::messages.size(), 1);
+}
+
+// A fetched request shows after a save and a reopen what it showed before: the file keeps a request's
+// line ends as TABs, so a TAB in the mail must not come back from it as a line end.
+TEST_F(MapFileTest, AFetchedRequestReadsBackFromTheFileAsItWasStored)
+{
+    using namespace globalCode;
+    const struct {
+        const char *name;
+        QByteArray reply;
+        const char *subject;
+    } cases[] = {
+        {"TAB after the subject's colon",
+         "+OK\r\nSubject:\tPrinter jam:PC-7\r\nMessage-ID: <jam.1@example.org>\r\n\r\nStuck.\r\n.\r\n",
+         "Printer jam:PC-7"},
+        {"TAB inside a value and in the text",
+         "+OK\r\nFrom: Vud\t<vud@example.org>\r\nSubject: "
+         "Printer\tjam:PC-7\r\n\r\nTray\t2\r\n\tindented\r\n.\r\n",
+         "Printer jam:PC-7"},
+        {"folded with a TAB, and a TAB after it", "+OK\r\nSubject: Printer\r\n\t\tjam:PC-7\r\n\r\nx\r\n.\r\n",
+         "Printer  jam:PC-7"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(openRoutine(writeFixture("f.vnt", smallMap())));
+        mailMethods::saveMail(QByteArrayView(c.reply));
+        ASSERT_EQ(mailMethods::messages.size(), 1);
+        const messageTemplate fetched = *mailMethods::messages.first();
+        EXPECT_EQ(mailMethods::getHeaderField(fetched.headers, u"Subject"), c.subject);
+        gSaveLocation = path("g.vnt");
+        ASSERT_TRUE(saveFile());
+        ASSERT_TRUE(openRoutine(path("g.vnt")));
+        ASSERT_EQ(mailMethods::messages.size(), 1);
+        const messageTemplate &reread = *mailMethods::messages.first();
+        EXPECT_EQ(reread.headers, fetched.headers);
+        EXPECT_EQ(reread.contents, fetched.contents);
+        EXPECT_EQ(mailMethods::getHeaderField(reread.headers, u"Subject"), c.subject);
+    }
 }
 
 TEST_F(MapFileTest, OpenRequestMarks)

@@ -43,7 +43,8 @@ bool MailDialogue::initializePOP()
         return false;
     }
     gDeleteMsg = true;
-    start(true, gServer, pop3Port);
+    account_ = gAccount;
+    start(true, account_.server, pop3Port);
     return true;
 }
 
@@ -59,7 +60,8 @@ bool MailDialogue::initializeSMTP()
         refuse(localization::kMainMessageComm23());
         return false;
     }
-    start(false, gSMTP, smtpPort);
+    account_ = gAccount;
+    start(false, account_.smtp, smtpPort);
     return true;
 }
 
@@ -148,8 +150,8 @@ void MailDialogue::serverError()
 {
     QString said = QString::fromUtf8(gBuffer);
     // A server may repeat what it was sent; the password is never shown.
-    if (!gPassword.isEmpty())
-        said.replace(gPassword, QStringLiteral("********"));
+    if (!account_.password.isEmpty())
+        said.replace(account_.password, QStringLiteral("********"));
     finish(localization::kMainMessageComm04() + said);
 }
 

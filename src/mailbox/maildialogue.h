@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/modalquestions.h"
+#include "mailbox/mailmethods.h"
 #include "mailbox/requestindex.h"
 
 #include <QByteArray>
@@ -44,8 +45,9 @@ class MailDialogue
 
     // The get-mail button: starts a fetch. The map counts as changed only when a request is stored.
     void getMailAction();
-    // Start a fetch from mailMethods::gServer, or a reply through mailMethods::gSMTP. False when nothing
-    // started: a dialogue runs, or the account or the addresses were refused (the status says why).
+    // Start a fetch from mailMethods::gServer, or a reply through mailMethods::gSMTP, with a copy of the
+    // map's account taken now. False when nothing started: a dialogue runs, or the account or the
+    // addresses were refused (the status says why).
     bool initializePOP();
     bool initializeSMTP();
 
@@ -115,6 +117,9 @@ class MailDialogue
 
     MailView &view_;
     QTcpSocket &socket_;
+    // The account as it stood when the running dialogue started: an account applied meanwhile is the next
+    // dialogue's, and its login and password never go to the server this one talks to.
+    mailMethods::MailAccount account_;
     // The dialogue that runs now, if any, and its hold on the files handed over meanwhile.
     static inline MailDialogue *runningDialogue_ = nullptr;
     std::optional<ModalQuestions::Asking> holdsMap_;

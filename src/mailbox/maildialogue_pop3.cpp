@@ -52,14 +52,14 @@ bool MailDialogue::popPositive()
 void MailDialogue::popConnect()
 {
     if (popPositive() && completeLine())
-        changeStage(QStringLiteral("USER"), QStringLiteral("USER ") + gLogin,
+        changeStage(QStringLiteral("USER"), QStringLiteral("USER ") + account_.login,
                     localization::kMainMessageComm05());
 }
 
 void MailDialogue::popUser()
 {
     if (popPositive() && completeLine())
-        changeStage(QStringLiteral("PASS"), QStringLiteral("PASS ") + gPassword,
+        changeStage(QStringLiteral("PASS"), QStringLiteral("PASS ") + account_.password,
                     localization::kMainMessageComm06());
 }
 

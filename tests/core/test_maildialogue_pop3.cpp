@@ -182,6 +182,46 @@ TEST_F(MailFetchTest, TheServersWordsNeverShowThePassword)
         EXPECT_FALSE(status.contains(kPassword));
 }
 
+// An account applied while a fetch runs (Map Settings' OK) is the next fetch's: the running one logs in
+// with the login and password it started with, to the server it started with, and masks that password in
+// the server's words.
+TEST_F(MailFetchTest, AFetchWorksWithTheAccountItStartedWith)
+{
+    const QByteArrayList script = {"+OK hi\r\n", "USER vuz", "+OK\r\n", "PASS (the password)"};
+    for (qsizetype changedAt = 0; changedAt <= script.size(); changedAt += 2) {
+        SCOPED_TRACE(changedAt);
+        ScriptedMailPeer fresh(kPassword);
+        reset(fresh.port());
+        dialogue.initializePOP();
+        ASSERT_TRUE(fresh.waitConnected());
+        for (qsizetype i = 0; i <= script.size(); i += 2) {
+            if (i == changedAt)
+                gAccount = {true, "mail.elsewhere.invalid", "ada", "other-Pw", "smtp.elsewhere.invalid", ""};
+            if (i == script.size())
+                break;
+            fresh.send(script[i]);
+            ASSERT_EQ(fresh.nextLine(), script[i + 1]);
+        }
+        fresh.send("-ERR no such user vuz with " + kPassword.toUtf8() + "\r\n");
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(view.status, "The mail server reported an error: -ERR no such user vuz with ********\r\n");
+    }
+
+    // The next fetch takes the account as it stands then.
+    ScriptedMailPeer next(QStringLiteral("other-Pw"));
+    gServer = QStringLiteral("127.0.0.1");
+    dialogue.pop3Port = next.port();
+    dialogue.initializePOP();
+    ASSERT_TRUE(next.waitConnected());
+    next.send("+OK\r\n");
+    EXPECT_EQ(next.nextLine(), "USER ada");
+    next.send("+OK\r\n");
+    EXPECT_EQ(next.nextLine(), "PASS (the password)");
+    next.send("-ERR other-Pw\r\n");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "The mail server reported an error: -ERR ********\r\n");
+}
+
 // The time-out counts silence from the last byte received: a message that keeps coming is fetched
 // however long it takes, a server that goes quiet for a minute ends the fetch.
 TEST_F(MailFetchTest, TheTimeOutCountsSilence)

@@ -89,8 +89,8 @@ void MailDialogue::start(bool usingPop, const QString &host, quint16 port)
     runningDialogue_ = this;
     holdsMap_.emplace();
     skipping_ = false;
-    overLimit_ = false;
     mailToDelete.clear();
+    mailSizes.clear();
     mailStored = mailTooLarge = 0;
     // The map's requests are looked at afresh by each fetch.
     stored_.clear();
@@ -191,6 +191,7 @@ void MailDialogue::dataAvailable()
         {u"USER", &MailDialogue::popUser, &MailDialogue::popUser},
         {u"PASS", &MailDialogue::popPass, &MailDialogue::popPass},
         {u"STAT", &MailDialogue::popStat, &MailDialogue::popStat},
+        {u"LIST", nullptr, nullptr},
         {u"RETR", nullptr, nullptr},
         {u"DELE", &MailDialogue::popDele, &MailDialogue::popDele},
         {u"NOMAIL", nullptr, nullptr},
@@ -213,12 +214,15 @@ void MailDialogue::dataAvailable()
     }
 
     // Read straight into the buffer: a large message arrives in many pieces, and the buffer grows by
-    // doubling, not piece by piece.
+    // doubling, not piece by piece. Nothing past the bound is read or made room for: a reply that passes it
+    // ends the dialogue with the bound and a byte held.
+    const qsizetype bound = replyBound();
     const qsizetype searchFrom = std::max<qsizetype>(0, gBuffer.size() - 4);
     const qsizetype before = gBuffer.size();
-    const qsizetype available = std::max<qint64>(0, socket_.bytesAvailable());
+    const qsizetype available =
+        std::min<qint64>(std::max<qint64>(0, socket_.bytesAvailable()), bound + 1 - before);
     if (gBuffer.capacity() < before + available) {
-        gBuffer.reserve(std::max(2 * gBuffer.capacity(), before + available));
+        gBuffer.reserve(std::min(std::max(2 * gBuffer.capacity(), before + available), bound + 1));
         preferLargePages(gBuffer.data(), gBuffer.capacity());
     }
     gBuffer.resize(before + available);
@@ -232,18 +236,20 @@ void MailDialogue::dataAvailable()
     if (gBuffer.isEmpty())
         return;
     const QStringView keyword(stage->keyword);
-    // A message too large to keep is read to its end and dropped (popRetr); any other reply that large
-    // ends the dialogue.
-    if (gBuffer.size() > maxReplyBytes) {
-        if (keyword != u"RETR" || !gBuffer.startsWith('+')) {
+    if (gBuffer.size() > bound) {
+        // A message comes larger than any the fetch asks for: the server listed another size, or none.
+        if (keyword == u"RETR")
+            finish(localization::fillPlaceholders(localization::kMainMessageComm30(),
+                                                  {{u'X', QString::number(mailIndex)}}));
+        else
             finish(localization::kMainMessageComm24());
-            return;
-        }
-        overLimit_ = true;
+        return;
     }
 
     if (keyword == u"RETR")
         popRetr(searchFrom);
+    else if (keyword == u"LIST")
+        popList(searchFrom);
     else if (keyword == u"NOMAIL")
         popQuit(localization::kMainMessageComm10());
     else if (keyword == u"QUIT" && gUsingPop)

@@ -23,16 +23,19 @@ class QTcpSocket;
 // open when it started: while it runs it holds back the files handed over by a later start, as an open
 // question does, and it is stopped before its map is closed or replaced. Account values and addresses that
 // would split a command are refused before anything is sent. The time-out counts silence: any data
-// from the server starts its period again. A reply larger than maxReplyBytes ends the dialogue before
-// anything is deleted, except a retrieved message: that one is read to its end without being kept,
-// stays on the server, and the fetch goes on with the next; the end text says how many stayed so. Every
-// ending shows its text in the status and leaves the socket closed.
+// from the server starts its period again. A reply that grows past replyBound() ends the dialogue before
+// anything is deleted, and no more than that is ever held: no server can keep a dialogue reading without
+// end. Every ending shows its text in the status and leaves the socket closed.
 //
-// A fetch takes at most maxMessages messages and at most maxFetchBytes of them in all, counted as their
-// replies came: the message that would take it past the bytes is read but not kept, and stays on the
-// server, unless it is the first taken. It deletes only the messages it took, logs off and says that more
-// wait; the next fetch takes the next ones. maxFetchBytes is at least maxReplyBytes, so that the first
-// message of a fetch is bound by the reply bound alone.
+// A fetch lists the messages' sizes (LIST) before it retrieves any: a message listed larger than
+// maxReplyBytes is not retrieved, stays on the server, and is counted in the end text. A message that
+// comes larger than that all the same (a server that listed another size, or none) ends the fetch.
+//
+// A fetch takes at most maxMessages messages and at most maxFetchBytes of them in all: the message whose
+// listed size, or whose reply as it came, would take it past the bytes stays on the server, unless it is
+// the first taken. It deletes only the messages it took, logs off and says that more wait; the next fetch
+// takes the next ones. maxFetchBytes is at least maxReplyBytes, so that the first message of a fetch is
+// bound by the reply bound alone.
 //
 // A message taken is stored as a request unless the map holds it already (RequestIndex); either way it is
 // deleted on the server. So a fetch cut off before the server removed what it deleted stores nothing
@@ -70,6 +73,10 @@ class MailDialogue
     void changeStage(const QString &stage, const QString &command, const QString &status);
     void finish(const QString &text);
 
+    // The most a reply may hold: a message of maxReplyBytes with the status line before it at its longest
+    // and the end line after it.
+    qsizetype replyBound() const { return maxReplyBytes + 512 + 5; }
+
     static constexpr int kTimeoutMilliseconds = 60000;
     static constexpr qsizetype kMaxReplyBytes = qsizetype(50) * 1024 * 1024;
     static constexpr int kMaxMessages = 1000;
@@ -99,6 +106,8 @@ class MailDialogue
     void popUser();
     void popPass();
     void popStat();
+    void popList(qsizetype searchFrom);
+    void popRetrieveNext();
     void popRetr(qsizetype searchFrom);
     void popTake(QByteArrayView reply);
     void popNext();
@@ -125,8 +134,5 @@ class MailDialogue
     std::optional<ModalQuestions::Asking> holdsMap_;
     // A multi-line SMTP reply judged at its first line: its further lines are still to be dropped.
     bool skipping_ = false;
-    // A retrieved message grew past maxReplyBytes: the rest of it is read and dropped. The buffer keeps
-    // only the last bytes, where the end of the message may begin.
-    bool overLimit_ = false;
     RequestIndex stored_;
 };

@@ -1,5 +1,5 @@
-// The fetch's steps: log in with USER and PASS, count the messages with STAT, retrieve those the fetch
-// takes with RETR, delete each of them with DELE, and log off with QUIT.
+// The fetch's steps: log in with USER and PASS, count the messages with STAT and list their sizes with
+// LIST, retrieve those the fetch takes with RETR, delete each of them with DELE, and log off with QUIT.
 
 #include "mailbox/maildialogue.h"
 
@@ -9,6 +9,7 @@
 #include "strings/placeholders.h"
 
 #include <climits>
+#include <limits>
 
 using namespace mailMethods;
 
@@ -32,6 +33,22 @@ int statCount(QByteArrayView reply)
     for (qsizetype i = blank + 1; i < reply.size() && reply[i] >= '0' && reply[i] <= '9'; ++i)
         count = std::min<qint64>(count * 10 + (reply[i] - '0'), INT_MAX);
     return int(count);
+}
+
+// A field of digits as a number, the largest one a size can be when it says more; -1 for a field that is
+// not all digits.
+qsizetype digitsValue(QByteArrayView field)
+{
+    if (field.isEmpty())
+        return -1;
+    constexpr qsizetype largest = std::numeric_limits<qsizetype>::max();
+    qsizetype value = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value > (largest - 9) / 10 ? largest : value * 10 + (c - '0');
+    }
+    return value;
 }
 
 // How far into a RETR reply its status line is looked for.
@@ -79,23 +96,76 @@ void MailDialogue::popStat()
         return;
     }
     mailTaken = std::min(mailQty, std::max(1, maxMessages));
+    changeStage(QStringLiteral("LIST"), QStringLiteral("LIST"), localization::kMainMessageComm07());
+}
+
+// The listing's lines, "number size" each, up to its end line: the sizes of the messages this fetch may
+// take. A line that reads otherwise, or a message the listing leaves out, gives no size: that message is
+// retrieved, and held to the reply bound as it comes.
+void MailDialogue::popList(qsizetype searchFrom)
+{
+    if (!popPositive())
+        return;
+    const qsizetype end = gBuffer.indexOf("\r\n.\r\n", searchFrom);
+    if (end < 0)
+        return;
+    mailSizes = QList<qsizetype>(mailTaken, -1);
+    const QByteArrayView listing = QByteArrayView(gBuffer).first(end + 2);
+    for (qsizetype start = listing.indexOf("\r\n") + 2; start < listing.size();) {
+        const qsizetype lineEnd = listing.indexOf("\r\n", start);
+        const QByteArrayView line = listing.sliced(start, lineEnd - start);
+        start = lineEnd + 2;
+        const qsizetype blank = line.indexOf(' ');
+        if (blank < 0)
+            continue;
+        QByteArrayView sizeField = line.sliced(blank + 1);
+        if (const qsizetype next = sizeField.indexOf(' '); next >= 0)
+            sizeField = sizeField.first(next);
+        const qsizetype number = digitsValue(line.first(blank));
+        const qsizetype size = digitsValue(sizeField);
+        if (number >= 1 && number <= mailTaken && size >= 0)
+            mailSizes[number - 1] = size;
+    }
     gFetchedBytes = 0;
     mailIndex = 1;
-    changeStage(QStringLiteral("RETR"), QStringLiteral("RETR ") + QString::number(mailIndex),
-                progress(localization::kMainMessageComm08()));
+    popRetrieveNext();
+}
+
+// Retrieves the next message from mailIndex on that the fetch takes. One listed larger than a reply may
+// be stays on the server unasked; one whose listed size would take the fetch past its bytes ends the
+// retrieving, and it and those after it wait for the next fetch.
+void MailDialogue::popRetrieveNext()
+{
+    for (; mailIndex <= mailTaken; ++mailIndex) {
+        const qsizetype listed = mailSizes.value(mailIndex - 1, -1);
+        if (listed > maxReplyBytes) {
+            ++mailTooLarge;
+            continue;
+        }
+        if (gFetchedBytes > 0 && listed > maxFetchBytes - gFetchedBytes) {
+            mailTaken = mailIndex - 1;
+            break;
+        }
+        changeStage(QStringLiteral("RETR"), QStringLiteral("RETR ") + QString::number(mailIndex),
+                    progress(localization::kMainMessageComm08()));
+        return;
+    }
+    popDeleteTaken();
 }
 
 void MailDialogue::popRetr(qsizetype searchFrom)
 {
-    if (!overLimit_ && !popPositive())
+    if (!popPositive())
         return;
-    // The status line announces the message's size, as most servers write it ("+OK 120 octets"): the
-    // buffer takes it in one piece rather than growing into it by copies.
-    if (!overLimit_ && searchFrom < kStatusLineBytes) {
+    // The buffer takes the message in one piece rather than growing into it by copies: its size is the one
+    // the status line announces, as most servers write it ("+OK 120 octets"), or else the listed one.
+    if (searchFrom < kStatusLineBytes) {
         const qsizetype lineEnd =
             QByteArrayView(gBuffer).first(std::min(gBuffer.size(), kStatusLineBytes)).indexOf("\r\n");
-        const qsizetype announced = lineEnd > 0 ? statCount(QByteArrayView(gBuffer).first(lineEnd)) : 0;
-        const qsizetype wanted = std::min(announced + announced / 32 + 4096, maxReplyBytes + 1);
+        qsizetype announced = lineEnd > 0 ? statCount(QByteArrayView(gBuffer).first(lineEnd)) : 0;
+        if (announced <= 0)
+            announced = mailSizes.value(mailIndex - 1, -1);
+        const qsizetype wanted = std::min(announced + announced / 32 + 4096, replyBound() + 1);
         if (announced > 0 && gBuffer.capacity() < wanted) {
             gBuffer.reserve(wanted);
             preferLargePages(gBuffer.data(), gBuffer.capacity());
@@ -103,17 +173,6 @@ void MailDialogue::popRetr(qsizetype searchFrom)
     }
     // Only the bytes that just arrived, and the four before them, can complete the terminator.
     const qsizetype end = gBuffer.indexOf("\r\n.\r\n", searchFrom);
-    if (overLimit_) {
-        // The message stays on the server; of what came, only the bytes that may begin its end are kept.
-        if (end < 0) {
-            gBuffer.remove(0, std::max<qsizetype>(0, gBuffer.size() - 4));
-            return;
-        }
-        overLimit_ = false;
-        ++mailTooLarge;
-        popNext();
-        return;
-    }
     if (end >= 0)
         popTake(QByteArrayView(gBuffer).first(end + 5));
 }
@@ -142,11 +201,7 @@ void MailDialogue::popTake(QByteArrayView reply)
 void MailDialogue::popNext()
 {
     ++mailIndex;
-    if (mailIndex <= mailTaken)
-        changeStage(QStringLiteral("RETR"), QStringLiteral("RETR ") + QString::number(mailIndex),
-                    progress(localization::kMainMessageComm08()));
-    else
-        popDeleteTaken();
+    popRetrieveNext();
 }
 
 // Every message taken is in the document before the first DELE: only those are deleted.

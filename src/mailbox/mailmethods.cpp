@@ -29,6 +29,7 @@ int mailIndex = 0;
 int mailTaken = 0;
 qsizetype gFetchedBytes = 0;
 QList<int> mailToDelete;
+QList<qsizetype> mailSizes;
 int mailStored = 0;
 int mailTooLarge = 0;
 bool gDeleteMsg = false;
@@ -49,6 +50,7 @@ void resetMailbox()
     mailQty = mailIndex = mailTaken = 0;
     gFetchedBytes = 0;
     mailToDelete.clear();
+    mailSizes.clear();
     mailStored = mailTooLarge = 0;
     gDeleteMsg = false;
     toUser.clear();

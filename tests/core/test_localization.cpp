@@ -185,6 +185,8 @@ const ExpectedText kMainMessageComm[] = {
     EXPECTED(kMainMessageComm27, "The reply was stopped; it may not have been sent."),
     EXPECTED(kMainMessageComm28, "X messages larger than 50 MB stay on the server."),
     EXPECTED(kMainMessageComm29, "1 message larger than 50 MB stays on the server."),
+    EXPECTED(kMainMessageComm30,
+             "Error: The mail server sent message X larger than 50 MB; nothing was deleted on the server."),
 };
 
 const ExpectedText kButton[] = {

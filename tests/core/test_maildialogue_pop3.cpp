@@ -27,6 +27,10 @@ TEST_F(MailFetchTest, ThreeMessagesAreRetrievedThenDeletedAndCounted)
     EXPECT_FALSE(view.getMailEnabled || view.completeEnabled);
     logIn();
     peer.send("+OK 3 4120\r\n");
+    EXPECT_EQ(peer.nextLine(), "LIST");
+    peer.send("+OK 3 messages\r\n1 85\r\n2 62\r\n");
+    EXPECT_TRUE(peer.staysQuiet()); // the listing is not complete yet
+    peer.send("3 32\r\n.\r\n");
     EXPECT_EQ(peer.nextLine(), "RETR 1");
     peer.send(kMessage1);
     EXPECT_EQ(peer.nextLine(), "RETR 2");
@@ -50,12 +54,12 @@ TEST_F(MailFetchTest, ThreeMessagesAreRetrievedThenDeletedAndCounted)
     peer.send("+OK bye\r\n");
     ASSERT_TRUE(ended());
 
-    EXPECT_EQ(view.statuses,
-              QStringList({"Contacting server...", "Sending user name...", "Sending password...",
-                           "Getting number of emails...", "Getting mail message: 1 of 3",
-                           "Getting mail message: 2 of 3", "Getting mail message: 3 of 3",
-                           "Deleting mail message: 1 of 3", "Deleting mail message: 2 of 3",
-                           "Deleting mail message: 3 of 3", "", "You have 3 new messages."}));
+    EXPECT_EQ(view.statuses, QStringList({"Contacting server...", "Sending user name...",
+                                          "Sending password...", "Getting number of emails...",
+                                          "Getting number of emails...", "Getting mail message: 1 of 3",
+                                          "Getting mail message: 2 of 3", "Getting mail message: 3 of 3",
+                                          "Deleting mail message: 1 of 3", "Deleting mail message: 2 of 3",
+                                          "Deleting mail message: 3 of 3", "", "You have 3 new messages."}));
     EXPECT_FALSE(view.wheelShown);
     EXPECT_TRUE(view.statusShown && view.getMailEnabled);
     EXPECT_FALSE(view.completeEnabled); // it follows the list's selection, not the dialogue
@@ -84,7 +88,7 @@ TEST_F(MailFetchTest, AnEmptyMailboxAndASingleMessageEndWithTheirOwnTexts)
         {"+OK 0 0\r\n", {"QUIT", "+OK bye\r\n"}, "No new messages."},
         {"+OK\r\n", {"QUIT", "+OK bye\r\n"}, "No new messages."},
         {"+OK 1 80\r\n",
-         {"RETR 1", kMessage1, "DELE 1", "+OK\r\n", "QUIT", "+OK\r\n"},
+         {"LIST", "+OK\r\n1 80\r\n.\r\n", "RETR 1", kMessage1, "DELE 1", "+OK\r\n", "QUIT", "+OK\r\n"},
          "You have 1 new message."},
     };
     for (const auto &c : cases) {
@@ -117,10 +121,10 @@ TEST_F(MailFetchTest, AnEmptyMailboxAndASingleMessageEndWithTheirOwnTexts)
 // RETR deletes nothing, and a refused QUIT, which undoes the deletions, reports no count.
 TEST_F(MailFetchTest, ANegativeReplyAtAnyStageEndsTheFetchWithTheServersWords)
 {
-    const QList<QByteArray> script = {"+OK hi\r\n", "USER vuz", "+OK\r\n",     "PASS (the password)",
-                                      "+OK\r\n",    "STAT",     "+OK 1 9\r\n", "RETR 1",
-                                      kMessage1,    "DELE 1",   "+OK\r\n",     "QUIT",
-                                      "+OK\r\n"};
+    const QList<QByteArray> script = {"+OK hi\r\n",   "USER vuz", "+OK\r\n",     "PASS (the password)",
+                                      "+OK\r\n",      "STAT",     "+OK 1 9\r\n", "LIST",
+                                      "+OK\r\n.\r\n", "RETR 1",   kMessage1,     "DELE 1",
+                                      "+OK\r\n",      "QUIT",     "+OK\r\n"};
     for (qsizetype refused = 0; refused < script.size(); refused += 2) {
         SCOPED_TRACE(refused);
         ScriptedMailPeer fresh(kPassword);
@@ -136,7 +140,7 @@ TEST_F(MailFetchTest, ANegativeReplyAtAnyStageEndsTheFetchWithTheServersWords)
         EXPECT_EQ(view.status, "The mail server reported an error: -ERR no <b>way</b>\r\n");
         EXPECT_TRUE(fresh.staysQuiet());
         EXPECT_TRUE(fresh.clientGone());
-        EXPECT_EQ(messages.size(), refused > 8 ? 1 : 0);
+        EXPECT_EQ(messages.size(), refused > 10 ? 1 : 0);
     }
 }
 
@@ -232,6 +236,8 @@ TEST_F(MailFetchTest, TheTimeOutCountsSilence)
     EXPECT_TRUE(dialogue.running());
     logIn();
     peer.send("+OK 2 9\r\n");
+    EXPECT_EQ(peer.nextLine(), "LIST");
+    peer.send("+OK\r\n.\r\n");
     EXPECT_EQ(peer.nextLine(), "RETR 1");
     const QByteArray pieces[] = {kMessage1.left(20), kMessage1.mid(20, 20), kMessage1.mid(40)};
     for (const QByteArray &piece : pieces) {
@@ -293,6 +299,13 @@ QByteArrayList serve(ScriptedMailPeer &peer, const QList<QByteArray> &mailbox,
         if (line == "STAT") {
             peer.send("+OK " + QByteArray::number(mailbox.size()) + " 0\r\n");
             counted = true;
+        } else if (line == "LIST") {
+            // Each message's size: its lines between the status line and the end line.
+            QByteArray listing = "+OK\r\n";
+            for (qsizetype i = 0; i < mailbox.size(); ++i)
+                listing += QByteArray::number(i + 1) + ' ' +
+                           QByteArray::number(mailbox[i].size() - mailbox[i].indexOf("\r\n") - 5) + "\r\n";
+            peer.send(listing + ".\r\n");
         } else if (line.startsWith("RETR ") && number >= 1 && number <= mailbox.size()) {
             peer.send(mailbox[number - 1]);
         } else if (line == "QUIT") {
@@ -384,42 +397,42 @@ TEST_F(MailFetchTest, OversizeMessagesStayAndKnownRequestsAreDeletedWithoutBeing
          {},
          {kJam, kBig, kScreen},
          {},
-         {"RETR 1", "RETR 2", "RETR 3", "DELE 1", "DELE 3", "QUIT"},
+         {"LIST", "RETR 1", "RETR 3", "DELE 1", "DELE 3", "QUIT"},
          "You have 2 new messages. 1 message larger than 50 MB stays on the server.",
          {"Printer jam:PC-7", "Screen:PC-9"}},
         {"oversize first and last",
          {},
          {kBig, kScreen, kBig},
          {},
-         {"RETR 1", "RETR 2", "RETR 3", "DELE 2", "QUIT"},
+         {"LIST", "RETR 2", "DELE 2", "QUIT"},
          "You have 1 new message. 2 messages larger than 50 MB stay on the server.",
          {"Screen:PC-9"}},
         {"only oversize",
          {},
          {kBig},
          {},
-         {"RETR 1", "QUIT"},
+         {"LIST", "QUIT"},
          "No new messages. 1 message larger than 50 MB stays on the server.",
          {}},
         {"dropped before QUIT",
          {},
          {kJam, kScreen},
          "QUIT",
-         {"RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
+         {"LIST", "RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
          "No new messages.",
          {"Printer jam:PC-7", "Screen:PC-9"}},
         {"dropped among the deletions",
          {},
          {kJam, kScreen},
          "DELE 2",
-         {"RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
+         {"LIST", "RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
          "No new messages.",
          {"Printer jam:PC-7", "Screen:PC-9"}},
         {"dropped among the retrievals",
          {},
          {kJam, kScreen},
          "RETR 2",
-         {"RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
+         {"LIST", "RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
          "You have 1 new message.",
          {"Printer jam:PC-7", "Screen:PC-9"}},
         // The headers and the text decide, with or without a Message-ID; the server's status line does not.
@@ -427,35 +440,35 @@ TEST_F(MailFetchTest, OversizeMessagesStayAndKnownRequestsAreDeletedWithoutBeing
          {kJam},
          {QByteArray(kJam).replace("+OK 120 octets", "+OK"), kScreen},
          {},
-         {"RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
+         {"LIST", "RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
          "You have 1 new message.",
          {"Printer jam:PC-7", "Screen:PC-9"}},
         {"same Message-ID, other text",
          {kJam},
          {QByteArray(kJam).replace("stuck", "still stuck")},
          {},
-         {"RETR 1", "DELE 1", "QUIT"},
+         {"LIST", "RETR 1", "DELE 1", "QUIT"},
          "You have 1 new message.",
          {"Printer jam:PC-7", "Printer jam:PC-7"}},
         {"same Message-ID, other headers",
          {kJam},
          {QByteArray(kJam).replace("PC-7", "PC-8")},
          {},
-         {"RETR 1", "DELE 1", "QUIT"},
+         {"LIST", "RETR 1", "DELE 1", "QUIT"},
          "You have 1 new message.",
          {"Printer jam:PC-7", "Printer jam:PC-8"}},
         {"one Message-ID on every message of the mailbox",
          {},
          {kJam, QByteArray(kScreen).replace("From: ops@example.org", "Message-ID: <jam.1@example.org>")},
          {},
-         {"RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
+         {"LIST", "RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
          "You have 2 new messages.",
          {"Printer jam:PC-7", "Screen:PC-9"}},
         {"other Message-ID",
          {kJam},
          {QByteArray(kJam).replace("jam.1@", "jam.2@")},
          {},
-         {"RETR 1", "DELE 1", "QUIT"},
+         {"LIST", "RETR 1", "DELE 1", "QUIT"},
          "You have 1 new message.",
          {"Printer jam:PC-7", "Printer jam:PC-7"}},
         // What is compared is the request as the map keeps it, also after the map was saved and read again.
@@ -463,7 +476,7 @@ TEST_F(MailFetchTest, OversizeMessagesStayAndKnownRequestsAreDeletedWithoutBeing
          {kTabbed},
          {kTabbed},
          {},
-         {"RETR 1", "DELE 1", "QUIT"},
+         {"LIST", "RETR 1", "DELE 1", "QUIT"},
          "No new messages.",
          {"Printer jam:PC-7"},
          true},
@@ -471,28 +484,28 @@ TEST_F(MailFetchTest, OversizeMessagesStayAndKnownRequestsAreDeletedWithoutBeing
          {kScreen},
          {QByteArray(kScreen).replace("+OK 60 octets", "+OK message follows")},
          {},
-         {"RETR 1", "DELE 1", "QUIT"},
+         {"LIST", "RETR 1", "DELE 1", "QUIT"},
          "No new messages.",
          {"Screen:PC-9"}},
         {"no Message-ID, other text",
          {kScreen},
          {QByteArray(kScreen).replace("flickers", "flickers again")},
          {},
-         {"RETR 1", "DELE 1", "QUIT"},
+         {"LIST", "RETR 1", "DELE 1", "QUIT"},
          "You have 1 new message.",
          {"Screen:PC-9", "Screen:PC-9"}},
         {"no Message-ID, other headers",
          {kScreen},
          {QByteArray(kScreen).replace("ops@", "desk@")},
          {},
-         {"RETR 1", "DELE 1", "QUIT"},
+         {"LIST", "RETR 1", "DELE 1", "QUIT"},
          "You have 1 new message.",
          {"Screen:PC-9", "Screen:PC-9"}},
         {"one message twice in the mailbox",
          {},
          {kScreen, kScreen, kJam, kJam},
          {},
-         {"RETR 1", "RETR 2", "RETR 3", "RETR 4", "DELE 1", "DELE 2", "DELE 3", "DELE 4", "QUIT"},
+         {"LIST", "RETR 1", "RETR 2", "RETR 3", "RETR 4", "DELE 1", "DELE 2", "DELE 3", "DELE 4", "QUIT"},
          "You have 2 new messages.",
          {"Screen:PC-9", "Printer jam:PC-7"}},
     };
@@ -530,40 +543,53 @@ TEST_F(MailFetchTest, OversizeMessagesStayAndKnownRequestsAreDeletedWithoutBeing
     }
 }
 
-// A message over the limit is dropped as it comes, never held whole: the buffer keeps only the bytes
-// that may begin its end, which may come split over two pieces.
-TEST_F(MailFetchTest, AMessageOverTheLimitIsDroppedAsItComes)
+// A message that comes larger than a reply may be (a server that listed it smaller, or did not list it,
+// or that sends without end) ends the fetch: nothing is deleted, the requests taken before stay in the map,
+// and no more than the bound is ever held.
+TEST_F(MailFetchTest, AMessagePastTheReplyBoundEndsTheFetchDeletingNothing)
 {
-    dialogue.maxReplyBytes = 200;
-    dialogue.initializePOP();
-    logIn();
-    peer.send("+OK 2 9\r\n");
-    EXPECT_EQ(peer.nextLine(), "RETR 1");
-    peer.send("+OK\r\n" + QByteArray(150, 'a') + "\r\n");
-    ASSERT_TRUE(waitUntil([] { return gBuffer.size() > 150; }));
-    // Past the limit; then a stuffed line that only begins like the end; then the end, split.
     const struct {
-        QByteArray piece;
-        QByteArray kept;
-    } pieces[] = {{QByteArray(100, 'b') + "\r\n.", "b\r\n."},
-                  {".line\r\n" + QByteArray(100, 'c') + "\r\n.", "c\r\n."}};
-    for (const auto &p : pieces) {
-        peer.send(p.piece);
-        ASSERT_TRUE(waitUntil([&] { return gBuffer == p.kept; }));
-        EXPECT_TRUE(dialogue.running());
-        EXPECT_TRUE(peer.staysQuiet());
+        const char *name;
+        QByteArray listing;
+    } cases[] = {
+        {"listed smaller", "+OK\r\n1 60\r\n2 100\r\n.\r\n"},
+        {"not listed", "+OK\r\n1 60\r\n.\r\n"},
+        {"no sizes at all", "+OK\r\n.\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMailPeer fresh(kPassword);
+        reset(fresh.port());
+        dialogue.maxReplyBytes = 200;
+        dialogue.initializePOP();
+        ASSERT_TRUE(fresh.waitConnected());
+        for (const char *expected : {"USER vuz", "PASS (the password)", "STAT"}) {
+            fresh.send("+OK\r\n");
+            ASSERT_EQ(fresh.nextLine(), expected);
+        }
+        fresh.send("+OK 2 9\r\n");
+        ASSERT_EQ(fresh.nextLine(), "LIST");
+        fresh.send(c.listing);
+        ASSERT_EQ(fresh.nextLine(), "RETR 1");
+        fresh.send(kMessage1);
+        ASSERT_EQ(fresh.nextLine(), "RETR 2");
+        fresh.send("+OK 100 octets\r\n");
+        // Lines without end, as a server that never stops would send them.
+        for (int i = 0; i < 1000 && dialogue.running(); ++i) {
+            fresh.send(QByteArray(98, 'x') + "\r\n");
+            waitUntil([] { return false; }, 1);
+            ASSERT_LE(gBuffer.capacity(), dialogue.replyBound() + 1);
+        }
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(
+            view.status,
+            "Error: The mail server sent message 2 larger than 50 MB; nothing was deleted on the server.");
+        EXPECT_EQ(gBuffer.size(), dialogue.replyBound() + 1);
+        EXPECT_TRUE(fresh.clientGone());
+        EXPECT_TRUE(fresh.staysQuiet());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0]->contents, "Paper stuck.");
     }
-    peer.send("\r\n");
-    EXPECT_EQ(peer.nextLine(), "RETR 2");
-    peer.send(kMessage1);
-    EXPECT_EQ(peer.nextLine(), "DELE 2");
-    peer.send("+OK\r\n");
-    EXPECT_EQ(peer.nextLine(), "QUIT");
-    peer.send("+OK\r\n");
-    ASSERT_TRUE(ended());
-    EXPECT_EQ(view.status, "You have 1 new message. 1 message larger than 50 MB stays on the server.");
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0]->contents, "Paper stuck.");
 }
 
 // A request the user deletes while a fetch runs is no longer in the map, even while something still holds
@@ -574,6 +600,8 @@ TEST_F(MailFetchTest, ARequestDeletedDuringTheFetchIsStoredWhenItComesAgain)
     dialogue.initializePOP();
     logIn();
     peer.send("+OK 2 9\r\n");
+    EXPECT_EQ(peer.nextLine(), "LIST");
+    peer.send("+OK\r\n.\r\n");
     EXPECT_EQ(peer.nextLine(), "RETR 1");
     peer.send(kScreen);
     EXPECT_EQ(peer.nextLine(), "RETR 2");
@@ -599,11 +627,13 @@ TEST_F(MailFetchTest, AFetchTakesAtMostAThousandMessagesAndDeletesOnlyThose)
     dialogue.initializePOP();
     logIn();
     peer.send("+OK 2147483647 4294967295\r\n");
+    EXPECT_EQ(peer.nextLine(), "LIST");
+    peer.send("+OK\r\n.\r\n");
     for (int i = 1; i <= 1000; ++i) {
         ASSERT_EQ(peer.nextLine(), "RETR " + QByteArray::number(i));
         peer.send("+OK\r\nSubject: Request " + QByteArray::number(i) + ":PC-1\r\n\r\nx\r\n.\r\n");
     }
-    EXPECT_EQ(view.statuses[4], "Getting mail message: 1 of 1000");
+    EXPECT_EQ(view.statuses[5], "Getting mail message: 1 of 1000");
     for (int i = 1; i <= 1000; ++i) {
         ASSERT_EQ(peer.nextLine(), "DELE " + QByteArray::number(i));
         // Every message deleted is in the document.
@@ -621,7 +651,8 @@ TEST_F(MailFetchTest, AFetchTakesAtMostAThousandMessagesAndDeletesOnlyThose)
 }
 
 // The bytes a fetch takes are bound too (200 MB in the program; a few hundred bytes here): the message
-// that would take it over the bound stays on the server, with those after it, and is not deleted.
+// that would take it over the bound stays on the server, with those after it, and is not deleted. Its
+// listed size tells before it is retrieved; a server that lists no sizes has it retrieved, and dropped.
 TEST_F(MailFetchTest, AFetchTakesAtMostItsBytesAndLeavesTheRestForTheNextFetch)
 {
     EXPECT_EQ(dialogue.maxFetchBytes, 200 * 1024 * 1024);
@@ -630,49 +661,64 @@ TEST_F(MailFetchTest, AFetchTakesAtMostItsBytesAndLeavesTheRestForTheNextFetch)
         return QByteArray(kMessage1).replace("PC-7", "PC-" + QByteArray::number(item));
     };
     const qsizetype size = kMessage1.size();
-    dialogue.maxFetchBytes = 3 * size; // the third message just fits
-    dialogue.initializePOP();
-    logIn();
-    peer.send("+OK 5 900\r\n");
-    for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(peer.nextLine(), "RETR " + QByteArray::number(i));
-        peer.send(request(i));
-    }
-    for (const char *expected : {"DELE 1", "DELE 2", "DELE 3"}) {
-        EXPECT_EQ(peer.nextLine(), expected);
-        peer.send("+OK\r\n");
-    }
-    EXPECT_EQ(peer.nextLine(), "QUIT");
-    peer.send("+OK\r\n");
-    ASSERT_TRUE(ended());
-    EXPECT_EQ(view.status, "You have 3 new messages; more wait on the server.");
-    EXPECT_TRUE(view.statuses.contains("Deleting mail message: 3 of 3"));
-    EXPECT_EQ(messages.size(), 3);
-    EXPECT_EQ(gFetchedBytes, 3 * size);
+    const auto listing = [&](bool listed, int count) {
+        QByteArray lines = "+OK\r\n";
+        for (int i = 1; listed && i <= count; ++i)
+            lines += QByteArray::number(i) + ' ' + QByteArray::number(size - 20) + "\r\n";
+        return lines + ".\r\n";
+    };
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed);
+        ScriptedMailPeer first(kPassword);
+        reset(first.port());
+        dialogue.maxFetchBytes = 3 * size; // the third message just fits
+        dialogue.initializePOP();
+        ASSERT_TRUE(first.waitConnected());
+        for (const char *expected : {"USER vuz", "PASS (the password)", "STAT", "LIST"}) {
+            first.send(QByteArray(expected) == "LIST" ? "+OK 5 900\r\n" : "+OK\r\n");
+            EXPECT_EQ(first.nextLine(), expected);
+        }
+        first.send(listing(listed, 5));
+        for (int i = 1; i <= (listed ? 3 : 4); ++i) {
+            EXPECT_EQ(first.nextLine(), "RETR " + QByteArray::number(i));
+            first.send(request(i));
+        }
+        for (const char *expected : {"DELE 1", "DELE 2", "DELE 3"}) {
+            EXPECT_EQ(first.nextLine(), expected);
+            first.send("+OK\r\n");
+        }
+        EXPECT_EQ(first.nextLine(), "QUIT");
+        first.send("+OK\r\n");
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(view.status, "You have 3 new messages; more wait on the server.");
+        EXPECT_TRUE(view.statuses.contains("Deleting mail message: 3 of 3"));
+        EXPECT_EQ(messages.size(), 3);
+        EXPECT_EQ(gFetchedBytes, 3 * size);
 
-    // The next fetch takes the next ones, its bytes counted afresh.
-    ScriptedMailPeer next(kPassword);
-    dialogue.pop3Port = next.port();
-    dialogue.initializePOP();
-    ASSERT_TRUE(next.waitConnected());
-    for (const char *expected : {"USER vuz", "PASS (the password)", "STAT"}) {
+        // The next fetch takes the next ones, its bytes counted afresh.
+        ScriptedMailPeer next(kPassword);
+        dialogue.pop3Port = next.port();
+        dialogue.initializePOP();
+        ASSERT_TRUE(next.waitConnected());
+        for (const char *expected : {"USER vuz", "PASS (the password)", "STAT", "LIST"}) {
+            next.send(QByteArray(expected) == "LIST" ? "+OK 2 900\r\n" : "+OK\r\n");
+            EXPECT_EQ(next.nextLine(), expected);
+        }
+        next.send(listing(listed, 2));
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_EQ(next.nextLine(), "RETR " + QByteArray::number(i));
+            next.send(request(3 + i));
+        }
+        for (const char *expected : {"DELE 1", "DELE 2"}) {
+            EXPECT_EQ(next.nextLine(), expected);
+            next.send("+OK\r\n");
+        }
+        EXPECT_EQ(next.nextLine(), "QUIT");
         next.send("+OK\r\n");
-        EXPECT_EQ(next.nextLine(), expected);
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(view.status, "You have 2 new messages.");
+        EXPECT_EQ(messages.size(), 5);
     }
-    next.send("+OK 2 900\r\n");
-    for (int i = 1; i <= 2; ++i) {
-        EXPECT_EQ(next.nextLine(), "RETR " + QByteArray::number(i));
-        next.send(request(3 + i));
-    }
-    for (const char *expected : {"DELE 1", "DELE 2"}) {
-        EXPECT_EQ(next.nextLine(), expected);
-        next.send("+OK\r\n");
-    }
-    EXPECT_EQ(next.nextLine(), "QUIT");
-    next.send("+OK\r\n");
-    ASSERT_TRUE(ended());
-    EXPECT_EQ(view.status, "You have 2 new messages.");
-    EXPECT_EQ(messages.size(), 5);
 }
 
 TEST_F(MailFetchTest, AFloodWithoutALineEndEndsTheFetch)
@@ -721,10 +767,10 @@ TEST_F(MailFetchTest, AStageNoStepKnowsEndsTheDialogue)
 {
     dialogue.initializePOP();
     ASSERT_TRUE(peer.waitConnected());
-    gStage = QStringLiteral("LIST");
+    gStage = QStringLiteral("TOP");
     peer.send("+OK\r\n");
     ASSERT_TRUE(ended());
-    EXPECT_EQ(view.status, "There was an error in the mail process (at LIST).");
+    EXPECT_EQ(view.status, "There was an error in the mail process (at TOP).");
 }
 
 TEST_F(MailFetchTest, AnAccountValueThatWouldSplitACommandIsRefusedBeforeConnecting)
@@ -783,9 +829,10 @@ namespace
 // Silence at any stage ends the fetch a minute after the last byte, with what was fetched kept.
 TEST_F(MailFetchTest, SilenceAtAnyStageEndsTheFetchAfterAMinute)
 {
-    const QList<QByteArray> script = {"+OK hi\r\n", "USER vuz", "+OK\r\n",     "PASS (the password)",
-                                      "+OK\r\n",    "STAT",     "+OK 1 9\r\n", "RETR 1",
-                                      kMessage1,    "DELE 1",   "+OK\r\n",     "QUIT"};
+    const QList<QByteArray> script = {"+OK hi\r\n",   "USER vuz", "+OK\r\n",     "PASS (the password)",
+                                      "+OK\r\n",      "STAT",     "+OK 1 9\r\n", "LIST",
+                                      "+OK\r\n.\r\n", "RETR 1",   kMessage1,     "DELE 1",
+                                      "+OK\r\n",      "QUIT"};
     for (qsizetype silent = 0; silent <= script.size(); silent += 2) {
         SCOPED_TRACE(silent);
         ScriptedMailPeer fresh(kPassword);
@@ -802,7 +849,7 @@ TEST_F(MailFetchTest, SilenceAtAnyStageEndsTheFetchAfterAMinute)
         EXPECT_FALSE(dialogue.running());
         EXPECT_EQ(view.status, "Error: Connection Time Out");
         EXPECT_TRUE(fresh.clientGone());
-        EXPECT_EQ(messages.size(), silent > 8 ? 1 : 0);
+        EXPECT_EQ(messages.size(), silent > 10 ? 1 : 0);
     }
 }
 
@@ -810,10 +857,11 @@ TEST_F(MailFetchTest, SilenceAtAnyStageEndsTheFetchAfterAMinute)
 // deleted on the server, which deletes only at a log-off it agreed to; what was retrieved stays in the map.
 TEST_F(MailFetchTest, AStoppedFetchSendsNothingMoreAndLeavesTheServersMessagesUnlessItLoggedOff)
 {
-    const QList<QByteArray> script = {"+OK hi\r\n", "USER vuz", "+OK\r\n",     "PASS (the password)",
-                                      "+OK\r\n",    "STAT",     "+OK 2 9\r\n", "RETR 1",
-                                      kMessage1,    "RETR 2",   kMessage2,     "DELE 1",
-                                      "+OK\r\n",    "DELE 2",   "+OK\r\n",     "QUIT"};
+    const QList<QByteArray> script = {"+OK hi\r\n",   "USER vuz", "+OK\r\n",     "PASS (the password)",
+                                      "+OK\r\n",      "STAT",     "+OK 2 9\r\n", "LIST",
+                                      "+OK\r\n.\r\n", "RETR 1",   kMessage1,     "RETR 2",
+                                      kMessage2,      "DELE 1",   "+OK\r\n",     "DELE 2",
+                                      "+OK\r\n",      "QUIT"};
     const QString stopped = QStringLiteral("Get Mail was stopped; nothing was deleted on the server.");
     for (qsizetype stopAt = 0; stopAt <= script.size(); stopAt += 2) {
         SCOPED_TRACE(stopAt);
@@ -836,7 +884,7 @@ TEST_F(MailFetchTest, AStoppedFetchSendsNothingMoreAndLeavesTheServersMessagesUn
         // Only the log-off's answer was missing: every message is in the map and the count is told.
         EXPECT_EQ(view.status,
                   stopAt == script.size() ? QStringLiteral("You have 2 new messages.") : stopped);
-        EXPECT_EQ(messages.size(), stopAt >= 12 ? 2 : stopAt >= 10 ? 1 : 0);
+        EXPECT_EQ(messages.size(), stopAt >= 14 ? 2 : stopAt >= 12 ? 1 : 0);
         EXPECT_TRUE(view.getMailEnabled && view.statusShown);
         EXPECT_FALSE(view.wheelShown || view.deadline);
         // A stopped fetch leaves nothing running to stop, and the next one starts afresh.

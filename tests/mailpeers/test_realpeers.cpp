@@ -154,9 +154,9 @@ TEST_F(RealPeersTest, AFetchBoundToTwoMessagesLeavesTheThirdForTheNextAndKeepsTh
                                                  {"Plain:PC-9", "x"}}));
 }
 
-// A real server goes on past a message over the limit, which stays there; a fetch cut off among its
-// deletions leaves the server's mailbox as it was, and the next fetch deletes what the map holds already
-// without storing it again.
+// A real server goes on past a message listed over the limit, which stays there unretrieved; a fetch cut
+// off among its deletions leaves the server's mailbox as it was, and the next fetch deletes what the map
+// holds already without storing it again.
 TEST_F(RealPeersTest, AnOversizeMessageStaysAndAFetchCutOffBeforeLoggingOffStoresNothingTwice)
 {
     deliver("1.jam", "From: vud@example.org\r\nSubject: Printer jam:PC-7\r\n\r\nPaper stuck.\r\n");
@@ -189,11 +189,65 @@ TEST_F(RealPeersTest, AnOversizeMessageStaysAndAFetchCutOffBeforeLoggingOffStore
     ASSERT_TRUE(ended());
     EXPECT_EQ(view.status, "No new messages. 1 message larger than 50 MB stays on the server.");
     EXPECT_EQ(deletions(before), 2);
+    // The large one was asked for by neither fetch.
+    EXPECT_EQ(
+        std::count_if(view.statuses.cbegin(), view.statuses.cend(),
+                      [](const QString &status) { return status.startsWith(u"Getting mail message:"); }),
+        4);
     QStringList subjects;
     for (const MessageRef &message : std::as_const(messages))
         subjects << getHeaderField(message->headers, u"Subject");
     subjects.sort();
     EXPECT_EQ(subjects, QStringList({"Printer jam:PC-7", "Screen:PC-9"}));
+    EXPECT_EQ(messagesOnServer(), 1);
+    for (const char *folder : {"new", "cur"}) {
+        QDir sub(maildir.filePath(folder));
+        for (const QString &name : sub.entryList(QDir::Files))
+            sub.remove(name);
+    }
+}
+
+// A real server's messages that share one Message-ID (a device that sends every message with the same
+// one) are each a request of their own; only a copy the same in headers and text is stored once. Each is
+// deleted on the server.
+TEST_F(RealPeersTest, MessagesSharingAMessageIdAreStoredEachUnlessTheyAreTheSame)
+{
+    const QByteArray first = "From: ups@example.org\r\nMessage-ID: <alert@ups.example.org>\r\n"
+                             "Subject: Battery low:UPS-1\r\n\r\nOn battery since 10:02.\r\n";
+    const QByteArray second = "From: ups@example.org\r\nMessage-ID: <alert@ups.example.org>\r\n"
+                              "Subject: Battery low:UPS-1\r\n\r\nOn battery since 11:40.\r\n";
+    // The map holds one more from the same device, fetched before.
+    saveMail(QByteArrayView("+OK\r\nFrom: ups@example.org\r\nMessage-ID: <alert@ups.example.org>\r\n"
+                            "Subject: Fan failure:UPS-1\r\n\r\nFan 2 stopped.\r\n.\r\n"));
+    deliver("1.first", first);
+    deliver("2.second", second);
+    deliver("3.again", first);
+
+    dialogue.getMailAction();
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "You have 2 new messages.");
+    EXPECT_EQ(messagesOnServer(), 0);
+    QStringList texts;
+    for (const MessageRef &message : std::as_const(messages))
+        texts << message->contents;
+    texts.sort();
+    EXPECT_EQ(texts, QStringList({"Fan 2 stopped.", "On battery since 10:02.", "On battery since 11:40."}));
+}
+
+// A real server's message listed over the limit is not asked for at all: it stays there, and the fetch
+// takes the others.
+TEST_F(RealPeersTest, AMessageListedOverTheLimitIsNotRetrievedAndStaysOnTheServer)
+{
+    deliver("1.big", "From: vud@example.org\r\nSubject: Scan:PC-8\r\n\r\n" + QByteArray(4000, 'x') + "\r\n");
+    deliver("2.jam", "From: vud@example.org\r\nSubject: Printer jam:PC-7\r\n\r\nPaper stuck.\r\n");
+    dialogue.maxReplyBytes = 2000;
+    dialogue.getMailAction();
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(view.status, "You have 1 new message. 1 message larger than 50 MB stays on the server.");
+    // The server numbers the messages in an order of its own: one of the two was retrieved.
+    EXPECT_EQ(view.statuses.filter(QStringLiteral("Getting mail message:")).size(), 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0]->contents, "Paper stuck.");
     EXPECT_EQ(messagesOnServer(), 1);
     for (const char *folder : {"new", "cur"}) {
         QDir sub(maildir.filePath(folder));

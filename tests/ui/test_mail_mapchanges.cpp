@@ -68,7 +68,8 @@ class MailMapChangeTest : public EditingWindowTest
         for (const auto &[reply, command] : {std::pair<QByteArray, QByteArray>{"+OK ready\r\n", "USER vuz"},
                                              {"+OK\r\n", "PASS (the password)"},
                                              {"+OK\r\n", "STAT"},
-                                             {"+OK 2 160\r\n", "RETR 1"},
+                                             {"+OK 2 160\r\n", "LIST"},
+                                             {"+OK\r\n1 80\r\n2 80\r\n.\r\n", "RETR 1"},
                                              {kFirst, "RETR 2"}}) {
             peer->send(reply);
             ASSERT_EQ(peer->nextLine(), command);

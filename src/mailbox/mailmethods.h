@@ -45,15 +45,15 @@ extern QString gStage;
 extern bool gUsingPop;
 extern QByteArray gBuffer; // bytes as the server sent them
 extern QString crlf;
-extern int mailQty;             // the messages the server holds, as STAT counts them
-extern int mailIndex;           // the message being retrieved or deleted, from 1
-extern int mailTaken;           // the messages this fetch retrieves, from 1 on
-extern qsizetype gFetchedBytes; // the bytes of the messages this fetch took
-extern QList<int> mailToDelete; // the messages this fetch took and has still to delete, in order
+extern int mailQty;                // the messages the server holds, as STAT counts them
+extern int mailIndex;              // the message being retrieved or deleted, from 1
+extern int mailTaken;              // the messages this fetch retrieves, from 1 on
+extern qsizetype gFetchedBytes;    // the bytes of the messages this fetch took
+extern QList<int> mailToDelete;    // the messages this fetch took and has still to delete, in order
 extern QList<qsizetype> mailSizes; // the sizes the server listed for the messages this fetch may take,
                                    // from message 1 on; -1 for a message it did not list
-extern int mailStored;          // the requests this fetch stored
-extern int mailTooLarge;        // the messages this fetch left on the server for their size
+extern int mailStored;             // the requests this fetch stored
+extern int mailTooLarge;           // the messages this fetch left on the server for their size
 extern bool gDeleteMsg;
 extern QString toUser;
 extern QString fromUser;

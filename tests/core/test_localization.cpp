@@ -334,7 +334,7 @@ const ExpectedFamily families[] = {
     {"kMainSoftwareStatic", 3, expected::kMainSoftwareStatic},
     {"kMainStatsStatic", 13, expected::kMainStatsStatic},
     {"kMainMessageStatic", 7, expected::kMainMessageStatic},
-    {"kMainMessageComm", 29, expected::kMainMessageComm},
+    {"kMainMessageComm", 30, expected::kMainMessageComm},
     {"kButton", 15, expected::kButton},
     {"kWndTitle", 12, expected::kWndTitle},
     {"kSupportWnd", 37, expected::kSupportWnd},
@@ -350,7 +350,7 @@ QString keyOf(const char *name)
 TEST(Localization, EveryFamilyHoldsExactlyItsTextsWithTheirEnglishDefaults)
 {
     const auto table = localization::allTexts();
-    EXPECT_EQ(table.size(), 234u);
+    EXPECT_EQ(table.size(), 235u);
 
     qsizetype next = 0; // the table lists the families in this order, each as one run
     for (const ExpectedFamily &family : families) {

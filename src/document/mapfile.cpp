@@ -88,6 +88,7 @@ void applyDocument(const MapDocument &document, DocumentView &view)
     ggUnit = document.unit;
 
     mailMethods::gAccount = document.account;
+    view.setMessagesButtonEnabled(mailMethods::getMailAllowed());
 
     if (document.viewFlags) { // older files keep the flags of the map shown before
         const auto &flags = *document.viewFlags;

@@ -107,6 +107,7 @@ bool makeNewMap(const QString &widthText, const QString &heightText, NewMapOrigi
     // another.
     mailMethods::messages.clear();
     mailMethods::gAccount = mailMethods::MailAccount();
+    view.setMessagesButtonEnabled(mailMethods::getMailAllowed());
     initializeItem();
     reloadItemPops();
     clearLoadedFlags();

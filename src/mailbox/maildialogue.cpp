@@ -78,7 +78,6 @@ void MailDialogue::start(bool usingPop, const QString &host, quint16 port)
     view_.showStatus(true);
     view_.setStatus(localization::kMainMessageComm01());
     // Both buttons stay off until the dialogue ends: a second one would take over the socket.
-    view_.enableGetMail(false);
     view_.enableComplete(false);
     view_.stopTimer();
     view_.startTimer(kTimeoutMilliseconds);
@@ -86,6 +85,7 @@ void MailDialogue::start(bool usingPop, const QString &host, quint16 port)
     gBuffer.clear();
     gUsingPop = usingPop;
     gDialogueRunning = true;
+    view_.enableGetMail(getMailAllowed());
     runningDialogue_ = this;
     holdsMap_.emplace();
     skipping_ = false;
@@ -118,7 +118,7 @@ void MailDialogue::finish(const QString &text)
     socket_.abort();
     view_.showWheel(false);
     view_.showStatus(true);
-    view_.enableGetMail(true);
+    view_.enableGetMail(getMailAllowed());
     view_.displayMessages(nullptr);
     // Last: the files handed over meanwhile are opened at a later turn of the event loop.
     holdsMap_.reset();

@@ -59,6 +59,11 @@ void resetMailbox()
     smtpContents.clear();
 }
 
+bool getMailAllowed()
+{
+    return gGetMessages && !gDialogueRunning;
+}
+
 namespace
 {
 QStringView trimBlanksAndTabs(QStringView text)

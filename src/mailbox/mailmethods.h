@@ -66,6 +66,11 @@ extern bool gDialogueRunning;
 // Puts every global above back to its start-up value.
 void resetMailbox();
 
+// Whether the get-mail button may be pressed: the open map's fetching is on and no dialogue runs. Every
+// road that can change either (a dialogue's start and end, a map read or made, Map Settings' OK, the
+// Messages tab shown) sets the button by this one rule.
+bool getMailAllowed();
+
 // Cuts one whole RETR reply (status line, header lines, blank line, body, terminating "." line, each
 // ended by CR LF) into a new open request appended to messages: the status line and headers, unfolded,
 // as the header block; the body with its dot-stuffing undone; both with CR line ends and no line end

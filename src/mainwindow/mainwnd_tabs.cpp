@@ -63,7 +63,7 @@ class WindowTabs final : public TabSwitchView
     }
     void loadSoftwareList() override { window_.loadSoftwareList(); }
     void drawStats() override { window_.drawStats(); }
-    void enableMessagesButton() override { window_.messagesBtn()->setEnabled(true); }
+    void setMessagesButtonEnabled(bool enabled) override { window_.setMessagesButtonEnabled(enabled); }
     void clearMessageStatus() override { window_.messageStatusFld()->clear(); }
     void displayMessages() override { window_.displayMessages(); }
 

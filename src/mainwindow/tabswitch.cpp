@@ -36,10 +36,7 @@ void infoTabsChange(TabSwitchView &view, int &previousTab, int newTab)
         view.drawStats();
         break;
     case messagesTab:
-        // Fetching off leaves the button as it was: the switch never disables it. While a mail dialogue
-        // runs the button stays off, so that no second one can take over the socket.
-        if (mailMethods::gGetMessages && !mailMethods::gDialogueRunning)
-            view.enableMessagesButton();
+        view.setMessagesButtonEnabled(mailMethods::getMailAllowed());
         view.clearMessageStatus();
         view.displayMessages();
         break;

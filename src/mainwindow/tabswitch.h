@@ -23,7 +23,7 @@ class TabSwitchView
     virtual void selectFirstUser() = 0;
     virtual void loadSoftwareList() = 0;
     virtual void drawStats() = 0;
-    virtual void enableMessagesButton() = 0;
+    virtual void setMessagesButtonEnabled(bool enabled) = 0;
     virtual void clearMessageStatus() = 0;
     // Lists the requests anew, as the Messages tab's Filter text selects them.
     virtual void displayMessages() = 0;

@@ -45,7 +45,7 @@ void applyMailAccount(const MapSettingsEntries &entries, DocumentView &view)
                                       [](const QString &field) { return !field.isEmpty(); });
     if (filled == 0) {
         mailMethods::gGetMessages = false;
-        view.setMessagesButtonEnabled(false);
+        view.setMessagesButtonEnabled(mailMethods::getMailAllowed());
         return;
     }
     if (std::any_of(std::begin(fields), std::end(fields), hasLineEnd)) {
@@ -57,7 +57,7 @@ void applyMailAccount(const MapSettingsEntries &entries, DocumentView &view)
         return;
     }
     mailMethods::gAccount = account;
-    view.setMessagesButtonEnabled(mailMethods::gGetMessages);
+    view.setMessagesButtonEnabled(mailMethods::getMailAllowed());
 }
 
 void applyTypeList(const QStringList &working, QStringList &document, DocumentView::TypePopup popup,

@@ -34,6 +34,7 @@ class MailDialogueTest : public ::testing::Test
         view.statuses.clear();
         view.displayed.clear();
         view.deadline.reset();
+        mailMethods::gGetMessages = true;
         mailMethods::gServer = mailMethods::gSMTP = QStringLiteral("127.0.0.1");
         mailMethods::gLogin = QStringLiteral("vuz");
         mailMethods::gPassword = kPassword;

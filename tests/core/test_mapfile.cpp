@@ -117,10 +117,10 @@ TEST_F(MapFileTest, OpeningAMapSetsUpTheDocumentAndTheWindow)
     EXPECT_EQ(gGridPosH.last(), 612);
     EXPECT_EQ(gGridPosV.last(), 792);
     EXPECT_EQ(view.calls,
-              (QStringList{"makePagePicture:612x792", "showViewFlags", "fillTypePopup:workstation:iMac",
-                           "fillTypePopup:display:", "fillTypePopup:network:Ethernet|Fibre:selectOther",
-                           "setTitle:office.vnt", "setItemSize", "setLeft:10", "updateProperties",
-                           "offScreenDraw"}));
+              (QStringList{"makePagePicture:612x792", "setMessagesButtonEnabled:off", "showViewFlags",
+                           "fillTypePopup:workstation:iMac", "fillTypePopup:display:",
+                           "fillTypePopup:network:Ethernet|Fibre:selectOther", "setTitle:office.vnt",
+                           "setItemSize", "setLeft:10", "updateProperties", "offScreenDraw"}));
     EXPECT_TRUE(ui.calls.isEmpty());
 }
 

@@ -95,10 +95,11 @@ TEST_F(NewMapTest, TheStartWindowsNewMapTakesTheDefaultsAndOneRootItem)
     EXPECT_EQ(gWorkstationTypes, QStringList{"Shared<(*&^&*)>global"});
     EXPECT_FALSE(gGridPosH.isEmpty()); // the grid snaps from the start
 
-    EXPECT_EQ(view.calls, (QStringList{"made", "makePagePicture:576x576", "closeWithoutActions", "made",
-                                       "setItemSize", "setLeft:10", "showViewFlags",
-                                       "fillTypePopup:network:", "fillTypePopup:workstation:Shared",
-                                       "fillTypePopup:display:", "updateProperties", "offScreenDraw"}));
+    EXPECT_EQ(view.calls,
+              (QStringList{"made", "makePagePicture:576x576", "closeWithoutActions", "made", "setItemSize",
+                           "setLeft:10", "showViewFlags", "setMessagesButtonEnabled:off",
+                           "fillTypePopup:network:", "fillTypePopup:workstation:Shared",
+                           "fillTypePopup:display:", "updateProperties", "offScreenDraw"}));
     EXPECT_EQ(shell.calls, QStringList{"closeStartWindow"});
     EXPECT_EQ(ui.calls, QStringList{"closeNewDocumentWnd"});
 }

@@ -21,7 +21,10 @@ class RecordingTabs final : public TabSwitchView
     void selectFirstUser() override { calls << "selectFirstUser"; }
     void loadSoftwareList() override { calls << "loadSoftwareList"; }
     void drawStats() override { calls << "drawStats"; }
-    void enableMessagesButton() override { calls << "enableMessagesButton"; }
+    void setMessagesButtonEnabled(bool enabled) override
+    {
+        calls << (enabled ? "enableMessagesButton" : "disableMessagesButton");
+    }
     void clearMessageStatus() override { calls << "clearMessageStatus"; }
     void displayMessages() override { calls << "displayMessages"; }
 };
@@ -52,13 +55,21 @@ TEST_F(TabSwitchTest, EachSwitchWritesThePanelBackThenSetsUpTheTabEntered)
          {"arrow", "saveProperties", "hideMap", "updateSoftwareUsers", "selectFirstUser",
           "loadSoftwareList"}},
         {2, 3, false, {"arrow", "saveProperties", "hideMap", "drawStats"}},
-        {3, 4, false, {"arrow", "saveProperties", "hideMap", "clearMessageStatus", "displayMessages"}},
+        {3,
+         4,
+         false,
+         {"arrow", "saveProperties", "hideMap", "disableMessagesButton", "clearMessageStatus",
+          "displayMessages"}},
         {0,
          4,
          true,
          {"arrow", "saveProperties", "hideMap", "enableMessagesButton", "clearMessageStatus",
           "displayMessages"}},
-        {4, 4, false, {"arrow", "saveProperties", "hideMap", "clearMessageStatus", "displayMessages"}},
+        {4,
+         4,
+         false,
+         {"arrow", "saveProperties", "hideMap", "disableMessagesButton", "clearMessageStatus",
+          "displayMessages"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(c.from).arg(c.to).toStdString());
@@ -110,7 +121,7 @@ TEST_F(TabSwitchTest, ShowingTheMessagesTabDuringAMailDialogueLeavesGetMailOff)
     RecordingTabs tabs;
     int previous = 0;
     tabSwitch::infoTabsChange(tabs, previous, 4);
-    EXPECT_FALSE(tabs.calls.contains("enableMessagesButton"));
+    EXPECT_TRUE(tabs.calls.contains("disableMessagesButton"));
     EXPECT_TRUE(tabs.calls.contains("clearMessageStatus"));
     mailMethods::gDialogueRunning = false;
 }

@@ -4,17 +4,21 @@
 #include "app/ui/finderfileinterface.h"
 #include "document/filecommands.h"
 #include "document/mapreader.h"
+#include "document/mapwriter.h"
 #include "document/newmap.h"
 #include "document/protectedline.h"
 #include "document/savedreference.h"
 #include "editingwndfixture.h"
 #include "mailbox/maildialogue.h"
 #include "scriptedmailpeer.h"
+#include "settings/ui/mapsettingswnd.h"
 #include "widgets/bevelbutton.h"
 #include "widgets/statuslabel.h"
 #include "widgets/tabpanel.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace
 {
@@ -120,6 +124,51 @@ class MailMapChangeTest : public EditingWindowTest
         }
     }
 
+    // The map file with fetching switched off in it, as a map whose mailbox nobody set up.
+    static void noFetching(const QString &path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        MapDocument document = MapReader::read(file.readAll(), cipherKey());
+        document.account = {};
+        file.resize(0);
+        file.write(MapWriter::write(document, cipherKey()));
+    }
+
+    // Map Settings' OK with fetching switched on or off, the rest of the map's settings as they are.
+    static void applyFetching(bool on)
+    {
+        mapSettingsWnd *d = mapSettingsWnd::instance();
+        d->getMailChk()->setChecked(on);
+        d->okBtn()->click();
+        flushDeletes();
+    }
+
+    // A completion reply that the scripted server takes to its end.
+    void replyGoesThrough()
+    {
+        mailMethods::toUser = QStringLiteral("vud@example.org");
+        mailMethods::fromUser = mailMethods::gReplyAddress;
+        mailMethods::smtpSubject = QStringLiteral("RE: Printer jam");
+        mailMethods::smtpContents = QStringLiteral("Done.");
+        w->mailDialogue()->smtpPort = peer->port();
+        ASSERT_TRUE(w->mailDialogue()->initializeSMTP());
+        ASSERT_TRUE(peer->waitConnected());
+        for (const auto &[reply, command] : {std::pair<QByteArray, QByteArray>{"220 hi\r\n", "HELO it"},
+                                             {"250 ok\r\n", "MAIL FROM:<it@example.org>"},
+                                             {"250 ok\r\n", "RCPT TO:<vud@example.org>"},
+                                             {"250 ok\r\n", "DATA"}}) {
+            peer->send(reply);
+            ASSERT_EQ(peer->nextLine(), command);
+        }
+        peer->send("354 go on\r\n");
+        ASSERT_NE(peer->nextMessage(), "(nothing)");
+        peer->send("250 queued\r\n");
+        ASSERT_EQ(peer->nextLine(), "QUIT");
+        peer->send("221 bye\r\n");
+        ASSERT_TRUE(QTest::qWaitFor([] { return !mailMethods::gDialogueRunning; }, 5000));
+    }
+
     std::unique_ptr<ScriptedMailPeer> peer;
     QString mapA, mapB;
 };
@@ -201,6 +250,105 @@ TEST_F(MailMapChangeTest, AMapHandedOverDuringAFetchWaitsForItsEndAndTheRequests
     EXPECT_EQ(fetchedSubjects(MapReader::read(saved.readAll(), cipherKey()).messages),
               (QStringList{"Printer jam:PC-7", "Screen:PC-9"}));
     EXPECT_EQ(fetchedSubjects(mailMethods::messages), QStringList());
+}
+
+// One rule sets the get-mail button on every road that can change it: on exactly when the open map's
+// fetching is on and no mail dialogue runs.
+TEST_F(MailMapChangeTest, GetMailIsOnExactlyWhenTheMapFetchesAndNoDialogueRuns)
+{
+    const struct {
+        const char *road;
+        std::function<void()> go;
+        bool on;
+    } roads[] = {
+        {"a fetch ends", [this] { fetchTheFirstOfTwo(), serverGoesOn(); }, true},
+        {"a fetch ends after fetching was switched off",
+         [this] {
+             fetchTheFirstOfTwo();
+             applyFetching(false);
+             serverGoesOn();
+         },
+         false},
+        {"a fetch fails after fetching was switched off",
+         [this] {
+             fetchTheFirstOfTwo();
+             applyFetching(false);
+             peer->send("-ERR gone\r\n");
+             ASSERT_TRUE(QTest::qWaitFor([] { return !mailMethods::gDialogueRunning; }, 5000));
+         },
+         false},
+        {"Map Settings' OK while a fetch runs",
+         [this] {
+             fetchTheFirstOfTwo();
+             applyFetching(true);
+         },
+         false},
+        {"a reply ends on a map that does not fetch",
+         [this] {
+             applyFetching(false);
+             replyGoesThrough();
+         },
+         false},
+        {"a reply ends on a map that fetches", [this] { replyGoesThrough(); }, true},
+        {"a map that does not fetch read into the window",
+         [this] {
+             noFetching(mapB);
+             w->messagesBtn()->setEnabled(true);
+             gDocumentChanged = false;
+             run(Command::linkDoubleClick);
+             ASSERT_EQ(gSaveLocation, mapB);
+             w->infoTabs()->setValue(4);
+         },
+         false},
+        {"a map that fetches read into the window",
+         [this] {
+             const QString fetching = mapA + QStringLiteral(".fetching.vnt");
+             gSaveLocation = fetching;
+             ASSERT_TRUE(saveFile());
+             w->messagesBtn()->setEnabled(false);
+             ASSERT_TRUE(openRoutine(fetching));
+             w->infoTabs()->setValue(4);
+         },
+         true},
+        {"a map handed over after a fetch",
+         [this] {
+             noFetching(mapB);
+             gAppOpened = true;
+             fetchTheFirstOfTwo();
+             ui.msgDialogAnswers = {MsgDialogButton::alternate};
+             App()->Event_OpenDocument(mapB);
+             QTest::qWait(50);
+             serverGoesOn();
+             ASSERT_TRUE(QTest::qWaitFor([this] { return gSaveLocation == mapB; }, 5000));
+             w->infoTabs()->setValue(4);
+         },
+         false},
+        {"a new map",
+         [this] {
+             gDocumentChanged = false;
+             run(Command::fileNew);
+             w = mainWnd::openInstance();
+             w->infoTabs()->setValue(4);
+         },
+         false},
+        {"the Messages tab shown on a map that does not fetch",
+         [this] {
+             mailMethods::gGetMessages = false;
+             w->messagesBtn()->setEnabled(true);
+             w->infoTabs()->setValue(0);
+             w->infoTabs()->setValue(4);
+         },
+         false},
+    };
+    for (const auto &r : roads) {
+        SCOPED_TRACE(r.road);
+        TearDown();
+        SetUp();
+        r.go();
+        ASSERT_TRUE(w = mainWnd::openInstance());
+        EXPECT_EQ(w->messagesBtn()->isEnabled(), r.on);
+        EXPECT_EQ(w->messagesBtn()->isEnabled(), mailMethods::getMailAllowed());
+    }
 }
 
 } // namespace

@@ -105,11 +105,11 @@ TEST_F(MainWndTest, EnteringTheMessagesTabClearsTheStatusAndEnablesFetchingOnlyW
     EXPECT_FALSE(w.messagesBtn()->isEnabled());
     EXPECT_TRUE(w.messageStatusFld()->text().isEmpty());
 
-    // Fetching off never disables the button.
+    // Fetching off disables a button left on.
     w.infoTabs()->setValue(0);
     w.messagesBtn()->setEnabled(true);
     w.infoTabs()->setValue(4);
-    EXPECT_TRUE(w.messagesBtn()->isEnabled());
+    EXPECT_FALSE(w.messagesBtn()->isEnabled());
 
     w.infoTabs()->setValue(0);
     w.messagesBtn()->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "document/globalcode.h"
 #include "document/textrules.h"
+#include "document/uiservices.h"
 #include "mailbox/largepages.h"
 #include "mailbox/mailmethods.h"
 #include "mailbox/mailview.h"
@@ -48,7 +49,7 @@ bool MailDialogue::initializePOP()
     return true;
 }
 
-bool MailDialogue::initializeSMTP()
+bool MailDialogue::initializeSMTP(const QString &request)
 {
     if (running())
         return false;
@@ -61,6 +62,7 @@ bool MailDialogue::initializeSMTP()
         return false;
     }
     account_ = gAccount;
+    replyRequest_ = request.isEmpty() ? smtpSubject : request;
     start(false, account_.smtp, smtpPort);
     return true;
 }
@@ -137,6 +139,9 @@ void MailDialogue::stop()
     } else {
         // The server took the message before QUIT was sent; before that it may or may not have.
         finish(quitSent ? localization::kMainMessageComm18() : localization::kMainMessageComm27());
+        if (!quitSent)
+            globalCode::ui().messageBox(localization::fillPlaceholders(
+                localization::kMainMessageComm31(), {{u'X', replyRequest_}, {u'Y', toUser}}));
     }
 }
 

@@ -52,7 +52,8 @@ class MailDialogue
     // map's account taken now. False when nothing started: a dialogue runs, or the account or the
     // addresses were refused (the status says why).
     bool initializePOP();
-    bool initializeSMTP();
+    // request names the request the reply answers, for the user to know it by should the reply be cut off.
+    bool initializeSMTP(const QString &request = QString());
 
     // The socket's events and the time-out timer's action.
     void dataAvailable();
@@ -64,7 +65,9 @@ class MailDialogue
     // Ends the running dialogue at once, sending nothing more: the connection is dropped. A fetch that has
     // not sent QUIT leaves every message on the server, which deletes only at a log-off it agreed to; the
     // requests it retrieved stay in the map. The status says so, or, when only the answer to QUIT was
-    // missing, shows the end text the dialogue would have shown.
+    // missing, shows the end text the dialogue would have shown. A reply cut off before the server took
+    // its message is also told in a message box naming the request: the stop comes before the map is
+    // closed or replaced, and a status would go with the map's window or its tab.
     void stop();
     // Stops the dialogue that runs, in whichever window; nothing when none runs.
     static void stopRunning();
@@ -129,6 +132,8 @@ class MailDialogue
     // The account as it stood when the running dialogue started: an account applied meanwhile is the next
     // dialogue's, and its login and password never go to the server this one talks to.
     mailMethods::MailAccount account_;
+    // The request the running reply answers, as initializeSMTP was told it.
+    QString replyRequest_;
     // The dialogue that runs now, if any, and its hold on the files handed over meanwhile.
     static inline MailDialogue *runningDialogue_ = nullptr;
     std::optional<ModalQuestions::Asking> holdsMap_;

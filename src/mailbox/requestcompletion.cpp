@@ -40,7 +40,7 @@ bool completeRequest(const CompletionTarget &target, const QString &completedBy,
         return false;
     view.displayMessages(request);
     globalCode::gDocumentChanged = true;
-    dialogue.initializeSMTP();
+    dialogue.initializeSMTP(target.subject);
     return true;
 }
 

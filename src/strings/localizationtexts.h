@@ -21,7 +21,8 @@
 // - kDialogMsg21 is the default map file name, kDialogMsg22 the preferences file name.
 //
 // Texts holding placeholders that the caller fills in (see placeholders.h): kMainLayoutStatic26 and
-// kMainMessageComm08/09 ("X", "Y"), kMainMessageComm16, 19, 25, 28 and 30 ("X"), kMainMessageComm20 ("#", "%",
+// kMainMessageComm08/09 ("X", "Y"), kMainMessageComm16, 19, 25, 28 and 30 ("X"), kMainMessageComm31 ("X",
+// "Y"), kMainMessageComm20 ("#", "%",
 // "*"), kDialogMsg46 ("X", "Y"), kDialogMsg48 ("X", "Y"), kDialogMsg49 ("X", "Y", "#"), kDialogMsg50 ("X",
 // "Y", "#", "%").
 
@@ -204,9 +205,12 @@
     TEXT(kMainMessageComm26, "Get Mail was stopped; nothing was deleted on the server.")                     \
     TEXT(kMainMessageComm27, "The reply was stopped; it may not have been sent.")                            \
     TEXT(kMainMessageComm28, "X messages larger than 50 MB stay on the server.")                             \
-    TEXT(kMainMessageComm29, "1 message larger than 50 MB stays on the server.")                            \
+    TEXT(kMainMessageComm29, "1 message larger than 50 MB stays on the server.")                             \
     TEXT(kMainMessageComm30,                                                                                 \
-         "Error: The mail server sent message X larger than 50 MB; nothing was deleted on the server.")
+         "Error: The mail server sent message X larger than 50 MB; nothing was deleted on the server.")      \
+    TEXT(kMainMessageComm31,                                                                                 \
+         "The reply to the request \"X\" from Y was stopped before the mail server took "                    \
+         "it; it may not have been sent. The request stays marked completed.")
 
 #define VANTOR_TEXTS_kButton(TEXT)                                                                           \
     TEXT(kButtonAdd, "Add")                                                                                  \

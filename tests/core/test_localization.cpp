@@ -187,6 +187,9 @@ const ExpectedText kMainMessageComm[] = {
     EXPECTED(kMainMessageComm29, "1 message larger than 50 MB stays on the server."),
     EXPECTED(kMainMessageComm30,
              "Error: The mail server sent message X larger than 50 MB; nothing was deleted on the server."),
+    EXPECTED(kMainMessageComm31,
+             "The reply to the request \"X\" from Y was stopped before the mail server took it; "
+             "it may not have been sent. The request stays marked completed."),
 };
 
 const ExpectedText kButton[] = {
@@ -334,7 +337,7 @@ const ExpectedFamily families[] = {
     {"kMainSoftwareStatic", 3, expected::kMainSoftwareStatic},
     {"kMainStatsStatic", 13, expected::kMainStatsStatic},
     {"kMainMessageStatic", 7, expected::kMainMessageStatic},
-    {"kMainMessageComm", 30, expected::kMainMessageComm},
+    {"kMainMessageComm", 31, expected::kMainMessageComm},
     {"kButton", 15, expected::kButton},
     {"kWndTitle", 12, expected::kWndTitle},
     {"kSupportWnd", 37, expected::kSupportWnd},
@@ -350,7 +353,7 @@ QString keyOf(const char *name)
 TEST(Localization, EveryFamilyHoldsExactlyItsTextsWithTheirEnglishDefaults)
 {
     const auto table = localization::allTexts();
-    EXPECT_EQ(table.size(), 235u);
+    EXPECT_EQ(table.size(), 236u);
 
     qsizetype next = 0; // the table lists the families in this order, each as one run
     for (const ExpectedFamily &family : families) {

@@ -2,6 +2,7 @@
 // it goes on the wire, the time-out and refused addresses.
 
 #include "mailfixture.h"
+#include "recordingview.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>
@@ -40,7 +41,7 @@ class MailReplyTest : public MailDialogueTest
     {
         reset(server.port());
         compose();
-        if (!dialogue.initializeSMTP() || !server.waitConnected())
+        if (!dialogue.initializeSMTP(QStringLiteral("Printer jam")) || !server.waitConnected())
             return false;
         for (qsizetype i = 0; i < 2 * stages; i += 2) {
             server.send(goodReply[i]);
@@ -272,14 +273,24 @@ TEST_F(MailReplyTest, SilenceAtAnyStageEndsTheReplyAfterAMinute)
 }
 
 // Stopped at any stage, a reply sends nothing more. Until the server has taken the message the status
-// cannot say it was sent.
+// cannot say it was sent, and a message that stays until it is read names the request: the stop comes as
+// the map is closed or replaced, and the status goes with it.
 TEST_F(MailReplyTest, AStoppedReplySendsNothingMoreAndSaysWhetherTheServerTookTheMessage)
 {
+    RecordingUi ui;
+    globalCode::setUiServices(&ui);
     for (qsizetype stopAt = 0; stopAt <= goodReply.size() / 2; ++stopAt) {
         SCOPED_TRACE(stopAt);
         ScriptedMailPeer fresh;
         ASSERT_TRUE(replyUpToStage(fresh, stopAt));
+        ui.calls.clear();
         MailDialogue::stopRunning();
+        EXPECT_EQ(ui.calls,
+                  stopAt == goodReply.size() / 2
+                      ? QStringList()
+                      : QStringList{"messageBox:The reply to the request \"Printer jam\" from "
+                                    "vud@example.org was stopped before the mail server took it; it "
+                                    "may not have been sent. The request stays marked completed."});
         EXPECT_FALSE(dialogue.running());
         EXPECT_TRUE(fresh.clientGone());
         EXPECT_TRUE(fresh.staysQuiet());
@@ -288,6 +299,7 @@ TEST_F(MailReplyTest, AStoppedReplySendsNothingMoreAndSaysWhetherTheServerTookTh
                                    : "The reply was stopped; it may not have been sent.");
         EXPECT_FALSE(view.wheelShown || view.deadline);
     }
+    globalCode::setUiServices(nullptr);
 }
 
 } // namespace

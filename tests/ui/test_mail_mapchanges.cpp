@@ -13,6 +13,7 @@
 #include "scriptedmailpeer.h"
 #include "settings/ui/mapsettingswnd.h"
 #include "widgets/bevelbutton.h"
+#include "widgets/listbox.h"
 #include "widgets/statuslabel.h"
 #include "widgets/tabpanel.h"
 
@@ -348,6 +349,76 @@ TEST_F(MailMapChangeTest, GetMailIsOnExactlyWhenTheMapFetchesAndNoDialogueRuns)
         ASSERT_TRUE(w = mainWnd::openInstance());
         EXPECT_EQ(w->messagesBtn()->isEnabled(), r.on);
         EXPECT_EQ(w->messagesBtn()->isEnabled(), mailMethods::getMailAllowed());
+    }
+}
+
+// A command that closes or replaces the map stops a completion reply before the server took its message,
+// and says so in a message that stays until it is read, naming the request, before it asks whether to save:
+// the status of the Messages tab would go with the map. A reply the server took is no news.
+TEST_F(MailMapChangeTest, AReplyCutOffByAMapChangeIsToldInAMessageNamingTheRequest)
+{
+    const QString told =
+        "messageBox:The reply to the request \"Printer jam\" from vud@example.org was stopped "
+        "before the mail server took it; it may not have been sent. The request stays marked "
+        "completed.";
+    const struct {
+        Command command;
+        int stages; // of the reply's exchange that went through before the command
+        bool tellsOfIt;
+    } cases[] = {
+        {Command::fileNew, 4, true},
+        {Command::fileOpen, 1, true},
+        {Command::fileClose, 5, true},
+        {Command::quit, 0, true},
+        {Command::linkDoubleClick, 4, true},
+        {Command::fileClose, 6, false}, // the message was taken; only the answer to QUIT was missing
+    };
+    const QList<std::pair<QByteArray, QByteArray>> exchange = {{"220 hi\r\n", "HELO it"},
+                                                               {"250 ok\r\n", "MAIL FROM:<it@example.org>"},
+                                                               {"250 ok\r\n", "RCPT TO:<vud@example.org>"},
+                                                               {"250 ok\r\n", "DATA"},
+                                                               {"354 go on\r\n", "(message)"},
+                                                               {"250 queued\r\n", "QUIT"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.command));
+        SCOPED_TRACE(c.stages);
+        TearDown();
+        SetUp();
+        mailMethods::messages.clear();
+        mailMethods::saveMail(
+            QByteArrayView("+OK\r\nFrom: Vud <vud@example.org>\r\nSubject: Printer jam:PC-7\r\n"
+                           "\r\nStuck.\r\n.\r\n"));
+        w->displayMessages();
+        w->messagesLst()->setCurrentItem(w->messagesLst()->topLevelItem(0));
+        w->mailDialogue()->smtpPort = peer->port();
+        ui.singleInputAnswers = {"Ada"};
+        w->completeMessageBtn()->click();
+        ASSERT_TRUE(mailMethods::gDialogueRunning);
+        ASSERT_TRUE(peer->waitConnected());
+        for (int i = 0; i < c.stages; ++i) {
+            peer->send(exchange[i].first);
+            if (exchange[i].second == "(message)")
+                ASSERT_NE(peer->nextMessage(), "(nothing)");
+            else
+                ASSERT_EQ(peer->nextLine(), exchange[i].second);
+        }
+        ui.calls.clear();
+        ui.fileAnswers = {mapB};
+        ui.msgDialogAnswers = {MsgDialogButton::alternate};
+
+        run(c.command);
+
+        EXPECT_FALSE(mailMethods::gDialogueRunning);
+        EXPECT_TRUE(peer->clientGone());
+        ASSERT_FALSE(ui.calls.isEmpty());
+        if (c.tellsOfIt) {
+            ASSERT_GE(ui.calls.size(), 2);
+            EXPECT_EQ(ui.calls[0], told);
+            EXPECT_EQ(ui.calls[1], kPrompt);
+        } else {
+            EXPECT_EQ(ui.calls[0], kPrompt);
+            EXPECT_FALSE(ui.calls.contains(told));
+        }
     }
 }
 

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace globalCode
 {
@@ -126,14 +127,21 @@ bool holdsPassword(const MapDocument &document)
                        [](const ItemRef &item) { return item && !item->password.isEmpty(); });
 }
 
-// Makes an empty file that only its owner may read and write, unless one is there: the save's temporary
-// file takes the permissions of the file it replaces, so a password never sits in a file others may
-// open. True when the file was made here.
-bool createPrivateFile(const QString &path)
+// Opens a save, unbuffered so that a short write (a full disk, a size limit) shows in write() itself. With
+// ownerOnly every file the save makes is its owner's alone before it holds a byte. The owner-only umask
+// covers the moment of making: where the file system has no unnamed temporary files the save makes a named
+// one, which others could otherwise open while it is empty and read once the map is in it. The mode is
+// then set on the open file too, whatever the umask gave it. The program runs no thread of its own that
+// could make a file meanwhile.
+bool openSave(QSaveFile &file, bool ownerOnly)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    if (!ownerOnly)
+        return file.open(mode);
+    const mode_t umaskBefore = ::umask(S_IRWXG | S_IRWXO);
+    const bool opened = file.open(mode);
+    ::umask(umaskBefore);
+    return opened && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace
@@ -178,18 +186,14 @@ bool saveFile()
         window->saveProperties();
 
     const MapDocument document = captureDocument();
-    // An existing file keeps the permissions it has.
-    const bool madePrivate =
-        !gSaveLocation.isEmpty() && holdsPassword(document) && createPrivateFile(gSaveLocation);
-    // Unbuffered, so that a short write (a full disk, a size limit) shows in write() itself; only a whole
-    // map is renamed into the file's place.
     const QByteArray bytes = MapWriter::write(document, cipherKey());
+    // Nothing is made at the file's place before the whole map is written: a save stopped at any moment,
+    // even by a kill, leaves the old file or none. A file that is replaced passes its permissions on.
     QSaveFile file(gSaveLocation);
-    const bool saved = !gSaveLocation.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+    const bool newPrivateFile = holdsPassword(document) && !QFileInfo::exists(gSaveLocation);
+    const bool saved = !gSaveLocation.isEmpty() && openSave(file, newPrivateFile) &&
                        vantor::writeWhole(file, bytes) && file.commit();
     if (!saved) {
-        if (madePrivate)
-            QFile::remove(gSaveLocation);
         ui().messageBox(localization::kDialogMsg09(), vantor::fileFailure(file));
         return false;
     }

@@ -9,9 +9,11 @@
 namespace globalCode
 {
 
-// Writes the open map into gSaveLocation, atomically: a failed save leaves the file as it was, shows the
-// write failure message with the file and the system's reason under it, and keeps gDocumentChanged. True
-// when the map was saved.
+// Writes the open map into gSaveLocation, atomically: the file appears or changes only whole, even when the
+// save is killed. A failed save leaves the file as it was (or none, for a first save), shows the write
+// failure message with the file and the system's reason under it, and keeps gDocumentChanged. A new file
+// of a map that holds a password is its owner's alone from the moment it exists; an existing file keeps
+// its permissions. True when the map was saved.
 bool saveFile();
 
 // Reads the map file at path into the document and the main window. Nothing changes unless the whole

@@ -18,8 +18,12 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -336,16 +340,86 @@ TEST_F(MapFileTest, ANewFileHoldingAPasswordIsTheOwnersAloneAndAnOldOneKeepsItsP
     }
     ::umask(umaskBefore);
 
-    // A save that fails after the private file was made leaves no empty file behind: the longest name a
-    // folder takes has no room for the name of the save's temporary file.
-    gSaveLocation = path(QString(255, u'm'));
+    // A first save of a map with a password that fails part way, on a full disk, is reported and leaves
+    // nothing behind.
+    const QStringList filesBefore = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    gSaveLocation = path("full-disk.vnt");
     ui.calls.clear();
-    EXPECT_FALSE(saveFile());
-    // The file is named; the renaming into its place fails without a reason, so none is made up.
+    {
+        const FileSizeLimit limit(1);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(saveFile());
+    }
     EXPECT_EQ(ui.calls, QStringList{"messageBox:" + localization::kDialogMsg09() + "|" +
-                                    QDir::toNativeSeparators(gSaveLocation)})
+                                    QDir::toNativeSeparators(gSaveLocation) + ": " + qt_error_string(EFBIG)})
         << ui.calls.join("\n").toStdString();
-    EXPECT_FALSE(QFileInfo::exists(gSaveLocation));
+    const QStringList filesAfter = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(filesAfter, filesBefore) << filesAfter.join(u' ').toStdString();
+}
+
+// A first save stopped in the middle of its write, as a crash or a kill stops it: the saving child process
+// is killed by the kernel at the write that passes its file size cap. The file then holds the whole map or
+// is not there, and no file the save made may be read by others, even under a umask that lets everyone read.
+TEST_F(MapFileTest, AFirstSaveStoppedWhileWritingLeavesNoFileOrTheWholeMap)
+{
+    using namespace globalCode;
+    ASSERT_TRUE(openRoutine(writeFixture("office.vnt", smallMap())));
+    const struct {
+        const char *what;
+        const char *mailPassword;
+        const char *itemPassword;
+    } maps[] = {{"the mail account's password", "secret", ""}, {"an item's password", "", "secret"}};
+    const struct {
+        const char *what;
+        double share; // the cap: this share of the map's bytes, less the bytes below
+        int less;
+        bool killed;
+    } stops[] = {{"at the first byte", 0, 0, true},
+                 {"halfway", 0.5, 0, true},
+                 {"at the last byte", 1, 1, true},
+                 {"never", 1, 0, false}};
+    int n = 0;
+    for (const auto &map : maps) {
+        mailMethods::gPassword = map.mailPassword;
+        items[0]->password = map.itemPassword;
+        const QByteArray whole = MapWriter::write(captureDocument(), cipherKey());
+        for (const auto &stop : stops) {
+            SCOPED_TRACE(std::string(map.what) + ", stopped " + stop.what);
+            const QString saveFolder = path(QStringLiteral("maps-%1").arg(n++));
+            ASSERT_TRUE(QDir().mkpath(saveFolder));
+            gSaveLocation = saveFolder + "/new.vnt";
+            const rlim_t cap = rlim_t(whole.size() * stop.share) - stop.less;
+
+            const pid_t child = fork();
+            ASSERT_NE(child, -1);
+            if (child == 0) {
+                ::umask(0);
+                std::signal(SIGXFSZ, SIG_DFL);
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = cap;
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                    _exit(2);
+                _exit(saveFile() ? 0 : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            if (stop.killed) {
+                ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+                EXPECT_FALSE(QFileInfo::exists(gSaveLocation));
+            } else {
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+                EXPECT_EQ(contents(gSaveLocation), whole);
+            }
+            for (const QFileInfo &made :
+                 QDir(saveFolder)
+                     .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                EXPECT_EQ(made.permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ReadUser | QFileDevice::WriteUser),
+                          QFileDevice::Permissions())
+                    << made.fileName().toStdString();
+        }
+    }
 }
 
 TEST_F(MapFileTest, AFailedSaveLeavesTheOldFileAndTheChangedFlag)

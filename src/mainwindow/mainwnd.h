@@ -599,6 +599,9 @@ class mainWnd : public QMainWindow,
     // Reports an output that refused a page of a printout, naming outputFile (none for a printer) with
     // the system's reason.
     static void reportPrintFailure(const QString &outputFile);
+    // Marks the open window's title while the map has unsaved changes: the listener of
+    // globalCode::gDocumentChanged.
+    static void showDocumentChanged(bool changed);
 
     // The ping of the network page and the window as the ping sees it.
     void makePing();

@@ -64,7 +64,7 @@ void mainWnd::Layout()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("mainWnd"));
-    setWindowTitle(QStringLiteral("Untitled Vantor"));
+    setTitle(QStringLiteral("Untitled Vantor"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
 

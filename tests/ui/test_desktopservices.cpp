@@ -95,7 +95,7 @@ TEST(DesktopServicesTest, TheSaveChoosersOfferVantorMapsFirst)
         return &window;
     });
 
-    const QStringList offered = {"Vantor maps (*.vnt)", "All files (*)"};
+    const QStringList offered = {"Vantor map (*.vnt)", "All files (*)"};
     const struct {
         const char *command;
         std::function<void()> run;

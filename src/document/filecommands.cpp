@@ -19,10 +19,12 @@ namespace globalCode
 namespace
 {
 
-// A file for the map from the save chooser, ".vnt" added to a name that lacks it; empty when cancelled.
+// A file for the map from the save chooser, which offers maps first as the open chooser does, ".vnt" added
+// to a name that lacks it; empty when cancelled.
 QString chooseMapFile()
 {
-    QString path = ui().chooseSaveFile(localization::kDialogMsg21(), QString(), QStringLiteral(".vnt"));
+    QString path = ui().chooseSaveFile(localization::kDialogMsg21(), QStringLiteral("vantor_doc"),
+                                       QStringLiteral(".vnt"));
     if (!path.isEmpty() && !path.endsWith(QLatin1String(".vnt"), Qt::CaseInsensitive))
         path += QLatin1String(".vnt");
     return path;

@@ -38,7 +38,7 @@ FileType pVantor_file{QStringLiteral("vantor_doc"),
                       QStringLiteral("vt_1"),
                       QStringLiteral("application/x-vantor-map"),
                       false,
-                      QStringLiteral("Vantor maps")};
+                      QStringLiteral("Vantor map")};
 
 void _Initialize()
 {

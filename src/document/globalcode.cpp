@@ -26,7 +26,7 @@ QString ggUnit;
 QString gDefaultItem;
 QString gBackgroundImage;
 QString gSaveLocation;
-bool gDocumentChanged = false;
+ChangedFlag gDocumentChanged;
 double gDesiredPageWidth = 0;
 double gDesiredPageHeight = 0;
 bool gCanChangePageSize = false;

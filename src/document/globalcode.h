@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/changedflag.h"
 #include "document/itemicontemplate.h"
 #include "document/itemtemplate.h"
 #include "document/softwaretemplate.h"
@@ -47,7 +48,7 @@ extern QString ggUnit;
 extern QString gDefaultItem;
 extern QString gBackgroundImage;
 extern QString gSaveLocation;
-extern bool gDocumentChanged;
+extern ChangedFlag gDocumentChanged; // unsaved changes: what the save question asks about
 extern double gDesiredPageWidth;
 extern double gDesiredPageHeight;
 extern bool gCanChangePageSize;

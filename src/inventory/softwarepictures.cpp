@@ -1,5 +1,6 @@
 #include "inventory/softwarepictures.h"
 
+#include "render/mapdrawing.h"
 #include "render/pixelfont.h"
 
 #include <QFont>
@@ -7,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -39,7 +41,7 @@ void fitWrapped(const CardMark &mark, const QImage &picture, FittedCard &fitted)
 {
     const QFont font = cardFont(mark.bold);
     const QFontMetricsF metrics(font, &picture);
-    const int bottom = mark.roomBottom > 0 ? mark.roomBottom : picture.height();
+    const int bottom = mark.roomBottom > 0 ? mark.roomBottom : globalCode::pagePoints(picture).height();
     QTextLayout layout(mark.text, font, &picture);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -109,6 +111,15 @@ QImage licenseBadge(int count)
     return badge;
 }
 
+QImage cardPicture(QSize points, qreal ratio)
+{
+    const qreal held = globalCode::pictureRatio(ratio);
+    QImage picture(globalCode::pagePixels(points, held), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(held);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
 QFont cardFont(bool bold)
 {
     return pixelFont(9, QString(), bold);
@@ -134,7 +145,7 @@ FittedCard fitCard(const QList<CardMark> &marks, const QImage &picture)
             continue;
         }
         const QFontMetricsF metrics(cardFont(mark.bold), &picture);
-        const int room = std::max(0, picture.width() - mark.x);
+        const int room = std::max(0, globalCode::pagePoints(picture).width() - mark.x);
         if (metrics.horizontalAdvance(mark.text) <= room) {
             fitted.marks.append(mark);
             continue;
@@ -156,8 +167,10 @@ QList<CardTip> drawCard(QImage &picture, const QList<CardMark> &marks, const QCo
     halfTone.setAlpha(kHalfToneAlpha);
     for (const CardMark &mark : fitted.marks) {
         if (mark.kind == CardMark::Kind::line) {
-            g.setPen(halfTone);
-            g.drawLine(mark.x, mark.y, mark.x2, mark.y2);
+            // Through the middles of its end points' squares, so that at any pixel ratio it covers the
+            // points a one-pixel line covers at a pixel a point.
+            g.setPen(QPen(halfTone, 1, Qt::SolidLine, Qt::SquareCap));
+            g.drawLine(QPointF(mark.x + 0.5, mark.y + 0.5), QPointF(mark.x2 + 0.5, mark.y2 + 0.5));
             continue;
         }
         g.setFont(cardFont(mark.bold));

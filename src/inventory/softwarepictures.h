@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 // The pictures of the Software tab: the licence badge of a register row and the information card.
@@ -15,6 +16,11 @@ namespace softwarePictures
 
 // A 12 by 12 badge: a filled circle showing the seat count, or "..." for an unlimited licence (0).
 QImage licenseBadge(int count);
+
+// A transparent picture for the card, of that many points held at ratio pixels a point (that of the screen
+// the card is shown on; at least one, at most 16), so that a dense screen shows the card sharp: the card is
+// drawn in points.
+QImage cardPicture(QSize points, qreal ratio);
 
 // The card's text, 9 pixels high, plain or bold, in the application's font.
 QFont cardFont(bool bold);
@@ -38,9 +44,9 @@ struct FittedCard {
 };
 FittedCard fitCard(const QList<CardMark> &marks, const QImage &picture);
 
-// Draws the card's marks, as fitCard fits them, onto a transparent picture in one colour: texts opaque,
-// lines half-tone, so the card shows the colour in the shape of its texts over whatever lies beneath it.
-// Returns the tips of the texts cut.
+// Draws the card's marks, as fitCard fits them, onto a transparent picture in one colour, in points at the
+// picture's pixel ratio: texts opaque, lines half-tone and a point wide, so the card shows the colour in the
+// shape of its texts over whatever lies beneath it. Returns the tips of the texts cut.
 QList<CardTip> drawCard(QImage &picture, const QList<CardMark> &marks, const QColor &colour);
 
 } // namespace softwarePictures

@@ -122,6 +122,15 @@ mainWnd::mainWnd()
     CreateControls();
     AddMenuHandlers();
     registerMenuClient();
+    // The title's mark follows the map's changed state from here on, whichever window shows the map.
+    globalCode::gDocumentChanged.setListener(&mainWnd::showDocumentChanged);
+    setWindowModified(globalCode::gDocumentChanged);
+}
+
+void mainWnd::showDocumentChanged(bool changed)
+{
+    if (mainWnd *open = openInstance())
+        open->setWindowModified(changed);
 }
 
 mainWnd::~mainWnd()
@@ -285,7 +294,9 @@ void mainWnd::adjustControlFont()
 
 void mainWnd::setTitle(const QString &title)
 {
-    setWindowTitle(title);
+    // Qt shows "[*]" as the modified mark and "[*][*]" as a "[*]" of the name itself.
+    setWindowTitle(QString(title).replace(QLatin1String("[*]"), QLatin1String("[*][*]")) +
+                   QLatin1String("[*]"));
 }
 
 void mainWnd::setLeft(int left)

@@ -315,6 +315,7 @@ class mainWnd : public QMainWindow,
     void softwareMasterLst_Change();
     bool softwareMasterLst_CellBackgroundPaint(QPainter &g, int row, int column);
     void softwareItemInfoCnvs_Paint(QPainter &g);
+    void softwareItemInfoCnvs_PixelRatioChange();
     void dblClickTimer_Action();
     void mailTimer_Action();
     void mailSocket_Error();
@@ -588,6 +589,8 @@ class mainWnd : public QMainWindow,
 
     // The register list's lookups, made by each fill of the list from the register it showed.
     std::shared_ptr<RegisterIndex> softwareIndex_;
+    // The information card's look at its last drawing: true active, false dimmed.
+    bool softwareInfoActive_ = false;
     // The sorts since the list was last filled, which put its rows in their order.
     std::shared_ptr<registerRows::ListSorts> softwareSorts_;
     // Removes the seat rows that opening this folder row inserted below it.
@@ -599,6 +602,9 @@ class mainWnd : public QMainWindow,
     // Reports an output that refused a page of a printout, naming outputFile (none for a printer) with
     // the system's reason.
     static void reportPrintFailure(const QString &outputFile);
+    // Marks the open window's title while the map has unsaved changes: the listener of
+    // globalCode::gDocumentChanged.
+    static void showDocumentChanged(bool changed);
 
     // The ping of the network page and the window as the ping sees it.
     void makePing();

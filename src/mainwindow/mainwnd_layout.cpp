@@ -64,7 +64,7 @@ void mainWnd::Layout()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("mainWnd"));
-    setWindowTitle(QStringLiteral("Untitled Vantor"));
+    setTitle(QStringLiteral("Untitled Vantor"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
 
@@ -680,6 +680,7 @@ void mainWnd::bindControlEvents()
         return softwareMasterLst_CellBackgroundPaint(g, row, column);
     };
     softwareItemInfoCnvs_->paint = [this](QPainter &g) { softwareItemInfoCnvs_Paint(g); };
+    softwareItemInfoCnvs_->pixelRatioChange = [this] { softwareItemInfoCnvs_PixelRatioChange(); };
     connect(dblClickTimer_, &QTimer::timeout, this, &mainWnd::dblClickTimer_Action);
     connect(mailTimer_, &QTimer::timeout, this, &mainWnd::mailTimer_Action);
     connect(mailSocket_, &QTcpSocket::errorOccurred, this, &mainWnd::mailSocket_Error);

@@ -13,6 +13,7 @@
 #include "inventory/ui/newsoftwarewnd.h"
 #include "printing/tabprintjobs.h"
 #include "printing/ui/printdialog.h"
+#include "render/mapdrawing.h"
 #include "strings/localization.h"
 #include "widgets/bevelbutton.h"
 #include "widgets/canvas.h"
@@ -27,6 +28,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace
 {
@@ -309,10 +311,15 @@ void mainWnd::deleteItemBtn_Action()
 
 void mainWnd::drawSoftwareInfo(bool windowActive)
 {
-    if (!gSoftwareInfoPic) {
-        const QSize size = softwareItemInfoCnvs_->size();
-        if (!size.isEmpty())
-            gSoftwareInfoPic = std::make_shared<QImage>(size, QImage::Format_ARGB32_Premultiplied);
+    softwareInfoActive_ = windowActive;
+    // Made at the canvas's size when first drawn, and kept at that size; made again at the ratio of the
+    // screen the canvas is on now.
+    const qreal ratio = globalCode::pictureRatio(softwareItemInfoCnvs_->devicePixelRatioF());
+    if (!gSoftwareInfoPic || gSoftwareInfoPic->devicePixelRatio() != ratio) {
+        const QSize points =
+            gSoftwareInfoPic ? globalCode::pagePoints(*gSoftwareInfoPic) : softwareItemInfoCnvs_->size();
+        if (!points.isEmpty())
+            gSoftwareInfoPic = std::make_shared<QImage>(softwarePictures::cardPicture(points, ratio));
     }
     QList<Canvas::ToolTip> toolTips;
     if (gSoftwareInfoPic && !gSoftwareInfoPic->isNull()) {
@@ -322,7 +329,7 @@ void mainWnd::drawSoftwareInfo(bool windowActive)
         for (const softwarePictures::CardTip &tip : softwarePictures::drawCard(
                  *gSoftwareInfoPic,
                  softwareCard::marks(globalCode::softwareList, cells.isEmpty() ? nullptr : &cells,
-                                     gSoftwareInfoPic->width(),
+                                     globalCode::pagePoints(*gSoftwareInfoPic).width(),
                                      softwarePictures::cardTextWidth(*gSoftwareInfoPic)),
                  colour))
             toolTips.append({tip.area, tip.text});
@@ -347,6 +354,19 @@ void mainWnd::printSoftwareList()
 
 void mainWnd::softwareItemInfoCnvs_Paint(QPainter &g)
 {
-    if (gSoftwareInfoPic)
-        g.drawImage(0, 0, *gSoftwareInfoPic);
+    if (!gSoftwareInfoPic)
+        return;
+    g.drawImage(0, 0, *gSoftwareInfoPic);
+    // A ratio change that came without a screen event (the screen's scale set anew) is caught here.
+    if (gSoftwareInfoPic->devicePixelRatio() !=
+        globalCode::pictureRatio(softwareItemInfoCnvs_->devicePixelRatioF()))
+        QTimer::singleShot(0, this, &mainWnd::softwareItemInfoCnvs_PixelRatioChange);
+}
+
+void mainWnd::softwareItemInfoCnvs_PixelRatioChange()
+{
+    // The card shown is drawn anew, for the same row and with the same look, at the canvas's ratio.
+    if (gSoftwareInfoPic && gSoftwareInfoPic->devicePixelRatio() !=
+                                globalCode::pictureRatio(softwareItemInfoCnvs_->devicePixelRatioF()))
+        drawSoftwareInfo(softwareInfoActive_);
 }

@@ -98,7 +98,7 @@ void mainWnd::printStatisticsList()
     PageRange range;
     QPrinter *printer = printing::askForPrinter(range);
     // One page, whatever range was chosen.
-    if (printer && !printing::printStatistics(*printer, chosenChart(), chartCnvs_->size()))
+    if (printer && !printing::printStatistics(*printer, chosenChart()))
         reportPrintFailure(printer->outputFileName());
 }
 

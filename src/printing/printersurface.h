@@ -34,6 +34,7 @@ class PrinterSurface final : public PrintSurface
     void paintFill(int x, int y, int width, int height) override;
     void paintPicture(const QImage &picture, const QRect &target) override;
     void paintItemPicture(int index, int x, int y, double scale) override;
+    void paintChart(const statsChart::Chart &chart, const QRect &place) override;
 
   private:
     QFont font() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/textmeasure.h"
+#include "statistics/statschart.h"
 
 #include <QColor>
 #include <QString>
@@ -54,6 +55,9 @@ class PrintSurface : public TextMeasure
     void drawPicture(const QImage &picture, const QRect &target);
     // The map's icon of item index of globalCode::items, 32 * scale points square, corner at (x, y).
     void drawItemPicture(int index, int x, int y, double scale);
+    // The statistics chart in place, drawn for the output as the tab's chart is drawn for the screen,
+    // its legend in the font named.
+    void drawChart(const statsChart::Chart &chart, const QRect &place);
 
     // Begins a page of the output, the first one beginning the job; false when the output cannot take it.
     virtual bool beginPage() = 0;
@@ -69,6 +73,7 @@ class PrintSurface : public TextMeasure
     virtual void paintFill(int x, int y, int width, int height) = 0;
     virtual void paintPicture(const QImage &picture, const QRect &target) = 0;
     virtual void paintItemPicture(int index, int x, int y, double scale) = 0;
+    virtual void paintChart(const statsChart::Chart &chart, const QRect &place) = 0;
 
   private:
     QString fontName_;

@@ -18,6 +18,10 @@ namespace
 const QColor kBoxInk(180, 180, 180);
 constexpr int kTotalsLeft = 5, kTotalsTop = 25, kTotalsWidth = 350, kTotalsHeight = 56;
 constexpr int kMaxRows = 44;
+// The breakdown rows' text size, which the chart's legend keeps too.
+constexpr int kRowTextSize = 10;
+// The tab's chart canvas is 267 points wide.
+constexpr int kWidestChart = 267;
 
 struct Column {
     int x0, width0, x1, width1;
@@ -35,16 +39,13 @@ void drawBreakdown(PrintSurface &surface, const statsTotals::Rows &rows, const C
 
 } // namespace
 
-QRect statsChartPlace(const QSize &chart, int surfaceWidth)
+QRect statsChartPlace(int surfaceWidth)
 {
     const int left = kTotalsLeft + kTotalsWidth + 10;
-    if (chart.isEmpty())
+    const int width = std::min(surfaceWidth - left, kWidestChart);
+    if (width < kTotalsHeight)
         return QRect();
-    const double scale =
-        std::min(double(kTotalsHeight) / chart.height(), double(surfaceWidth - left) / chart.width());
-    if (scale <= 0)
-        return QRect();
-    return QRect(left, kTotalsTop, whole(chart.width() * scale), whole(chart.height() * scale));
+    return QRect(left, kTotalsTop, width, kTotalsHeight);
 }
 
 void printStatsPage(PrintSurface &surface, const StatsPage &page)
@@ -64,7 +65,7 @@ void printStatsPage(PrintSurface &surface, const StatsPage &page)
     surface.drawLine(5, 18, width, 18);
     surface.drawLine(5, 20, width, 20);
 
-    surface.setTextSize(10);
+    surface.setTextSize(kRowTextSize);
     surface.setInk(kBoxInk);
     surface.frameRoundRect(kTotalsLeft, kTotalsTop, kTotalsWidth, kTotalsHeight, 10, 10);
     surface.setInk(Qt::black);
@@ -84,9 +85,12 @@ void printStatsPage(PrintSurface &surface, const StatsPage &page)
     for (int i = 0; i < 3; ++i)
         surface.drawText(valuesX, 40 + 15 * i, page.totals[i]);
 
-    const QRect chartPlace = statsChartPlace(page.chart.size(), width);
-    if (!page.chart.isNull() && chartPlace.isValid())
-        surface.drawPicture(page.chart, chartPlace);
+    const QRect chartPlace = statsChartPlace(width);
+    if (page.chart && chartPlace.isValid())
+        surface.drawChart(statsChart::chart(*page.chart, page.totals[1], page.totals[2], page.systems,
+                                            page.software,
+                                            statsChart::paperLayout(chartPlace.size(), kRowTextSize)),
+                          chartPlace);
 
     surface.setBold(true);
     surface.drawText(5, 100, localization::kMainStatsStatic04());

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "statistics/statschart.h"
 #include "statistics/statstotals.h"
 
-#include <QImage>
 #include <QString>
+#include <optional>
 
 class PrintSurface;
 
@@ -19,16 +20,17 @@ struct StatsPage {
     statsTotals::Rows systems;  // model, count
     statsTotals::Rows software; // title, licences
     statsTotals::Rows devices;  // device, item title
-    QImage chart;               // the tab's chart as its chart picture draws it
+    std::optional<statsChart::Choice> chart; // the chart chosen on the tab; none for no chart
 };
 
-// Where the chart stands: beside the totals box, as high as the box, its own proportions kept and held
-// within the surface's width.
-QRect statsChartPlace(const QSize &chart, int surfaceWidth);
+// Where the chart stands: beside the totals box, as high as the box, reaching to the surface's right edge
+// but no wider than the tab's chart; none when the surface leaves no room for the pie.
+QRect statsChartPlace(int surfaceWidth);
 
 // The statistics on one page of surface: the centred title, the totals in a grey rounded box, the chart
 // beside them and the three breakdowns side by side in grey column boxes, at most 44 rows each, every
-// cell condensed into its column's width.
+// cell condensed into its column's width. The chart is laid out for its place on paper, its legend's text
+// as large as the breakdowns' text.
 void printStatsPage(PrintSurface &surface, const StatsPage &page);
 
 } // namespace printing

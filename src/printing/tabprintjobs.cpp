@@ -4,8 +4,6 @@
 #include "inventory/registerindex.h"
 #include "printing/printersurface.h"
 #include "printing/registerprintout.h"
-#include "statistics/chartingpicture.h"
-#include "statistics/statspicture.h"
 
 #include <QFileInfo>
 #include <QPagedPaintDevice>
@@ -24,7 +22,7 @@ bool printRegister(QPagedPaintDevice &device, const PageRange &range,
     return printRegisterPages(surface, rows, range, globalCode::gUseFont);
 }
 
-StatsPage statsPage(statsChart::Choice choice, const QSize &chartSize)
+StatsPage statsPage(statsChart::Choice choice)
 {
     StatsPage page;
     page.fontName = globalCode::gUseFont;
@@ -37,20 +35,16 @@ StatsPage statsPage(statsChart::Choice choice, const QSize &chartSize)
     page.systems = statsTotals::systemsBreakdown(globalCode::items);
     page.software = statsTotals::softwareBreakdown(globalCode::softwareList, totals.systems);
     page.devices = statsTotals::devicesBreakdown(globalCode::items);
-    if (!chartSize.isEmpty()) {
-        const statsChart::Chart chart =
-            statsChart::chart(choice, page.totals[1], page.totals[2], page.systems, page.software);
-        page.chart = statsPicture::make(chart, chartSize, globalCode::gUseFont)->image();
-    }
+    page.chart = choice;
     return page;
 }
 
-bool printStatistics(QPagedPaintDevice &device, statsChart::Choice choice, const QSize &chartSize)
+bool printStatistics(QPagedPaintDevice &device, statsChart::Choice choice)
 {
     PrinterSurface surface(device);
     if (!surface.beginPage())
         return false;
-    printStatsPage(surface, statsPage(choice, chartSize));
+    printStatsPage(surface, statsPage(choice));
     return true;
 }
 

@@ -5,8 +5,6 @@
 #include "printing/statsprintout.h"
 #include "statistics/statschart.h"
 
-#include <QSize>
-
 class QPagedPaintDevice;
 
 // The printouts of the Software and Statistics tabs on a printer or PDF file, drawn from the document
@@ -19,12 +17,11 @@ namespace printing
 bool printRegister(QPagedPaintDevice &device, const PageRange &range,
                    const QList<registerRows::ListSort> &sorts);
 
-// The statistics page of the open document with the chart of choice drawn at chartSize, the size the
-// tab draws it at.
-StatsPage statsPage(statsChart::Choice choice, const QSize &chartSize);
+// The statistics page of the open document with the chart of choice.
+StatsPage statsPage(statsChart::Choice choice);
 
 // The statistics on one page of device, whatever range the print dialog chose. False when the output
 // refused the page.
-bool printStatistics(QPagedPaintDevice &device, statsChart::Choice choice, const QSize &chartSize);
+bool printStatistics(QPagedPaintDevice &device, statsChart::Choice choice);
 
 } // namespace printing

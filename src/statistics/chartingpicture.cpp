@@ -13,6 +13,8 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
 
 namespace
 {
@@ -136,53 +138,58 @@ chartGeometry::TextMeasure chartingPicture::measure() const
 
 void chartingPicture::drawChart()
 {
+    QPainter painter(&image_);
+    drawChart(painter);
+}
+
+void chartingPicture::drawChart(QPainter &g)
+{
     headerHeight = 0;
     chartWidth_ = width();
     chartHeight_ = height() - headerHeight;
-
     chartSize_ = QSize(std::max(1, wholeNumber(chartWidth_)), std::max(1, chartHeight_));
-    chartPicture_ = pictureOf(chartSize_, image_.devicePixelRatio());
-    QImage &chart = chartPicture_;
-    chart.fill(QColor::fromHsvF(0, 0, 0.9f));
 
-    drawHeader();
+    g.save();
+    g.setClipRect(QRect(QPoint(0, 0), size_), Qt::IntersectClip);
+    drawHeader(g);
     setYScale();
+    // The inner chart covers the picture from the header down and draws nothing beyond its own edges.
+    g.translate(0, headerHeight);
+    g.setClipRect(QRect(QPoint(0, 0), chartSize_), Qt::IntersectClip);
+    g.fillRect(QRect(QPoint(0, 0), chartSize_), QColor::fromHsvF(0, 0, 0.9f));
     if (chartType != 2)
-        drawChartLines(chart);
+        drawChartLines(g);
     switch (chartType) {
     case 1:
-        barChart(chart);
+        barChart(g);
         break;
     case 2:
-        pieChart(chart);
+        pieChart(g);
         break;
     case 3:
-        lineChart(chart);
+        lineChart(g);
         break;
     default:
         break;
     }
-    {
-        QPainter painter(&chart);
-        drawFrame(painter, chartSize_, QColor(100, 100, 100));
-    }
-    QPainter painter(&image_);
-    painter.drawImage(0, headerHeight, chart);
+    drawFrame(g, chartSize_, QColor(100, 100, 100));
+    g.restore();
 }
 
-void chartingPicture::drawHeader()
+void chartingPicture::drawHeader(QPainter &g)
 {
-    QPainter painter(&image_);
-    painter.fillRect(0, 0, width(), 24, QColor(100, 100, 100));
+    g.save();
+    g.fillRect(0, 0, width(), 24, QColor(100, 100, 100));
     graphics_.textSize = 11;
     graphics_.bold = true;
     graphics_.colour = QColor(255, 255, 255);
-    painter.setFont(fontOf(graphics_));
-    painter.setPen(graphics_.colour);
-    painter.drawText(5, wholeNumber(QFontMetricsF(painter.font()).height() + 2), title);
+    g.setFont(fontOf(graphics_));
+    g.setPen(graphics_.colour);
+    g.drawText(5, wholeNumber(QFontMetricsF(g.font()).height() + 2), title);
     graphics_.colour = QColor(100, 100, 100);
     graphics_.penWidth = 1;
-    drawFrame(painter, size_, graphics_.colour);
+    drawFrame(g, size_, graphics_.colour);
+    g.restore();
 }
 
 void chartingPicture::setYScale()
@@ -190,97 +197,119 @@ void chartingPicture::setYScale()
     scale_ = chartGeometry::scale(values_, scale_.max, scale_.min, chartHeight_);
 }
 
-void chartingPicture::drawChartLines(QImage &chart)
+void chartingPicture::drawChartLines(QPainter &g)
 {
     grid_ = chartGeometry::grid(scale_, chartWidth_, chartSize_.width(), yFormat, measure());
     chartWidth_ = grid_.chartWidth;
-    QPainter painter(&chart);
-    painter.setPen(QPen(titleColor, chartLineWidth));
-    painter.setFont(chartFont());
+    g.save();
+    g.setPen(QPen(titleColor, chartLineWidth));
+    g.setFont(chartFont());
     for (const chartGeometry::GridLine &line : grid_.lines) {
-        painter.drawText(line.labelAt, line.label);
-        painter.drawLine(line.line);
+        g.drawText(line.labelAt, line.label);
+        g.drawLine(line.line);
     }
+    g.restore();
 }
 
-void chartingPicture::barChart(QImage &chart)
+void chartingPicture::barChart(QPainter &g)
 {
     const QList<chartGeometry::Bar> bars =
         chartGeometry::bars(values_, scale_, grid_, showValues, yFormat, measure());
-    QPainter painter(&chart);
-    painter.setFont(chartFont());
+    g.save();
+    g.setFont(chartFont());
     for (qsizetype i = 0; i < bars.size(); ++i) {
         const chartGeometry::Bar &bar = bars[i];
-        painter.fillRect(bar.rect, useRandomColors ? randomColor() : valueColour(i));
+        g.fillRect(bar.rect, useRandomColors ? randomColor() : valueColour(i));
         if (!showValues)
             continue;
         if (bar.value.inside) {
-            painter.setPen(QColor(255, 255, 255));
-            painter.drawText(bar.value.at, bar.value.text);
+            g.setPen(QColor(255, 255, 255));
+            g.drawText(bar.value.at, bar.value.text);
         } else {
-            painter.setPen(QColor(0, 0, 0));
-            drawWrapped(painter, bar.value.text, bar.value.at, bar.value.wrapWidth);
+            g.setPen(QColor(0, 0, 0));
+            drawWrapped(g, bar.value.text, bar.value.at, bar.value.wrapWidth);
         }
     }
-    painter.end();
-    createXAxisTags(chart, true);
+    g.restore();
+    createXAxisTags(g, true);
 }
 
-void chartingPicture::lineChart(QImage &chart)
+void chartingPicture::lineChart(QPainter &g)
 {
     const QList<chartGeometry::LinePoint> points = chartGeometry::linePoints(
         values_, scale_, grid_, chartHeight_, chartSize_.width(), showValues, yFormat, measure());
-    QPainter painter(&chart);
+    g.save();
     for (qsizetype i = 1; i < points.size(); ++i) {
-        painter.setPen(QPen(valueColour(i), chartLineWidth));
-        painter.drawLine(points[i - 1].at, points[i].at);
+        g.setPen(QPen(valueColour(i), chartLineWidth));
+        g.drawLine(points[i - 1].at, points[i].at);
     }
-    painter.setFont(chartFont());
-    painter.setPen(Qt::NoPen);
+    g.setFont(chartFont());
+    g.setPen(Qt::NoPen);
     for (const chartGeometry::LinePoint &point : points) {
-        painter.setBrush(randomColor());
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QRect(point.at.x() - 1, point.at.y() - 2, 4, 4));
+        g.setBrush(randomColor());
+        g.setPen(Qt::NoPen);
+        g.drawEllipse(QRect(point.at.x() - 1, point.at.y() - 2, 4, 4));
         if (showValues) {
-            painter.setPen(QColor(0, 0, 0));
-            painter.drawText(point.value.at, point.value.text);
+            g.setPen(QColor(0, 0, 0));
+            g.drawText(point.value.at, point.value.text);
         }
     }
-    painter.end();
-    createXAxisTags(chart, false);
+    g.restore();
+    createXAxisTags(g, false);
 }
 
-void chartingPicture::createXAxisTags(QImage &chart, bool bars)
+void chartingPicture::createXAxisTags(QPainter &g, bool bars)
 {
     if (!scale_.usable())
         return;
     const QList<chartGeometry::Tag> tags =
         chartGeometry::tags(yTag_, grid_, chartSize_.height(), bars, forceNoEllipse, measure());
-    QPainter painter(&chart);
-    painter.setFont(chartFont());
+    g.save();
+    g.setFont(chartFont());
     for (qsizetype i = 0; i < tags.size(); ++i) {
-        painter.setPen(valueColour(i));
-        painter.drawText(tags[i].at, tags[i].text);
+        g.setPen(valueColour(i));
+        g.drawText(tags[i].at, tags[i].text);
     }
+    g.restore();
 }
 
-void chartingPicture::pieChart(QImage &chart)
+void chartingPicture::pieChart(QPainter &g)
 {
     QList<QRgb> colours;
     for (qsizetype i = 0; i < values_.size(); ++i)
         colours.append(valueColour(i).rgb());
-    const pieGeometry::Pie pie = pieGeometry::pie(values_, colours, chartSize_.width(), chartSize_.height());
-    QPainter painter(&chart);
-    painter.setPen(Qt::NoPen);
+    const pieGeometry::Pie pie =
+        pieGeometry::pie(values_, colours, chartSize_.width(), chartSize_.height(), pieCentreX);
+    g.save();
+    // Smooth edges on the screen's picture; paper takes the arcs themselves.
+    g.setRenderHint(QPainter::Antialiasing);
+    const QRectF disk(pie.centre.x() - pie.diameter / 2.0, pie.centre.y() - pie.diameter / 2.0, pie.diameter,
+                      pie.diameter);
+    const double lastEnd = pie.slices.isEmpty() ? 0 : pie.slices.last().to;
+    g.setPen(Qt::NoPen);
     for (const pieGeometry::Slice &slice : pie.slices) {
-        painter.setBrush(QColor::fromRgb(slice.colour));
-        painter.drawPolygon(slice.corners.constData(), int(slice.corners.size()));
+        if (slice.to <= slice.from)
+            continue;
+        // Each slice is filled from its start on to the pie's end and the later ones are laid over it, so
+        // that neighbouring slices meet without the ground showing between their smoothed edges.
+        const double sweep = std::max(slice.to, lastEnd) - slice.from;
+        QPainterPath wedge;
+        if (sweep >= 2 * M_PI) {
+            wedge.addEllipse(disk);
+        } else {
+            // Qt's angles are degrees counterclockwise from three o'clock; the pie's start at six.
+            wedge.moveTo(disk.center());
+            wedge.arcTo(disk, qRadiansToDegrees(slice.from) - 90, qRadiansToDegrees(sweep));
+            wedge.closeSubpath();
+        }
+        g.fillPath(wedge, QColor::fromRgb(slice.colour));
     }
     if (pie.diameter > 0) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor::fromHsvF(0, 0, 0.4f), 2));
-        painter.drawEllipse(pie.ring.adjusted(1, 1, -1, -1));
+        g.setBrush(Qt::NoBrush);
+        g.setPen(QPen(QColor::fromHsvF(0, 0, 0.4f), 2));
+        g.drawEllipse(QRectF(pie.ring.adjusted(1, 1, -1, -1)));
     }
+    g.restore();
 }
 
 void chartingPicture::setGradient()
@@ -300,8 +329,6 @@ void chartingPicture::setGradient()
         painter.drawLine(0, 0, points.width(), 0);
     };
     fill(image_, size_, headerHeight);
-    if (!chartPicture_.isNull())
-        fill(chartPicture_, chartSize_, 0);
 }
 
 QImage chartingPicture::copyChart()

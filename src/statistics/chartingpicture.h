@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariantMap>
 
+class QPainter;
+
 // An off-screen chart: a picture that holds values, each with a caption, a colour and a tag, and draws a
 // bar (chartType 1), pie (2) or line (3) chart of them into itself; any other type draws the grid alone.
 // Make it, add the values, set the public settings, call drawChart(), then show image() or draw on it.
@@ -42,13 +44,16 @@ class chartingPicture
     // Draws the chart anew and puts the drawn picture on the clipboard; the picture it put there.
     virtual QImage copyChart();
     virtual void drawChart();
+    // Draws the chart as drawChart() draws it, but onto g, in points from g's origin, within the picture's
+    // size: the picture itself is left as it is. The same drawing serves the screen's picture and paper.
+    void drawChart(QPainter &g);
     // Shows the print dialog set up from pageSetup and, when the user confirms, draws the chart anew and
     // prints it, one point per pixel, at the top left of the page's printable area. A cancelled print
     // leaves the picture and the printer untouched.
     virtual void printChart();
 
-    // Fills the picture from the header down, and then the inner chart, with a gradient from
-    // RGB(170,204,233) at the top to white at the bottom.
+    // Fills the picture from the header down with a gradient from RGB(170,204,233) at the top to white at
+    // the bottom.
     void setGradient();
 
     // In points.
@@ -82,26 +87,28 @@ class chartingPicture
     QList<QVariantMap> tempData; // no drawing reads it
     QColor titleColor = Qt::black;
     QString title;
+    // The pie's centre, in points from the left edge.
+    int pieCentreX = 60;
     // The printer settings that printChart() hands to the print dialog, as a page setup text (the form
     // the page setup command keeps); empty leaves the dialog its defaults.
     QString pageSetup;
 
   private:
-    void drawHeader();
+    // Each draws onto g with the inner chart's top-left corner at g's origin, g's state kept.
+    void drawHeader(QPainter &g);
     void setYScale();
-    void drawChartLines(QImage &chart);
-    void barChart(QImage &chart);
-    void lineChart(QImage &chart);
-    void pieChart(QImage &chart);
-    void createXAxisTags(QImage &chart, bool bars);
+    void drawChartLines(QPainter &g);
+    void barChart(QPainter &g);
+    void lineChart(QPainter &g);
+    void pieChart(QPainter &g);
+    void createXAxisTags(QPainter &g, bool bars);
     QColor randomColor() const;
     QColor valueColour(qsizetype i) const;
     chartGeometry::TextMeasure measure() const;
 
     QSize size_;
     QImage image_;
-    QImage chartPicture_; // the inner chart of the last drawing
-    QSize chartSize_;     // its size in points
+    QSize chartSize_; // the inner chart's size in points, at the last drawing
     Graphics graphics_;
     QList<double> values_;
     QList<QString> captions_;

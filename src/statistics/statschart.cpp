@@ -5,6 +5,8 @@
 #include "statistics/chartnumbers.h"
 #include "strings/localization.h"
 
+#include <algorithm>
+
 namespace statsChart
 {
 
@@ -81,7 +83,30 @@ double storageNumber(const QString &text)
     return vantor::figureValue(text);
 }
 
-Chart storageChart(const QString &capacityText, const QString &usageText)
+Layout screenLayout(Choice choice)
+{
+    Layout layout;
+    layout.shareX = choice == Choice::storage ? 190 : choice == Choice::systems ? 220 : 230;
+    return layout;
+}
+
+Layout paperLayout(QSize size, int textSize)
+{
+    constexpr int kMargin = 5;
+    Layout layout;
+    const int diameter = std::max(0, size.height() - 2 * kMargin);
+    layout.pieCentreX = kMargin + diameter / 2;
+    layout.textSize = textSize;
+    layout.swatchX = kMargin + diameter + 8;
+    layout.firstBaseline = kMargin + textSize;
+    layout.rowPitch = textSize + 2;
+    layout.storagePitch = layout.rowPitch + 8;
+    layout.shareX = std::max(layout.swatchX + 12, size.width() - 4 * textSize);
+    layout.labelWidth = std::max(1, layout.shareX - 4 - (layout.swatchX + 12));
+    return layout;
+}
+
+Chart storageChart(const QString &capacityText, const QString &usageText, const Layout &layout)
 {
     const double capacity = storageNumber(capacityText);
     const double usage = storageNumber(usageText);
@@ -100,16 +125,21 @@ Chart storageChart(const QString &capacityText, const QString &usageText)
             available = shareText(1 - share);
         }
     }
-    chart.legend.append({QRect(123, 17, 8, 8), palette()[1], localization::kMainStatsStatic12(),
-                         QPoint(135, 25), 0, used, QPoint(190, 25)});
-    chart.legend.append({QRect(123, 37, 8, 8), palette()[0], localization::kMainStatsStatic13(),
-                         QPoint(135, 45), 0, available, QPoint(190, 45)});
+    chart.layout = layout;
+    const int first = layout.firstBaseline, second = layout.firstBaseline + layout.storagePitch;
+    chart.legend.append({QRect(layout.swatchX, first - 8, 8, 8), palette()[1],
+                         localization::kMainStatsStatic12(), QPoint(layout.swatchX + 12, first), 0, used,
+                         QPoint(layout.shareX, first)});
+    chart.legend.append({QRect(layout.swatchX, second - 8, 8, 8), palette()[0],
+                         localization::kMainStatsStatic13(), QPoint(layout.swatchX + 12, second), 0,
+                         available, QPoint(layout.shareX, second)});
     return chart;
 }
 
-Chart breakdownChart(const statsTotals::Rows &rows, int shareX)
+Chart breakdownChart(const statsTotals::Rows &rows, const Layout &layout)
 {
     Chart chart;
+    chart.layout = layout;
     if (rows.isEmpty()) {
         chart.values.append({1, palette()[0]});
         return chart;
@@ -123,10 +153,11 @@ Chart breakdownChart(const statsTotals::Rows &rows, int shareX)
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const quint32 colour = rowColour(int(i));
         chart.values.append({counts[i], colour});
-        const int baseline = 12 * int(i) + 25;
-        chart.legend.append({QRect(123, 12 * int(i) + 17, 8, 8), colour,
-                             rows[i].value(0) + QStringLiteral(": "), QPoint(135, baseline), 100,
-                             total == 0 ? kNoShare : shareText(counts[i] / total), QPoint(shareX, baseline)});
+        const int baseline = layout.rowPitch * int(i) + layout.firstBaseline;
+        chart.legend.append({QRect(layout.swatchX, baseline - 8, 8, 8), colour,
+                             rows[i].value(0) + QStringLiteral(": "), QPoint(layout.swatchX + 12, baseline),
+                             layout.labelWidth, total == 0 ? kNoShare : shareText(counts[i] / total),
+                             QPoint(layout.shareX, baseline)});
     }
     return chart;
 }
@@ -134,13 +165,19 @@ Chart breakdownChart(const statsTotals::Rows &rows, int shareX)
 Chart chart(Choice choice, const QString &capacityText, const QString &usageText,
             const statsTotals::Rows &systemRows, const statsTotals::Rows &softwareRows)
 {
+    return chart(choice, capacityText, usageText, systemRows, softwareRows, screenLayout(choice));
+}
+
+Chart chart(Choice choice, const QString &capacityText, const QString &usageText,
+            const statsTotals::Rows &systemRows, const statsTotals::Rows &softwareRows, const Layout &layout)
+{
     switch (choice) {
     case Choice::storage:
-        return storageChart(capacityText, usageText);
+        return storageChart(capacityText, usageText, layout);
     case Choice::systems:
-        return breakdownChart(systemRows, 220);
+        return breakdownChart(systemRows, layout);
     case Choice::software:
-        return breakdownChart(softwareRows, 230);
+        return breakdownChart(softwareRows, layout);
     }
     return {};
 }

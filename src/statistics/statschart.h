@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 // What the Statistics tab's pie chart shows: its values with their colours, and the legend to the right
@@ -46,23 +47,51 @@ struct LegendRow {
     QPoint shareAt;
 };
 
+// Where the pie and its legend stand in a chart, in the chart's points, and how large the legend's text
+// is. A legend row's swatch is 8 points square with its bottom on the row's baseline, its label begins 12
+// points right of the swatch's left edge and its share at shareX.
+struct Layout {
+    int pieCentreX = 60;
+    int textSize = 9;
+    int swatchX = 123;
+    int firstBaseline = 25;
+    int rowPitch = 12;     // from one breakdown row to the next
+    int storagePitch = 20; // from the storage chart's first row to its second
+    int labelWidth = 100;  // a breakdown label wider than this is condensed into it
+    int shareX = 190;
+};
+
+// The Statistics tab's chart of a choice, in its canvas: the shares at x 190 (storage), 220 (systems) or
+// 230 (software).
+Layout screenLayout(Choice choice);
+
+// A chart drawn on paper in a place of that many points, its legend's text textSize points high: the pie
+// fills the place's height less a margin of 5 points all round it, the legend stands right of it with
+// rows of textSize + 2 points from the top margin down, and the shares keep four text sizes of room at the
+// place's right edge, the labels being condensed into what is left between.
+Layout paperLayout(QSize size, int textSize);
+
 struct Chart {
     QList<Value> values;
     QList<LegendRow> legend;
+    Layout layout; // what placed the legend, and where the pie stands and the legend's text size
 };
 
 // The storage pie from the capacity and usage texts: the capacity less the usage, then the usage; one
 // full slice when both are 0. The used share and the rest are written "00.0%", or "0.0%" both when there
 // is no usage or no capacity.
-Chart storageChart(const QString &capacityText, const QString &usageText);
+Chart storageChart(const QString &capacityText, const QString &usageText,
+                   const Layout &layout = screenLayout(Choice::storage));
 
 // The pie of a breakdown's rows: one slice per row, its count (cell 1) as value; one full slice with no
 // legend for no rows. Each legend line shows cell 0 followed by ": " and the row's share of all the
-// counts at shareX ("0.0%" when the counts add up to 0).
-Chart breakdownChart(const statsTotals::Rows &rows, int shareX);
+// counts ("0.0%" when the counts add up to 0).
+Chart breakdownChart(const statsTotals::Rows &rows, const Layout &layout);
 
-// The chart of a choice from the tab's texts.
+// The chart of a choice from the tab's texts, laid out for the tab or as layout says.
 Chart chart(Choice choice, const QString &capacityText, const QString &usageText,
             const statsTotals::Rows &systemRows, const statsTotals::Rows &softwareRows);
+Chart chart(Choice choice, const QString &capacityText, const QString &usageText,
+            const statsTotals::Rows &systemRows, const statsTotals::Rows &softwareRows, const Layout &layout);
 
 } // namespace statsChart

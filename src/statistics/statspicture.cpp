@@ -10,45 +10,73 @@
 namespace statsPicture
 {
 
+namespace
+{
+
+void setUp(chartingPicture &picture, const statsChart::Chart &chart)
+{
+    for (const statsChart::Value &value : chart.values)
+        picture.addColoredValue(value.value, QString(), QColor::fromRgb(value.colour), QString());
+    picture.chartType = 2;
+    picture.yFormat = QStringLiteral("##.#/%");
+    picture.showValues = true;
+    picture.title = QString();
+    picture.pieCentreX = chart.layout.pieCentreX;
+}
+
+// The pie, then the legend over it, onto g within the picture's size.
+void paint(QPainter &g, chartingPicture &picture, const statsChart::Chart &chart, const QString &font)
+{
+    picture.drawChart(g);
+
+    // The legend keeps the bold style the chart left and sets its own size, font and colour.
+    chartingPicture::Graphics &style = picture.graphics();
+    style.textSize = chart.layout.textSize;
+    style.font = font;
+    style.colour = QColor(50, 50, 50);
+    const QFont legendFont = pixelFont(style.textSize, font, style.bold);
+    const QFontMetricsF metrics(legendFont);
+
+    g.save();
+    g.setClipRect(QRect(0, 0, picture.width(), picture.height()), Qt::IntersectClip);
+    g.setFont(legendFont);
+    for (const statsChart::LegendRow &row : chart.legend) {
+        g.fillRect(row.swatch, QColor::fromRgb(row.colour));
+        g.setPen(style.colour);
+        const double width = metrics.horizontalAdvance(row.label);
+        if (row.labelWidth > 0 && width > row.labelWidth) {
+            // Condensed onto one line: squeezed sideways into the label's width.
+            g.save();
+            g.translate(row.labelAt);
+            g.scale(row.labelWidth / width, 1.0);
+            g.drawText(QPointF(0, 0), row.label);
+            g.restore();
+        } else {
+            g.drawText(row.labelAt, row.label);
+        }
+        g.drawText(row.shareAt, row.share);
+    }
+    g.restore();
+}
+
+} // namespace
+
 std::shared_ptr<chartingPicture> make(const statsChart::Chart &chart, QSize size, const QString &font,
                                       qreal ratio)
 {
     auto picture = std::make_shared<chartingPicture>(size.width(), size.height(), 32, ratio);
-    for (const statsChart::Value &value : chart.values)
-        picture->addColoredValue(value.value, QString(), QColor::fromRgb(value.colour), QString());
-    picture->chartType = 2;
-    picture->yFormat = QStringLiteral("##.#/%");
-    picture->showValues = true;
-    picture->title = QString();
-    picture->drawChart();
-
-    // The legend keeps the bold style the chart left and sets its own size, font and colour.
-    chartingPicture::Graphics &g = picture->graphics();
-    g.textSize = 9;
-    g.font = font;
-    g.colour = QColor(50, 50, 50);
-    const QFont legendFont = pixelFont(g.textSize, font, g.bold);
-    const QFontMetricsF metrics(legendFont);
-
-    QPainter painter(&picture->image());
-    painter.setFont(legendFont);
-    for (const statsChart::LegendRow &row : chart.legend) {
-        painter.fillRect(row.swatch, QColor::fromRgb(row.colour));
-        painter.setPen(g.colour);
-        const double width = metrics.horizontalAdvance(row.label);
-        if (row.labelWidth > 0 && width > row.labelWidth) {
-            // Condensed onto one line: squeezed sideways into the label's width.
-            painter.save();
-            painter.translate(row.labelAt);
-            painter.scale(row.labelWidth / width, 1.0);
-            painter.drawText(QPointF(0, 0), row.label);
-            painter.restore();
-        } else {
-            painter.drawText(row.labelAt, row.label);
-        }
-        painter.drawText(row.shareAt, row.share);
-    }
+    setUp(*picture, chart);
+    QPainter g(&picture->image());
+    paint(g, *picture, chart, font);
     return picture;
+}
+
+void draw(QPainter &g, const statsChart::Chart &chart, QSize size, const QString &font)
+{
+    // The chart picture keeps the settings and the drawing state; its own picture is left blank.
+    chartingPicture picture(size.width(), size.height());
+    setUp(picture, chart);
+    paint(g, picture, chart, font);
 }
 
 } // namespace statsPicture

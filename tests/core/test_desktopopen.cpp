@@ -118,7 +118,7 @@ TEST_F(DesktopOpenTest, TheSavePromptDecidesWhatHappensToAChangedMap)
         ASSERT_FALSE(ui.calls.isEmpty());
         EXPECT_EQ(ui.calls.first(), kPrompt);
         if (!c.hasFile) {
-            EXPECT_EQ(ui.calls.value(1), "chooseSaveFile:untitled vantor.vnt::.vnt");
+            EXPECT_EQ(ui.calls.value(1), "chooseSaveFile:untitled vantor.vnt:vantor_doc:.vnt");
         }
         EXPECT_EQ(rootTitle(), c.opened ? "OTHER" : "EDITED");
         const QString written = c.hasFile ? current : path("chosen.vnt");

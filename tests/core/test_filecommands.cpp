@@ -126,7 +126,7 @@ TEST_F(FileCommandsTest, ThePromptSavesANewMapUnderTheMapExtension)
         ui.msgDialogAnswers = {MsgDialogButton::action};
         ui.fileAnswers = {path(c.chosen)};
         EXPECT_EQ(savePrompt(), SavePromptOutcome::saved);
-        EXPECT_EQ(ui.calls.value(1), "chooseSaveFile:untitled vantor.vnt::.vnt");
+        EXPECT_EQ(ui.calls.value(1), "chooseSaveFile:untitled vantor.vnt:vantor_doc:.vnt");
         EXPECT_EQ(gSaveLocation, path(c.written));
         EXPECT_TRUE(QFile::exists(path(c.written)));
     }
@@ -161,7 +161,7 @@ TEST_F(FileCommandsTest, SaveAsAddsTheExtensionAndNamesTheWindow)
         ui.fileAnswers = {path(c.chosen)};
         gDocumentChanged = true;
         EXPECT_TRUE(fileSaveAs());
-        EXPECT_EQ(ui.calls.first(), "chooseSaveFile:untitled vantor.vnt::.vnt");
+        EXPECT_EQ(ui.calls.first(), "chooseSaveFile:untitled vantor.vnt:vantor_doc:.vnt");
         EXPECT_EQ(gSaveLocation, path(c.written));
         EXPECT_TRUE(QFile::exists(path(c.written)));
         EXPECT_TRUE(view.calls.contains("setTitle:" + QString(c.written)));

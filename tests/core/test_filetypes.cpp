@@ -32,7 +32,7 @@ TEST(FileTypes, ChoosersAreFilteredByTypeName)
     imageTypes::_Initialize();
     EXPECT_TRUE(fileMatchesType("Office.VNT", "vantor_doc"));
     EXPECT_FALSE(fileMatchesType("floor.png", "vantor_doc"));
-    EXPECT_EQ(chooserFilter("vantor_doc"), "Vantor maps (*.vnt);;All files (*)");
+    EXPECT_EQ(chooserFilter("vantor_doc"), "Vantor map (*.vnt);;All files (*)");
 
     const QString pictures = chooserFilter(imageTypes::All());
     for (const char *pattern : {"*.jpg", "*.gif", "*.png", "*.tif"})

@@ -139,4 +139,28 @@ TEST_F(Records, ResetDocumentRestoresEveryLoadTimeValue)
     EXPECT_EQ(gPageSetup, nullptr);
 }
 
+// The changed flag tells its listener of each change of its value, and only then, so that what shows it (the
+// main window's title) follows every command that marks, saves or drops the map without the command
+// telling it.
+TEST_F(Records, TheChangedFlagTellsItsListenerOfEveryChangeOfValue)
+{
+    QStringList told;
+    const ChangedFlag::Listener before = globalCode::gDocumentChanged.setListener(
+        [&told](bool changed) { told << (changed ? "changed" : "unchanged"); });
+    const struct {
+        bool assigned;
+        QStringList told;
+    } steps[] = {{true, {"changed"}}, {true, {}}, {false, {"unchanged"}}, {false, {}}, {true, {"changed"}}};
+    for (const auto &s : steps) {
+        told.clear();
+        globalCode::gDocumentChanged = s.assigned;
+        EXPECT_EQ(told, s.told) << s.assigned;
+        EXPECT_EQ(bool(globalCode::gDocumentChanged), s.assigned);
+    }
+    told.clear();
+    globalCode::resetDocument();
+    EXPECT_EQ(told, QStringList{"unchanged"});
+    globalCode::gDocumentChanged.setListener(before);
+}
+
 } // namespace

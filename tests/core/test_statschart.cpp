@@ -10,6 +10,10 @@
 namespace
 {
 
+constexpr double kPi = 3.14159265358979323846;
+const statsChart::Layout kSystems = statsChart::screenLayout(statsChart::Choice::systems);
+const statsChart::Layout kSoftware = statsChart::screenLayout(statsChart::Choice::software);
+
 QList<double> valuesOf(const statsChart::Chart &chart)
 {
     QList<double> values;
@@ -66,54 +70,58 @@ TEST(PieGeometry, SlicesRunCounterclockwiseFromTheBottom)
     EXPECT_EQ(pie.diameter, 100);
     EXPECT_EQ(pie.ring, QRect(9, 4, 102, 102));
     ASSERT_EQ(pie.slices.size(), 2);
-    const pieGeometry::Slice &first = pie.slices[0];
-    EXPECT_EQ(first.rimPoints, 76);
-    EXPECT_EQ(first.corners.first(), QPoint(60, 55));
-    EXPECT_EQ(first.corners[1], QPoint(60, 105));    // the bottom
-    EXPECT_EQ(first.corners[26], QPoint(109, 55));   // a quarter on: the right (truncated)
-    EXPECT_EQ(first.corners.last(), QPoint(10, 54)); // three quarters: the left
-    EXPECT_EQ(first.colour, 1u);
-    EXPECT_EQ(pie.slices[1].rimPoints, 26);
-    EXPECT_EQ(pie.slices[1].corners.last(), QPoint(60, 105));
+    // Three quarters from the bottom through the right and the top to the left, then the last quarter
+    // back to the bottom.
+    EXPECT_DOUBLE_EQ(pie.slices[0].from, 0);
+    EXPECT_DOUBLE_EQ(pie.slices[0].to, 1.5 * kPi);
+    EXPECT_EQ(pie.slices[0].colour, 1u);
+    EXPECT_DOUBLE_EQ(pie.slices[1].from, 1.5 * kPi);
+    EXPECT_DOUBLE_EQ(pie.slices[1].to, 2 * kPi);
+    EXPECT_EQ(pie.slices[1].colour, 2u);
 }
 
 TEST(PieGeometry, SizeOfThePie)
 {
     const struct {
-        int width, height;
+        int width, height, centreX;
         QPoint centre;
         int diameter;
-    } cases[] = {{80, 200, {60, 100}, 80}, {150, 150, {60, 75}, 140}, {267, 110, {60, 55}, 100}};
+    } cases[] = {{80, 200, 60, {60, 100}, 80},
+                 {150, 150, 60, {60, 75}, 140},
+                 {267, 110, 60, {60, 55}, 100},
+                 {175, 56, 28, {28, 28}, 46}}; // a chart on paper: 5 points all round
     for (const auto &c : cases) {
-        const pieGeometry::Pie pie = pieGeometry::pie({1}, {0}, c.width, c.height);
+        const pieGeometry::Pie pie = pieGeometry::pie({1}, {0}, c.width, c.height, c.centreX);
         EXPECT_EQ(pie.centre, c.centre) << c.width << "x" << c.height;
         EXPECT_EQ(pie.diameter, c.diameter) << c.width << "x" << c.height;
         ASSERT_EQ(pie.slices.size(), 1);
-        EXPECT_EQ(pie.slices[0].corners.last(), pie.slices[0].corners[1]); // once round, back at the bottom
+        // Once round, back at the bottom.
+        EXPECT_DOUBLE_EQ(pie.slices[0].from, 0);
+        EXPECT_DOUBLE_EQ(pie.slices[0].to, 2 * kPi);
     }
 }
 
-TEST(PieGeometry, NegativeFirstValueHasNoRimPoints)
+TEST(PieGeometry, ANegativeValueCoversNothingAndTheNextRunsOnFromWhereItEnds)
 {
     const pieGeometry::Pie pie = pieGeometry::pie({-200, 700}, {0, 0}, 267, 110);
     ASSERT_EQ(pie.slices.size(), 2);
-    EXPECT_EQ(pie.slices[0].rimPoints, 0);
-    EXPECT_EQ(pie.slices[0].corners.size(), 2);
-    EXPECT_EQ(pie.slices[1].rimPoints, 17501);
+    EXPECT_DOUBLE_EQ(pie.slices[0].from, 0);
+    EXPECT_DOUBLE_EQ(pie.slices[0].to, -0.8 * kPi); // before its start: nothing
+    EXPECT_DOUBLE_EQ(pie.slices[1].from, -0.8 * kPi);
+    EXPECT_DOUBLE_EQ(pie.slices[1].to, 2 * kPi); // more than a full turn: the whole pie
 }
 
-TEST(PieGeometry, ALargeSliceKeepsAtMostTheMostRimPointsAndItsAngles)
+TEST(PieGeometry, LargeValuesTakeTheirShareOfTheTurn)
 {
     const pieGeometry::Pie pie = pieGeometry::pie({10500, 1500}, {0, 0}, 267, 110);
     ASSERT_EQ(pie.slices.size(), 2);
-    const pieGeometry::Slice &large = pie.slices[0];
-    EXPECT_EQ(large.rimPoints, pieGeometry::kMaxRimPoints);
-    EXPECT_EQ(large.corners[1], QPoint(60, 105));
-    EXPECT_EQ(large.corners[large.rimPoints], large.corners.last()); // the last rim point is the end angle
-    EXPECT_EQ(pie.slices[1].rimPoints, 37501);                       // small enough for every step
-    // Millions of megabytes still give a bounded pie.
+    EXPECT_DOUBLE_EQ(pie.slices[0].to, 1.75 * kPi);
+    EXPECT_DOUBLE_EQ(pie.slices[1].from, 1.75 * kPi);
+    // Millions of megabytes: the whole pie, and an empty slice after it.
     const pieGeometry::Pie huge = pieGeometry::pie({10000000, 0}, {0, 0}, 267, 110);
-    EXPECT_EQ(huge.slices[0].rimPoints, pieGeometry::kMaxRimPoints);
+    ASSERT_EQ(huge.slices.size(), 2);
+    EXPECT_DOUBLE_EQ(huge.slices[0].to, 2 * kPi);
+    EXPECT_DOUBLE_EQ(huge.slices[1].to, huge.slices[1].from);
 }
 
 TEST(PieGeometry, ATotalOfZeroDrawsNoSlice)
@@ -165,7 +173,7 @@ TEST(StatsChart, StorageChartSlicesAndShares)
 TEST(StatsChart, BreakdownChartSlicesColoursAndLegend)
 {
     const statsChart::Chart chart =
-        statsChart::breakdownChart({{"iMac", "2"}, {"Mac Pro", "1"}, {"PC", "1"}}, 220);
+        statsChart::breakdownChart({{"iMac", "2"}, {"Mac Pro", "1"}, {"PC", "1"}}, kSystems);
     EXPECT_EQ(valuesOf(chart), (QList<double>{2, 1, 1}));
     EXPECT_EQ(coloursOf(chart), statsChart::palette().mid(0, 3));
     ASSERT_EQ(chart.legend.size(), 3);
@@ -179,14 +187,45 @@ TEST(StatsChart, BreakdownChartSlicesColoursAndLegend)
     }
     EXPECT_EQ(chart.legend[1].label, "Mac Pro: ");
 
-    const statsChart::Chart empty = statsChart::breakdownChart({}, 230);
+    const statsChart::Chart empty = statsChart::breakdownChart({}, kSoftware);
     EXPECT_EQ(valuesOf(empty), (QList<double>{1}));
     EXPECT_EQ(coloursOf(empty), (QList<quint32>{statsChart::palette()[0]}));
     EXPECT_TRUE(empty.legend.isEmpty());
 
     // Counts that add up to 0 have no share to show.
-    EXPECT_EQ(sharesOf(statsChart::breakdownChart({{"Zip", "0"}, {"Word", "0"}}, 230)),
+    EXPECT_EQ(sharesOf(statsChart::breakdownChart({{"Zip", "0"}, {"Word", "0"}}, kSoftware)),
               (QStringList{"0.0%", "0.0%"}));
+}
+
+// On paper the chart fills its place: the pie in its height, the legend beside it in text of the size
+// asked, every row's swatch, label and share within the place's width and the rows from the top margin.
+TEST(StatsChart, OnPaperTheLegendStandsBesideThePieWithinThePlace)
+{
+    const QSize place(175, 56);
+    const statsChart::Layout layout = statsChart::paperLayout(place, 10);
+    const pieGeometry::Pie pie = pieGeometry::pie({1}, {0}, place.width(), place.height(), layout.pieCentreX);
+    EXPECT_EQ(pie.ring.left(), 4); // the pie 5 points in from the left, as from the top and the bottom
+    EXPECT_EQ(pie.ring.top(), 4);
+    EXPECT_EQ(pie.ring.bottom(), 51);
+    EXPECT_EQ(layout.textSize, 10);
+
+    const statsChart::Chart chart = statsChart::breakdownChart(
+        {{"iMac", "2"}, {"A model name far too long for the room beside the pie", "1"}, {"PC", "1"}}, layout);
+    ASSERT_EQ(chart.legend.size(), 3);
+    EXPECT_EQ(chart.layout.textSize, 10);
+    for (int i = 0; i < 3; ++i) {
+        const statsChart::LegendRow &row = chart.legend[i];
+        EXPECT_GT(row.swatch.left(), pie.ring.right());
+        EXPECT_EQ(row.labelAt.y(), 15 + 12 * i); // a text size and a margin down, a text size and 2 apart
+        EXPECT_EQ(row.swatch.bottom() + 1, row.labelAt.y());
+        EXPECT_GT(row.labelWidth, 0);
+        EXPECT_LE(row.labelAt.x() + row.labelWidth, row.shareAt.x());
+        EXPECT_LE(row.shareAt.x() + 4 * 10, place.width()); // room for "100.0%"
+    }
+    const statsChart::Chart storage = statsChart::storageChart("2 MB", "1 MB", layout);
+    ASSERT_EQ(storage.legend.size(), 2);
+    EXPECT_EQ(storage.legend[0].labelAt.y(), 15);
+    EXPECT_LE(storage.legend[1].labelAt.y() + 3, place.height());
 }
 
 TEST(StatsChart, RowsBeyondThePaletteTakeRandomColours)
@@ -195,7 +234,7 @@ TEST(StatsChart, RowsBeyondThePaletteTakeRandomColours)
     statsTotals::Rows rows;
     for (int i = 0; i < 30; ++i)
         rows.append({QString::number(i), "1"});
-    const statsChart::Chart chart = statsChart::breakdownChart(rows, 220);
+    const statsChart::Chart chart = statsChart::breakdownChart(rows, kSystems);
     globalCode::setRandomSource(nullptr);
     EXPECT_EQ(coloursOf(chart).mid(0, 26), statsChart::palette());
     const quint32 random = statsChart::rgb(64, 128, 128); // hue, saturation and value 0.5
@@ -215,7 +254,7 @@ TEST(StatsChart, NeighbouringSlicesHaveColoursAUserTellsApart)
     statsTotals::Rows rows = {{"Model 0", "1"}};
     for (int n = 2; n <= statsChart::palette().size(); ++n) {
         rows.append({QStringLiteral("Model %1").arg(n - 1), "1"});
-        charts.append(statsChart::breakdownChart(rows, 220));
+        charts.append(statsChart::breakdownChart(rows, kSystems));
     }
     QStringList tooClose;
     for (const statsChart::Chart &chart : charts) {

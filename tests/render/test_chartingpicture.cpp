@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -57,6 +58,27 @@ TEST(ChartingPicture, PieShowsItsSlicesRingAndFrameAndLeavesTheHeaderStyle)
     EXPECT_TRUE(picture.graphics().bold);
     EXPECT_EQ(picture.graphics().textSize, 11);
     EXPECT_EQ(picture.graphics().colour, QColor(100, 100, 100));
+}
+
+// The slices' edges are smooth: along a slanting edge between two slices the pixels blend the two colours,
+// where slices filled as polygons without smoothing show steps of the one colour or the other.
+TEST(ChartingPicture, SlicesMeetAlongSmoothEdges)
+{
+    chartingPicture picture(267, 110, 32);
+    picture.addColoredValue(1, "", kRed, "");
+    picture.addColoredValue(7, "", kBlue, "");
+    picture.chartType = 2;
+    picture.drawChart();
+    // The edge runs from the centre (60, 55) an eighth of a turn on from the bottom, down and to the right,
+    // through the corners of the pixels (60 + d, 55 + d).
+    int blended = 0;
+    for (int d = 8; d < 40; ++d) {
+        const QColor c = at(picture, 60 + d, 55 + d);
+        blended += c.red() > 40 && c.blue() > 40;
+    }
+    EXPECT_GE(blended, 30);
+    EXPECT_EQ(at(picture, 62, 75), kRed); // inside each slice its own colour
+    EXPECT_EQ(at(picture, 75, 62), kBlue);
 }
 
 TEST(ChartingPicture, AnEmptyPieShowsGroundRingAndFrame)
@@ -154,8 +176,10 @@ TEST(StatsPicture, TheLegendStandsRightOfThePie)
 
 TEST(StatsPicture, ALongLabelIsCondensedIntoItsWidth)
 {
+    statsChart::Layout layout = statsChart::screenLayout(statsChart::Choice::systems);
+    layout.shareX = 400;
     const statsChart::Chart chart =
-        statsChart::breakdownChart({{"A very long model name that never fits in the legend", "1"}}, 400);
+        statsChart::breakdownChart({{"A very long model name that never fits in the legend", "1"}}, layout);
     const auto picture = statsPicture::make(chart, QSize(267, 110), QString());
     // The share stands outside the picture; the label ends 100 points after its start at 135.
     for (int x = 237; x < 266; ++x)
@@ -168,7 +192,8 @@ TEST(StatsPicture, ALongLabelIsCondensedIntoItsWidth)
 TEST(StatsPicture, AtAScreensPixelRatioThePieAndLegendAreDrawnAtItsResolution)
 {
     const statsChart::Chart chart =
-        statsChart::breakdownChart({{"iMac", "2"}, {"Mac Pro", "1"}, {"Server", "1"}}, 220);
+        statsChart::breakdownChart({{"iMac", "2"}, {"Mac Pro", "1"}, {"Server", "1"}},
+                                   statsChart::screenLayout(statsChart::Choice::systems));
     const QSize points(267, 110);
     const QImage plain = statsPicture::make(chart, points, "Liberation Sans")->image();
     ASSERT_EQ(plain.size(), points);
@@ -205,6 +230,22 @@ TEST(StatsPicture, AtAScreensPixelRatioThePieAndLegendAreDrawnAtItsResolution)
             }
         EXPECT_GT(detailed, 100);
     }
+}
+
+// Screen and paper share one drawing: drawn onto a painter, the chart is what its picture shows.
+TEST(StatsPicture, DrawnOntoAPainterTheChartIsWhatItsPictureShows)
+{
+    const statsChart::Chart chart = statsChart::breakdownChart(
+        {{"iMac", "2"}, {"Mac Pro", "1"}, {"A model name too long for its room", "1"}},
+        statsChart::screenLayout(statsChart::Choice::systems));
+    const QSize points(267, 110);
+    QImage drawn(points, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::green);
+    {
+        QPainter g(&drawn);
+        statsPicture::draw(g, chart, points, "Liberation Sans");
+    }
+    EXPECT_EQ(drawn, statsPicture::make(chart, points, "Liberation Sans")->image());
 }
 
 TEST(ChartingPicture, GradientRunsFromLightBlueToWhite)

@@ -6,8 +6,6 @@
 #include "printing/tabprintjobs.h"
 #include "qtprinters.h"
 #include "recordingsurface.h"
-#include "statistics/chartingpicture.h"
-#include "statistics/statspicture.h"
 #include "statsitem.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +14,6 @@ using namespace printing;
 
 namespace
 {
-
-const QSize kChartSize(267, 110);
 
 class StatsPrintTest : public ::testing::Test
 {
@@ -54,7 +50,7 @@ TEST_F(StatsPrintTest, ThePageHasItsTitleTotalsChartHeadsBoxesAndRows)
     page.systems = {{"Tower", "3"}};
     page.software = {{"Ledger", "12"}};
     page.devices = {{"Scanner", "Desk"}, {"Mouse", "Laptop"}};
-    page.chart = QImage(kChartSize, QImage::Format_ARGB32_Premultiplied);
+    page.chart = statsChart::Choice::storage;
 
     RecordingSurface surface;
     surface.widths[R"(Statistics for: "office.vnt")"] = 240;
@@ -71,7 +67,8 @@ TEST_F(StatsPrintTest, ThePageHasItsTitleTotalsChartHeadsBoxesAndRows)
         // label's width in plain text plus 20 (150) would put them inside the bold label.
         "text 178,40 10 12",
         "text 178,55 10 1,500 MB",
-        "picture 267x110 365,25,136,56", // beside the box, as high as it
+        // Beside the box, as high as it, to the page's edge; its legend as large as the rows' text.
+        "chart 2 365,25,175,56 10 Used:0.0%|Available:0.0%",
         "text 5,100 10b Systems Breakdown:",
         "text 165,100 10b #",
         "text 200,100 10b Software Breakdown:",
@@ -123,7 +120,7 @@ TEST_F(StatsPrintTest, EachColumnShowsAtMostFortyFourRows)
     EXPECT_TRUE(surface.calls.contains("frame 5,105,180,495@180,180,180"));
 }
 
-TEST_F(StatsPrintTest, ThePageHoldsTheDocumentsNumbersAndTheChartDrawnByTheChartPicture)
+TEST_F(StatsPrintTest, ThePageHoldsTheDocumentsNumbersAndTheChosenChartOfThem)
 {
     addItem("workstation", "Desk", "Tower", "1000", "250", "Scanner\tMouse");
     addItem("Other", "Lab", "Bench", "500", "100");
@@ -134,7 +131,7 @@ TEST_F(StatsPrintTest, ThePageHoldsTheDocumentsNumbersAndTheChartDrawnByTheChart
     globalCode::gSaveLocation = "/maps/office.vnt";
     globalCode::gUseFont = "Liberation Sans";
 
-    const StatsPage page = statsPage(statsChart::Choice::storage, kChartSize);
+    const StatsPage page = statsPage(statsChart::Choice::storage);
     EXPECT_EQ(page.fontName, "Liberation Sans");
     EXPECT_EQ(page.fileName, "office.vnt");
     EXPECT_EQ(QStringList(std::begin(page.totals), std::end(page.totals)),
@@ -143,21 +140,23 @@ TEST_F(StatsPrintTest, ThePageHoldsTheDocumentsNumbersAndTheChartDrawnByTheChart
     EXPECT_EQ(page.software, statsTotals::Rows({{"Ledger", "2"}}));
     EXPECT_EQ(page.devices, statsTotals::Rows({{"Mouse", "Desk"}, {"Scanner", "Desk"}}));
 
-    // The chart is the chart picture's own drawing of the chosen chart, never a blank picture.
-    for (auto choice :
-         {statsChart::Choice::storage, statsChart::Choice::systems, statsChart::Choice::software}) {
-        const QImage printed = statsPage(choice, kChartSize).chart;
-        const statsChart::Chart chart =
-            statsChart::chart(choice, page.totals[1], page.totals[2], page.systems, page.software);
-        const QImage drawn = statsPicture::make(chart, kChartSize, "Liberation Sans")->image();
-        EXPECT_EQ(printed, drawn) << int(choice);
-        EXPECT_NE(printed, chartingPicture(267, 110).image()) << int(choice);
+    // The chart printed is the chosen one of these numbers.
+    const struct {
+        statsChart::Choice choice;
+        const char *chart;
+    } cases[] = {
+        {statsChart::Choice::storage, "chart 2 365,25,175,56 10 Used:23.3%|Available:76.7%"},
+        {statsChart::Choice::systems, "chart 2 365,25,175,56 10 Bench:50.0%|Tower:50.0%"},
+        {statsChart::Choice::software, "chart 1 365,25,175,56 10 Ledger:100.0%"},
+    };
+    for (const auto &c : cases) {
+        RecordingSurface surface;
+        printStatsPage(surface, statsPage(c.choice));
+        EXPECT_EQ(surface.calls.filter("chart "), QStringList{c.chart});
     }
-    // The storage pie shows its used slice in the palette's second colour.
-    const QImage storage = page.chart;
-    bool usedSlice = false;
-    for (int y = 0; y < storage.height() && !usedSlice; ++y)
-        for (int x = 0; x < 110 && !usedSlice; ++x)
-            usedSlice = storage.pixel(x, y) == statsChart::palette()[1];
-    EXPECT_TRUE(usedSlice);
+
+    // A page too narrow for the pie beside the totals has no chart.
+    RecordingSurface narrow(400, 720);
+    printStatsPage(narrow, page);
+    EXPECT_EQ(narrow.calls.filter("chart "), QStringList());
 }

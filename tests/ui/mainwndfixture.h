@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -24,6 +25,13 @@ inline QStringList rows(QComboBox *popup)
                       ? QStringLiteral("-")
                       : popup->itemText(i));
     return texts;
+}
+
+// A window's title as the desktop shows it: the main window's name, then "*" while the map has unsaved
+// changes.
+inline QString shownTitle(const QWidget *window)
+{
+    return window->windowHandle() ? window->windowHandle()->title() : QString();
 }
 
 // A clean document, the real main window reached through the core's seam, desktop services that record

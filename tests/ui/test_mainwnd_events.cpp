@@ -107,7 +107,7 @@ QStringList fixedTexts(mainWnd &w)
 {
     return {w.GroupBox3()->title(),      w.pingBtn()->text(),    w.addDeviceBtn()->text(),
             w.deleteDeviceBtn()->text(), w.addItemBtn()->text(), w.deleteItemBtn()->text(),
-            w.iconLabelFld()->text(),    w.iconNumFld()->text(), w.windowTitle()};
+            w.iconLabelFld()->text(),    w.iconNumFld()->text(), shownTitle(&w)};
 }
 
 const QStringList kFixedTexts = {"Actions", "Ping", "+", "-", "+", "-", "Icon:", "Icon:", "Untitled Vantor"};

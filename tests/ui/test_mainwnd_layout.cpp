@@ -226,7 +226,7 @@ TEST_F(MainWndTest, LabelArraysHoldDistinctElements)
 TEST_F(MainWndTest, WindowOpensAtItsSmallestSizeWithItsOwnSettings)
 {
     mainWnd &w = *mainWnd::instance();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled Vantor"));
+    EXPECT_EQ(shownTitle(&w), QStringLiteral("Untitled Vantor"));
     EXPECT_EQ(w.contentSize(), QSize(700, 525));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.contentArea()->palette().color(QPalette::Window), QColor(229, 229, 229));

@@ -165,7 +165,7 @@ TEST_F(MainWndTest, ReadingAMapBuildsTheWindowTitledWithTheFileName)
     ASSERT_TRUE(globalCode::openRoutine(testDataCopy(QStringLiteral("seed-current.vnt"))));
     mainWnd *window = mainWnd::openInstance();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("seed-current.vnt"));
+    EXPECT_EQ(shownTitle(window), QStringLiteral("seed-current.vnt"));
     EXPECT_EQ(window->x(), 10);
     EXPECT_FALSE(globalCode::gInitialize);
     ASSERT_NE(globalCode::gOffscreenGraphics, nullptr);
@@ -183,7 +183,12 @@ TEST_F(MainWndTest, DocumentSeamsActOnTheWindow)
     DocumentView &view = globalCode::mainWnd();
 
     view.setTitle(QStringLiteral("office.vnt"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("office.vnt"));
+    EXPECT_EQ(shownTitle(window), QStringLiteral("office.vnt"));
+    // A "[*]" of the name itself is no mark.
+    view.setTitle(QStringLiteral("plan[*].vnt"));
+    EXPECT_EQ(shownTitle(window), QStringLiteral("plan[*].vnt"));
+    globalCode::gDocumentChanged = true;
+    EXPECT_EQ(shownTitle(window), QStringLiteral("plan[*].vnt*"));
 
     QSignalSpy changes(window->workstationPop(), &QComboBox::currentIndexChanged);
     view.fillTypePopup(DocumentView::TypePopup::workstation, {"Tower", "Mini"}, false);

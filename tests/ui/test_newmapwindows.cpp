@@ -44,7 +44,7 @@ TEST_F(NewMapWindowsTest, TheStartWindowsOkMakesTheMapInAFreshWindowFittedToTheP
 
     mainWnd *window = mainWnd::openInstance();
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->windowTitle(), "Untitled Vantor");
+    EXPECT_EQ(shownTitle(window), "Untitled Vantor");
     EXPECT_EQ(globalCode::gCurPageWidth, 720);
     EXPECT_EQ(globalCode::gCurPageHeight, 648);
     ASSERT_TRUE(globalCode::gOffscreenGraphics);

@@ -288,15 +288,16 @@ TEST_F(PrintTabsTest, TheStatisticsPageOfADozenItemsPrintsOnOnePageWithTheChart)
           QString("Site"), QString("Scanner"), QString("Mouse09"), QString("Item09")})
         EXPECT_TRUE(page.contains(expected)) << expected.toStdString();
 
-    // The chart stands beside the totals box: at one point a pixel, the systems pie's first two colours.
+    // The chart stands beside the totals box, its pie at its left: at one point a pixel, the systems pie's
+    // first two colours.
     runPoppler("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, folder.filePath("stats")});
     const QImage rendered(folder.filePath("stats.png"));
     ASSERT_FALSE(rendered.isNull());
     const QPointF origin = globalCode::gPageSetup->pageLayout().paintRect(QPageLayout::Point).topLeft();
-    const QRect chart = QRect(365, 25, 136, 56).translated(origin.toPoint());
+    const QRect chart = QRect(365, 25, 56, 56).translated(origin.toPoint());
     QSet<int> slices;
     for (int y = chart.top(); y <= chart.bottom(); ++y)
-        for (int x = chart.left(); x <= chart.left() + 56; ++x)
+        for (int x = chart.left(); x <= chart.right(); ++x)
             for (int i : {0, 1}) {
                 const QColor c = rendered.pixelColor(x, y), p = QColor::fromRgb(statsChart::palette()[i]);
                 if (qAbs(c.red() - p.red()) + qAbs(c.green() - p.green()) + qAbs(c.blue() - p.blue()) < 12)
@@ -304,13 +305,15 @@ TEST_F(PrintTabsTest, TheStatisticsPageOfADozenItemsPrintsOnOnePageWithTheChart)
             }
     EXPECT_EQ(slices, QSet<int>({0, 1}));
 
-    // A model wider than its column is squeezed into its 150 points, on one line.
+    // A model wider than its column is squeezed into its 150 points, on one line (the chart's legend,
+    // above the column heads, shows it too).
     const QString boxes = runPoppler("pdftotext", {"-bbox", pdf, "-"});
     const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re");
     QList<double> left, right, top;
     for (const QRegularExpressionMatch &m : word.globalMatch(boxes))
-        if (QStringList({"Extraordinarily", "Workstation", "Model"}).contains(m.captured(4))) {
+        if (QStringList({"Extraordinarily", "Workstation", "Model"}).contains(m.captured(4)) &&
+            m.captured(2).toDouble() > origin.y() + 100) {
             left << m.captured(1).toDouble();
             top << m.captured(2).toDouble();
             right << m.captured(3).toDouble();
@@ -319,6 +322,47 @@ TEST_F(PrintTabsTest, TheStatisticsPageOfADozenItemsPrintsOnOnePageWithTheChart)
     EXPECT_GE(*std::min_element(left.begin(), left.end()), origin.x() + 10 - 0.5);
     EXPECT_LE(*std::max_element(right.begin(), right.end()), origin.x() + 160 + 0.5);
     EXPECT_EQ(top[0], top[2]);
+}
+
+// The chart is drawn for the page, not copied from the screen: nothing of the page is a lossy (JPEG) or a
+// coarse picture, and the legend is text no smaller than the breakdowns' text on the same page.
+TEST_F(PrintTabsTest, TheStatisticsChartIsPrintedForPaper)
+{
+    w->infoTabs()->setValue(3);
+    w->chartPop()->setCurrentIndex(1); // the systems chart: a legend row for Mini and for Tower
+    printToPdf();
+    w->_FilePrint_Action();
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    // pdfimages lists one row per picture after two lines of headings: its encoding in column 9 and its
+    // resolution in columns 13 and 14.
+    const QStringList images = runPoppler("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+    for (const QString &row : images) {
+        const QStringList cells = row.simplified().split(' ');
+        ASSERT_GE(cells.size(), 14) << row.toStdString();
+        EXPECT_FALSE(cells[8] == "jpeg" || cells[8] == "jpx") << row.toStdString();
+        EXPECT_GE(std::min(cells[12].toDouble(), cells[13].toDouble()), 300) << row.toStdString();
+    }
+
+    // The height of a word's box is its text size in the font's measure; the breakdown's "Tower" and the
+    // legend's "Tower:" and shares are in the same font.
+    const QString boxes = runPoppler("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpression word(
+        R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
+    double breakdown = 0;
+    QList<double> legend;
+    for (const QRegularExpressionMatch &m : word.globalMatch(boxes)) {
+        const double height = m.captured(2).toDouble() - m.captured(1).toDouble();
+        const QString text = m.captured(3);
+        if (text == "Tower")
+            breakdown = height;
+        else if (text == "Tower:" || text == "Mini:" || text.endsWith('%'))
+            legend << height;
+    }
+    ASSERT_GT(breakdown, 0);
+    ASSERT_EQ(legend.size(), 4) << boxes.toStdString();
+    for (double height : legend)
+        EXPECT_GE(height, breakdown - 0.01);
 }
 
 TEST_F(PrintTabsTest, ACancelledOrFailedPrintOfEitherTabWritesNothing)

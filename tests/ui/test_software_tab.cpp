@@ -520,6 +520,56 @@ TEST_F(SoftwareTabTest, TheCardIsDrawnForTheSelectedRow)
     EXPECT_NE(w->gSoftwareInfoPic->pixelColor(0, 213).rgb(), active.rgb()); // dimmed
 }
 
+// The card is drawn at its canvas's pixel ratio, so a dense screen shows its text as sharp as the list's.
+// One made at another ratio (the window moved to a screen of another scale) is drawn anew at the canvas's,
+// with the same row and look, on the screen's event or once shown.
+TEST_F(SoftwareTabTest, TheCardIsDrawnAtThePixelRatioOfItsCanvas)
+{
+    select(rowTitled("Ledger"));
+    Canvas *canvas = w->softwareItemInfoCnvs();
+    const qreal ratio = canvas->devicePixelRatioF();
+    ASSERT_NE(w->gSoftwareInfoPic, nullptr);
+    const QImage made = *w->gSoftwareInfoPic;
+    EXPECT_EQ(made.devicePixelRatio(), ratio);
+    EXPECT_EQ(made.size(), QSize(145, 418) * ratio);
+
+    // At two pixels a point or more the text has detail finer than a point: a card drawn a pixel a point
+    // and enlarged has none.
+    if (ratio >= 2) {
+        const int n = int(ratio);
+        int detailed = 0;
+        for (int y = 10; y < 270; ++y)
+            for (int x = 0; x < 145; ++x) {
+                const QRgb corner = made.pixel(x * n, y * n);
+                bool uniform = true;
+                for (int dy = 0; dy < n && uniform; ++dy)
+                    for (int dx = 0; dx < n && uniform; ++dx)
+                        uniform = made.pixel(x * n + dx, y * n + dy) == corner;
+                detailed += !uniform;
+            }
+        EXPECT_GT(detailed, 100);
+    }
+
+    const auto madeAtTwice = [&] {
+        auto other =
+            std::make_shared<QImage>(QSize(145, 418) * (2 * ratio), QImage::Format_ARGB32_Premultiplied);
+        other->setDevicePixelRatio(2 * ratio);
+        other->fill(Qt::transparent);
+        w->gSoftwareInfoPic = other;
+    };
+    madeAtTwice();
+    ASSERT_TRUE(canvas->pixelRatioChange);
+    canvas->pixelRatioChange();
+    ASSERT_NE(w->gSoftwareInfoPic, nullptr);
+    EXPECT_EQ(*w->gSoftwareInfoPic, made);
+
+    madeAtTwice();
+    QImage shown(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+    canvas->render(&shown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->gSoftwareInfoPic->devicePixelRatio() == ratio; }, 2000));
+    EXPECT_EQ(*w->gSoftwareInfoPic, made);
+}
+
 TEST_F(SoftwareTabTest, TheCardsValuesBeginAfterTheirLabelsAndStayOnTheCard)
 {
     const QImage &card = *w->gSoftwareInfoPic;

@@ -181,6 +181,16 @@ void appendProtectedText(QByteArray &out, QStringView text, QByteArrayView key,
     appendBase64(out, reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
 }
 
+namespace
+{
+// A protected line's plain bytes as text. asKeptOnLines reads through this too, so that what it gives is
+// what a file gives back.
+QString lineText(QByteArrayView bytes)
+{
+    return QString::fromUtf8(bytes);
+}
+} // namespace
+
 QString unprotectLine(QByteArrayView line, QByteArrayView key)
 {
     if (line.isEmpty())
@@ -188,7 +198,18 @@ QString unprotectLine(QByteArrayView line, QByteArrayView key)
     LineBuffer bytes(line.size());
     const qsizetype size = decodeBase64(line.data(), line.size(), bytes.data());
     LineCipher::applyInPlace(bytes.data(), size, key);
-    return QString::fromUtf8(QByteArrayView(bytes.constData(), size));
+    return lineText(QByteArrayView(bytes.constData(), size));
+}
+
+QString asKeptOnLines(QString text)
+{
+    text.replace(u'\t', u' ');
+    // ASCII is its own UTF-8 and reads back unchanged; only other text can lose anything on the way.
+    const char16_t *const units = QStringView(text).utf16();
+    char16_t seen = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        seen |= units[i];
+    return seen < 0x80 ? text : lineText(text.toUtf8());
 }
 
 } // namespace vantor

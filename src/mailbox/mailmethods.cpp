@@ -1,6 +1,7 @@
 #include "mailbox/mailmethods.h"
 
 #include "document/globalcode.h"
+#include "document/protectedline.h"
 #include "document/randomsource.h"
 #include "document/textrules.h"
 #include "mailbox/largepages.h"
@@ -228,16 +229,15 @@ std::pair<Text, Text> replyParts(Text reply, const Text &terminator, const Text 
 }
 
 // A request from its parts with their lines cut, taken over rather than copied: a request may be tens of
-// megabytes. The headers are unfolded where they lie. A TAB left in either part becomes a blank: the map
-// file keeps a request's line ends as TABs, so a TAB stored would come back from the file as a line end.
+// megabytes. The headers are unfolded where they lie. Both parts take the form the map file gives back
+// (a TAB left in either becomes a blank, for one), so that the request the map shows is the one a save and
+// a reopen give, and a request held is still held after them.
 MessageRef requestOf(QString headers, QString contents)
 {
     auto message = std::make_shared<messageTemplate>();
-    message->contents = std::move(contents);
-    message->headers = std::move(headers);
-    unfoldInPlace(message->headers);
-    message->headers.replace(u'\t', u' ');
-    message->contents.replace(u'\t', u' ');
+    unfoldInPlace(headers);
+    message->headers = vantor::asKeptOnLines(std::move(headers));
+    message->contents = vantor::asKeptOnLines(std::move(contents));
     return message;
 }
 
@@ -435,9 +435,20 @@ void saveMail(const QString &reply)
 MessageRef requestFromReply(QByteArrayView reply)
 {
     const auto [headers, body] = replyParts(reply, QByteArrayView("\r\n.\r\n"), QByteArrayView("\r\n\r\n"));
-    const QByteArray charset = namedCharset(headers);
-    return requestOf(cutPart(headers, namedDecoder(charset), false),
-                     cutPart(body, namedDecoder(charset), true));
+    // The status line is the server's, not the message's: it is read on its own, and the message's
+    // headers and text in their own charset whatever bytes the server put before them. The header block
+    // keeps it as its first line.
+    const qsizetype statusEnd = lineEnd(headers, 0);
+    if (statusEnd < 0)
+        return requestOf(cutPart(headers, std::nullopt, false), cutPart(body, std::nullopt, true));
+    const QByteArrayView messageHeaders = headers.sliced(statusEnd + 2);
+    const QByteArray charset = namedCharset(messageHeaders);
+    QString block = partText(headers.first(statusEnd), std::nullopt);
+    // It stays one line, whatever CR a server put into it.
+    block.replace(u'\r', u' ');
+    if (!messageHeaders.isEmpty())
+        block += u'\r' + cutPart(messageHeaders, namedDecoder(charset), true);
+    return requestOf(std::move(block), cutPart(body, namedDecoder(charset), true));
 }
 
 void storeRequest(const MessageRef &request)

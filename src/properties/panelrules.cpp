@@ -1,5 +1,6 @@
 #include "properties/panelrules.h"
 
+#include "document/protectedline.h"
 #include "document/savedreference.h"
 #include "document/softwaretemplate.h"
 #include "document/textrules.h"
@@ -182,7 +183,9 @@ QString notesForRecord(const QString &shown)
     QString stored = shown;
     stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     stored.replace(u'\r', u'\n');
-    return stored.replace(QStringLiteral("\n"), vantor::kLineBreakMarker);
+    stored.replace(QStringLiteral("\n"), vantor::kLineBreakMarker);
+    // As the map file gives the notes back: a TAB pasted in would come back from it as a line end.
+    return vantor::asKeptOnLines(std::move(stored));
 }
 
 QStringList deviceRows(const QString &devices)

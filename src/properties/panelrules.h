@@ -57,7 +57,8 @@ Layout layoutOf(Kind kind);
 
 // The notes as the notes area shows them: each line-break marker a line end.
 QString notesForField(const QString &stored);
-// The notes as the record stores them: each line end (CR, LF or CR LF) a line-break marker.
+// The notes as the record stores them: each line end (CR, LF or CR LF) a line-break marker, and in the
+// form the map file gives back (vantor::asKeptOnLines): a TAB becomes a blank.
 QString notesForRecord(const QString &shown);
 
 // The rows of the devices list for a record's devices text, and the text of a list's rows.

@@ -75,6 +75,8 @@ TEST_F(MailParsingTest, AFetchedMessageIsReadInItsCharsetAndKeepsEveryByte)
         QByteArray body;
         QString subject;
         QString contents;
+        QByteArray status = "+OK"; // the server's, before the message
+        QString statusRead = "+OK";
     } cases[] = {
         {"ISO-8859-1 named",
          "Content-Type: text/plain; charset=ISO-8859-1\r\nSubject: Gr\xFC\xDF"
@@ -141,12 +143,25 @@ TEST_F(MailParsingTest, AFetchedMessageIsReadInItsCharsetAndKeepsEveryByte)
          "Content-Type: text/plain; charset=ISO-8859-1\r\n"
          "Subject: =?ISO-8859-1?Q?Gr=FC=DFe?= \xFC:PC-7\r\n",
          "x\r\n", u"=?ISO-8859-1?Q?Gr=FC=DFe?= \u00FC:PC-7"_qs, u"x"_qs},
+        // The status line is the server's: its bytes decide nothing of the message's, nor the message's of
+        // it, and it stays the block's one first line.
+        {"a Latin-1 status line before UTF-8 headers", "Subject: Drucker f\xC3\xBCr B\xC3\xBCro:PC-7\r\n",
+         "B\xC3\xBCro\r\n", u"Drucker f\u00FCr B\u00FCro:PC-7"_qs, u"B\u00FCro"_qs,
+         "+OK Nachricht f\xFCr Sie", u"+OK Nachricht f\u00FCr Sie"_qs},
+        {"a UTF-8 status line before Latin-1 headers", "Subject: B\xFCro:PC-7\r\n", "x\r\n",
+         u"B\u00FCro:PC-7"_qs, "x", "+OK f\xC3\xBCr Sie", u"+OK f\u00FCr Sie"_qs},
+        {"a status line naming a charset", "Subject: B\xC3\xBCro:PC-7\r\n", "x\r\n", u"B\u00FCro:PC-7"_qs,
+         "x", "+OK Content-Type: text/plain; charset=ISO-8859-1",
+         "+OK Content-Type: text/plain; charset=ISO-8859-1"},
+        {"a status line with a CR", "Subject: Jam:PC-7\r\n", "x\r\n", "Jam:PC-7", "x", "+OK 9\rSubject: x",
+         "+OK 9 Subject: x"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
-        saveMail(QByteArrayView("+OK\r\n" + c.headers + "\r\n" + c.body + ".\r\n"));
+        saveMail(QByteArrayView(c.status + "\r\n" + c.headers + "\r\n" + c.body + ".\r\n"));
         ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0]->headers.section(u'\r', 0, 0), c.statusRead);
         EXPECT_EQ(getHeaderField(messages[0]->headers, u"Subject"), c.subject);
         EXPECT_EQ(messages[0]->contents, c.contents);
         EXPECT_FALSE(messages[0]->headers.contains(QChar::ReplacementCharacter));

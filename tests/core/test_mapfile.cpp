@@ -558,6 +558,8 @@ TEST_F(MapFileTest, AFetchedRequestReadsBackFromTheFileAsItWasStored)
          "Printer jam:PC-7"},
         {"folded with a TAB, and a TAB after it", "+OK\r\nSubject: Printer\r\n\t\tjam:PC-7\r\n\r\nx\r\n.\r\n",
          "Printer  jam:PC-7"},
+        {"a text beginning with a byte-order mark",
+         "+OK\r\nSubject: Printer jam:PC-7\r\n\r\n\xEF\xBB\xBFStuck.\r\n.\r\n", "Printer jam:PC-7"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

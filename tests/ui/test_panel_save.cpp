@@ -319,6 +319,38 @@ TEST_F(PanelTest, WhatWasTypedIsKeptThroughQuitAndSave)
     EXPECT_EQ(savedSerial(), "SN-AGAIN");
 }
 
+// Notes with TABs pasted into them read back from the map file as the record showed them: the file keeps
+// their line ends as TABs, so a TAB kept would come back as a line end.
+TEST_F(PanelTest, NotesPastedWithTabsReadBackAfterASaveAndAReopenAsTheyWereStored)
+{
+    const struct {
+        const char *name;
+        QString pasted;
+        QString shown; // by the notes area, after the save and the reopen
+    } cases[] = {
+        {"TABs on two lines", "Port\t12\nCable\tblue", "Port 12\nCable blue"},
+        {"a TAB at each end", "\tPort\t", " Port "},
+        {"TABs only", "\t\t", "  "},
+    };
+    QTemporaryDir folder;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        select(ws);
+        w->workstationNotesEF()->selectAll();
+        w->workstationNotesEF()->insertPlainText(c.pasted);
+        w->saveProperties();
+        const QString stored = item(ws)->workstationNotes;
+        EXPECT_EQ(panelRules::notesForField(stored), c.shown);
+        gSaveLocation = folder.filePath("office.vnt");
+        ASSERT_TRUE(saveFile());
+        ASSERT_TRUE(openRoutine(gSaveLocation));
+        w = mainWnd::instance();
+        EXPECT_EQ(item(ws)->workstationNotes, stored);
+        select(ws);
+        EXPECT_EQ(w->workstationNotesEF()->toPlainText(), c.shown);
+    }
+}
+
 TEST_F(PanelTest, OnlyThePageFilledForTheNewSelectionIsWrittenIntoIt)
 {
     item(printer)->ram = "16";

@@ -81,10 +81,11 @@ void MailDialogue::start(bool usingPop, const QString &host, quint16 port)
     view_.setStatus(localization::kMainMessageComm01());
     // Both buttons stay off until the dialogue ends: a second one would take over the socket.
     view_.enableComplete(false);
-    view_.stopTimer();
-    view_.startTimer(kTimeoutMilliseconds);
+    restartTimeout();
     gStage = QStringLiteral("CONNECT");
     gBuffer.clear();
+    passingOver_ = false;
+    measuredTo_ = lineEnds_ = doubledDots_ = 0;
     gUsingPop = usingPop;
     gDialogueRunning = true;
     view_.enableGetMail(getMailAllowed());
@@ -100,11 +101,28 @@ void MailDialogue::start(bool usingPop, const QString &host, quint16 port)
     socket_.connectToHost(host, port);
 }
 
-void MailDialogue::changeStage(const QString &stage, const QString &command, const QString &status)
+void MailDialogue::restartTimeout()
 {
     view_.stopTimer();
     view_.startTimer(kTimeoutMilliseconds);
+    progress_ = 0;
+}
+
+// The time-out's period begins again only once the reply has grown by kProgressBytes since it last
+// began: a server that sends a byte now and then is as good as silent.
+void MailDialogue::noteProgress(qint64 bytes)
+{
+    progress_ += bytes;
+    if (progress_ >= kProgressBytes)
+        restartTimeout();
+}
+
+void MailDialogue::changeStage(const QString &stage, const QString &command, const QString &status)
+{
+    restartTimeout();
     gBuffer.clear();
+    passingOver_ = false;
+    measuredTo_ = lineEnds_ = doubledDots_ = 0;
     view_.setStatus(status);
     gStage = stage;
     socket_.write((command + crlf).toUtf8());
@@ -174,6 +192,26 @@ void MailDialogue::socketError()
                QStringLiteral(" (") + socket_.errorString() + u')');
 }
 
+// Reads what the socket holds straight into the buffer, up to limit bytes in all: a large message arrives
+// in many pieces, and the buffer grows by doubling, not piece by piece, and never past the limit. The
+// bytes read count for the time-out.
+qint64 MailDialogue::readIntoBuffer(qsizetype limit)
+{
+    const qsizetype before = gBuffer.size();
+    const qsizetype available = std::min<qint64>(std::max<qint64>(0, socket_.bytesAvailable()),
+                                                 std::max<qsizetype>(0, limit - before));
+    if (gBuffer.capacity() < before + available) {
+        gBuffer.reserve(std::min(std::max(2 * gBuffer.capacity(), before + available), limit));
+        preferLargePages(gBuffer.data(), gBuffer.capacity());
+    }
+    gBuffer.resize(before + available);
+    const qint64 read = available ? socket_.read(gBuffer.data() + before, available) : 0;
+    gBuffer.resize(before + std::max<qint64>(0, read));
+    if (read > 0)
+        noteProgress(read);
+    return std::max<qint64>(0, read);
+}
+
 bool MailDialogue::completeLine() const
 {
     return gBuffer.contains("\r\n");
@@ -218,42 +256,23 @@ void MailDialogue::dataAvailable()
         return;
     }
 
-    // Read straight into the buffer: a large message arrives in many pieces, and the buffer grows by
-    // doubling, not piece by piece. Nothing past the bound is read or made room for: a reply that passes it
-    // ends the dialogue with the bound and a byte held.
+    const QStringView keyword(stage->keyword);
+    if (keyword == u"RETR") {
+        readRetr();
+        return;
+    }
+    // Nothing past the bound is read or made room for: a reply that passes it ends the dialogue with the
+    // bound and a byte held.
     const qsizetype bound = replyBound();
     const qsizetype searchFrom = std::max<qsizetype>(0, gBuffer.size() - 4);
-    const qsizetype before = gBuffer.size();
-    const qsizetype available =
-        std::min<qint64>(std::max<qint64>(0, socket_.bytesAvailable()), bound + 1 - before);
-    if (gBuffer.capacity() < before + available) {
-        gBuffer.reserve(std::min(std::max(2 * gBuffer.capacity(), before + available), bound + 1));
-        preferLargePages(gBuffer.data(), gBuffer.capacity());
-    }
-    gBuffer.resize(before + available);
-    const qint64 read = available ? socket_.read(gBuffer.data() + before, available) : 0;
-    gBuffer.resize(before + std::max<qint64>(0, read));
-    // The time-out counts silence: a server that keeps sending is still answering.
-    if (read > 0) {
-        view_.stopTimer();
-        view_.startTimer(kTimeoutMilliseconds);
-    }
-    if (gBuffer.isEmpty())
+    if (readIntoBuffer(bound + 1) == 0 && gBuffer.isEmpty())
         return;
-    const QStringView keyword(stage->keyword);
     if (gBuffer.size() > bound) {
-        // A message comes larger than any the fetch asks for: the server listed another size, or none.
-        if (keyword == u"RETR")
-            finish(localization::fillPlaceholders(localization::kMainMessageComm30(),
-                                                  {{u'X', QString::number(mailIndex)}}));
-        else
-            finish(localization::kMainMessageComm24());
+        finish(localization::kMainMessageComm24());
         return;
     }
 
-    if (keyword == u"RETR")
-        popRetr(searchFrom);
-    else if (keyword == u"LIST")
+    if (keyword == u"LIST")
         popList(searchFrom);
     else if (keyword == u"NOMAIL")
         popQuit(localization::kMainMessageComm10());

@@ -22,14 +22,23 @@ class QTcpSocket;
 // One dialogue runs at a time: a start while one runs does nothing. A dialogue belongs to the map that was
 // open when it started: while it runs it holds back the files handed over by a later start, as an open
 // question does, and it is stopped before its map is closed or replaced. Account values and addresses that
-// would split a command are refused before anything is sent. The time-out counts silence: any data
-// from the server starts its period again. A reply that grows past replyBound() ends the dialogue before
-// anything is deleted, and no more than that is ever held: no server can keep a dialogue reading without
-// end. Every ending shows its text in the status and leaves the socket closed.
+// would split a command are refused before anything is sent. The time-out counts silence and
+// near-silence: its period starts again only as the reply grows by kProgressBytes, so a server that
+// trickles a byte now and then ends the stage as a silent one does. Every ending shows its text in the
+// status and leaves the socket closed. No server can keep a dialogue reading without end: see below.
 //
 // A fetch lists the messages' sizes (LIST) before it retrieves any: a message listed larger than
-// maxReplyBytes is not retrieved, stays on the server, and is counted in the end text. A message that
-// comes larger than that all the same (a server that listed another size, or none) ends the fetch.
+// maxReplyBytes is not retrieved, stays on the server, and is counted in the end text. A message is
+// measured as servers list it, without the dots the server doubled at the start of its lines, and with a
+// line end as one byte, the least any server counts, so that every message listed within the limit is
+// taken. One that comes larger than that all the same (a server that listed another size, or none) is
+// read past without being held, stays on the server and is counted as one listed too large, and the fetch
+// goes on with the next; only a reply that runs past maxFetchBytes ends the fetch, deleting nothing. A
+// reply is held only while it may be a message within the limit: at most twice replyBound() bytes, the
+// most such a message can come as (a line of its own for every byte).
+//
+// Every other reply is held to replyBound() bytes; one that grows past that ends the dialogue before
+// anything is deleted.
 //
 // A fetch takes at most maxMessages messages and at most maxFetchBytes of them in all: the message whose
 // listed size, or whose reply as it came, would take it past the bytes stays on the server, unless it is
@@ -77,10 +86,14 @@ class MailDialogue
     void finish(const QString &text);
 
     // The most a reply may hold: a message of maxReplyBytes with the status line before it at its longest
-    // and the end line after it.
+    // and the end line after it, measured as a message is (see above).
     qsizetype replyBound() const { return maxReplyBytes + 512 + 5; }
+    // The most bytes a RETR reply that measures within replyBound() can come as.
+    qsizetype retrWireBound() const { return 2 * replyBound() + 16; }
 
     static constexpr int kTimeoutMilliseconds = 60000;
+    // A stage's reply must grow by this much within the time-out's period, or the stage times out.
+    static constexpr qsizetype kProgressBytes = 1024;
     static constexpr qsizetype kMaxReplyBytes = qsizetype(50) * 1024 * 1024;
     static constexpr int kMaxMessages = 1000;
     static constexpr qsizetype kMaxFetchBytes = qsizetype(200) * 1024 * 1024;
@@ -96,6 +109,9 @@ class MailDialogue
 
   private:
     void start(bool usingPop, const QString &host, quint16 port);
+    void restartTimeout();
+    void noteProgress(qint64 bytes);
+    qint64 readIntoBuffer(qsizetype limit);
     void refuse(const QString &text);
     void serverError();
     bool popPositive();
@@ -111,7 +127,11 @@ class MailDialogue
     void popStat();
     void popList(qsizetype searchFrom);
     void popRetrieveNext();
+    void readRetr();
     void popRetr(qsizetype searchFrom);
+    qsizetype measuredReply();
+    void passOver();
+    void passedOver();
     void popTake(QByteArrayView reply);
     void popNext();
     void popDeleteTaken();
@@ -140,4 +160,15 @@ class MailDialogue
     // A multi-line SMTP reply judged at its first line: its further lines are still to be dropped.
     bool skipping_ = false;
     RequestIndex stored_;
+    // The bytes received since the time-out's period last began.
+    qsizetype progress_ = 0;
+    // The RETR reply held in gBuffer, as far as it has been measured: the bytes looked at for line ends,
+    // and the CR LF line ends and the doubled dots at line starts among them.
+    qsizetype measuredTo_ = 0;
+    qsizetype lineEnds_ = 0;
+    qsizetype doubledDots_ = 0;
+    // A RETR reply being read past, unheld: its bytes so far. gBuffer keeps only its last four bytes, where
+    // the end line may have begun.
+    bool passingOver_ = false;
+    qsizetype passedBytes_ = 0;
 };

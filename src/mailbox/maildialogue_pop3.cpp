@@ -8,7 +8,10 @@
 #include "strings/localization.h"
 #include "strings/placeholders.h"
 
+#include <QTcpSocket>
+#include <array>
 #include <climits>
+#include <cstring>
 #include <limits>
 
 using namespace mailMethods;
@@ -153,10 +156,103 @@ void MailDialogue::popRetrieveNext()
     popDeleteTaken();
 }
 
+// A RETR reply is held while it may be a message within the limit, and read past once it cannot.
+void MailDialogue::readRetr()
+{
+    if (passingOver_) {
+        passOver();
+        return;
+    }
+    const qsizetype searchFrom = std::max<qsizetype>(0, gBuffer.size() - 4);
+    readIntoBuffer(retrWireBound() + 1);
+    if (gBuffer.isEmpty() || !popPositive())
+        return;
+    if (measuredReply() <= replyBound() && gBuffer.size() <= retrWireBound()) {
+        popRetr(searchFrom);
+        return;
+    }
+    // Larger than any message the fetch takes: the server listed another size, or none.
+    if (gBuffer.indexOf("\r\n.\r\n", searchFrom) >= 0) {
+        passedOver();
+        return;
+    }
+    passedBytes_ = gBuffer.size();
+    // Only the bytes where the end line may have begun are kept; the rest goes at once.
+    gBuffer = gBuffer.last(4);
+    passingOver_ = true;
+    passOver();
+}
+
+// The RETR reply's size as a server lists a message, from its bytes so far: each CR LF counts one byte,
+// and a dot that begins a line counts none (the server doubled it; the dot of the end line goes too).
+// The status line is counted with the message, which the bound allows for. Counted once per byte.
+qsizetype MailDialogue::measuredReply()
+{
+    const char *const data = gBuffer.constData();
+    const qsizetype size = gBuffer.size();
+    qsizetype at = measuredTo_;
+    while (at < size) {
+        const void *found = std::memchr(data + at, '\n', size_t(size - at));
+        if (!found) {
+            at = size;
+            break;
+        }
+        const qsizetype lf = static_cast<const char *>(found) - data;
+        // Whether a dot follows is known only once the next byte is in.
+        if (lf + 1 >= size) {
+            at = lf;
+            break;
+        }
+        if (lf > 0 && data[lf - 1] == '\r') {
+            ++lineEnds_;
+            if (data[lf + 1] == '.')
+                ++doubledDots_;
+        }
+        at = lf + 1;
+    }
+    measuredTo_ = at;
+    return size - lineEnds_ - doubledDots_;
+}
+
+// Reads the rest of a reply past, a piece at a time, holding none of it, until its end line: the message
+// stays on the server and the fetch goes on. A reply that runs past the fetch's bytes ends the fetch.
+void MailDialogue::passOver()
+{
+    // Each piece is read after the four bytes kept from the one before, and looked at with them.
+    constexpr qsizetype kKept = 4;
+    std::array<char, kKept + 16 * 1024> piece;
+    std::memcpy(piece.data(), gBuffer.constData(), kKept);
+    for (;;) {
+        const qint64 read = socket_.read(piece.data() + kKept, qint64(piece.size()) - kKept);
+        if (read <= 0)
+            break;
+        noteProgress(read);
+        passedBytes_ += read;
+        const QByteArrayView seen(piece.data(), kKept + read);
+        if (seen.indexOf("\r\n.\r\n") >= 0) {
+            passedOver();
+            return;
+        }
+        if (passedBytes_ > maxFetchBytes) {
+            finish(localization::fillPlaceholders(localization::kMainMessageComm30(),
+                                                  {{u'X', QString::number(mailIndex)}}));
+            return;
+        }
+        std::memmove(piece.data(), piece.data() + read, kKept);
+    }
+    std::memcpy(gBuffer.data(), piece.data(), kKept);
+}
+
+// A message read past is counted with those listed too large, and left on the server.
+void MailDialogue::passedOver()
+{
+    passingOver_ = false;
+    ++mailTooLarge;
+    popNext();
+}
+
 void MailDialogue::popRetr(qsizetype searchFrom)
 {
-    if (!popPositive())
-        return;
     // The buffer takes the message in one piece rather than growing into it by copies: its size is the one
     // the status line announces, as most servers write it ("+OK 120 octets"), or else the listed one.
     if (searchFrom < kStatusLineBytes) {
@@ -165,7 +261,7 @@ void MailDialogue::popRetr(qsizetype searchFrom)
         qsizetype announced = lineEnd > 0 ? statCount(QByteArrayView(gBuffer).first(lineEnd)) : 0;
         if (announced <= 0)
             announced = mailSizes.value(mailIndex - 1, -1);
-        const qsizetype wanted = std::min(announced + announced / 32 + 4096, replyBound() + 1);
+        const qsizetype wanted = std::min(announced + announced / 32 + 4096, retrWireBound() + 1);
         if (announced > 0 && gBuffer.capacity() < wanted) {
             gBuffer.reserve(wanted);
             preferLargePages(gBuffer.data(), gBuffer.capacity());

@@ -95,8 +95,7 @@ void MailDialogue::smtpData()
     if (!skipContinuationLines() || !completeLine() || !smtpReplyIs(354))
         return;
     socket_.write(replyMessage(fromUser, toUser, smtpSubject, smtpContents, now(), messageId()));
-    view_.stopTimer();
-    view_.startTimer(kTimeoutMilliseconds);
+    restartTimeout();
     gStage = QStringLiteral("CONFIRM");
     gBuffer.clear();
 }

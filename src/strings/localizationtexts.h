@@ -207,7 +207,8 @@
     TEXT(kMainMessageComm28, "X messages larger than 50 MB stay on the server.")                             \
     TEXT(kMainMessageComm29, "1 message larger than 50 MB stays on the server.")                             \
     TEXT(kMainMessageComm30,                                                                                 \
-         "Error: The mail server sent message X larger than 50 MB; nothing was deleted on the server.")      \
+         "Error: The mail server sent message X larger than 200 MB; it stays on the server, and nothing "    \
+         "was deleted there.")                                                                               \
     TEXT(kMainMessageComm31,                                                                                 \
          "The reply to the request \"X\" from Y was stopped before the mail server took "                    \
          "it; it may not have been sent. The request stays marked completed.")

@@ -185,8 +185,10 @@ const ExpectedText kMainMessageComm[] = {
     EXPECTED(kMainMessageComm27, "The reply was stopped; it may not have been sent."),
     EXPECTED(kMainMessageComm28, "X messages larger than 50 MB stay on the server."),
     EXPECTED(kMainMessageComm29, "1 message larger than 50 MB stays on the server."),
-    EXPECTED(kMainMessageComm30,
-             "Error: The mail server sent message X larger than 50 MB; nothing was deleted on the server."),
+    EXPECTED(
+        kMainMessageComm30,
+        "Error: The mail server sent message X larger than 200 MB; it stays on the server, and nothing was "
+        "deleted there."),
     EXPECTED(kMainMessageComm31,
              "The reply to the request \"X\" from Y was stopped before the mail server took it; "
              "it may not have been sent. The request stays marked completed."),

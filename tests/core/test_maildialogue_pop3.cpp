@@ -226,9 +226,10 @@ TEST_F(MailFetchTest, AFetchWorksWithTheAccountItStartedWith)
     EXPECT_EQ(view.status, "The mail server reported an error: -ERR ********\r\n");
 }
 
-// The time-out counts silence from the last byte received: a message that keeps coming is fetched
-// however long it takes, a server that goes quiet for a minute ends the fetch.
-TEST_F(MailFetchTest, TheTimeOutCountsSilence)
+// The time-out counts silence, and near-silence: a message that grows by a kilobyte within each minute is
+// fetched however long it takes; a reply that grows by less ends its stage a minute after it began, as a
+// silent one does.
+TEST_F(MailFetchTest, TheTimeOutCountsSilenceAndNearSilence)
 {
     dialogue.initializePOP();
     ASSERT_TRUE(peer.waitConnected());
@@ -239,9 +240,10 @@ TEST_F(MailFetchTest, TheTimeOutCountsSilence)
     EXPECT_EQ(peer.nextLine(), "LIST");
     peer.send("+OK\r\n.\r\n");
     EXPECT_EQ(peer.nextLine(), "RETR 1");
-    const QByteArray pieces[] = {kMessage1.left(20), kMessage1.mid(20, 20), kMessage1.mid(40)};
-    for (const QByteArray &piece : pieces) {
-        view.advance(40000);
+    const QByteArray slow = "+OK\r\nSubject: Slow:PC-1\r\n\r\n" + QByteArray(3000, 'x') + "\r\n.\r\n";
+    for (qsizetype at = 0; at < slow.size(); at += 1024) {
+        view.advance(50000);
+        const QByteArray piece = slow.mid(at, 1024);
         const qsizetype before = gBuffer.size();
         peer.send(piece);
         ASSERT_TRUE(
@@ -249,9 +251,13 @@ TEST_F(MailFetchTest, TheTimeOutCountsSilence)
     }
     EXPECT_EQ(peer.nextLine(), "RETR 2");
     EXPECT_EQ(messages.size(), 1);
-    peer.send(kMessage2.left(10));
-    ASSERT_TRUE(waitUntil([] { return gBuffer.size() == 10; }));
-    view.advance(59999);
+    // Just short of a kilobyte, in pieces: the minute runs from the RETR.
+    const QByteArray trickle = "+OK\r\n" + QByteArray(1018, 'y');
+    for (int piece = 0; piece < 3; ++piece) {
+        peer.send(trickle.mid(341 * piece, 341));
+        ASSERT_TRUE(waitUntil([&] { return gBuffer.size() == 341 * (piece + 1); }));
+        view.advance(piece < 2 ? 25000 : 9999);
+    }
     EXPECT_TRUE(dialogue.running());
     view.advance(1);
     EXPECT_FALSE(dialogue.running());
@@ -272,13 +278,23 @@ TEST_F(MailFetchTest, AServerThatNeverAnswersTimesOutAMinuteAfterTheStart)
     EXPECT_TRUE(peer.clientGone());
 }
 
+// The size a POP3 server lists for the message of a RETR reply, as real servers count it: the message's
+// bytes, its CR LF line ends as two bytes each, without the status line, the end line and the dots the
+// server doubled at the start of lines.
+qsizetype listedSize(const QByteArray &reply)
+{
+    const QByteArray wire = reply.sliced(reply.indexOf("\r\n") + 2).chopped(3);
+    return wire.size() - QByteArray("\r\n" + wire).count("\r\n.");
+}
+
 // A mailbox served by the scripted peer: each command the client sends is answered from the messages,
 // until the client logs off or the peer hangs up when the client sends hangUpAt. Each command is shown to
-// onCommand first, which ends the serving by returning false. The lines the client sent after STAT, in
-// order.
+// onCommand first, which ends the serving by returning false. LIST gives each message's size as listed
+// says. The lines the client sent after STAT, in order.
 QByteArrayList serve(ScriptedMailPeer &peer, const QList<QByteArray> &mailbox,
                      const QByteArray &hangUpAt = {},
-                     const std::function<bool(const QByteArray &)> &onCommand = {})
+                     const std::function<bool(const QByteArray &)> &onCommand = {},
+                     const std::function<qsizetype(const QByteArray &)> &listed = listedSize)
 {
     if (!peer.waitConnected())
         return {"(no connection)"};
@@ -300,11 +316,9 @@ QByteArrayList serve(ScriptedMailPeer &peer, const QList<QByteArray> &mailbox,
             peer.send("+OK " + QByteArray::number(mailbox.size()) + " 0\r\n");
             counted = true;
         } else if (line == "LIST") {
-            // Each message's size: its lines between the status line and the end line.
             QByteArray listing = "+OK\r\n";
             for (qsizetype i = 0; i < mailbox.size(); ++i)
-                listing += QByteArray::number(i + 1) + ' ' +
-                           QByteArray::number(mailbox[i].size() - mailbox[i].indexOf("\r\n") - 5) + "\r\n";
+                listing += QByteArray::number(i + 1) + ' ' + QByteArray::number(listed(mailbox[i])) + "\r\n";
             peer.send(listing + ".\r\n");
         } else if (line.startsWith("RETR ") && number >= 1 && number <= mailbox.size()) {
             peer.send(mailbox[number - 1]);
@@ -324,6 +338,13 @@ const QByteArray kScreen =
     "+OK 60 octets\r\nFrom: ops@example.org\r\nSubject: Screen:PC-9\r\n\r\nIt flickers.\r\n.\r\n";
 const QByteArray kTabbed = "+OK\r\nMessage-ID: <jam.2@example.org>\r\nSubject:\tPrinter jam:PC-7\r\n\r\n"
                            "Tray\t2.\r\n.\r\n";
+// UTF-8 headers after a status line in Latin-1, and the same message after a plain one.
+const QByteArray kOfficeLatin1 =
+    "+OK Nachricht f\xFCr Sie\r\nSubject: Drucker f\xC3\xBCr B\xC3\xBCro:PC-7\r\n"
+    "\r\nToner.\r\n.\r\n";
+const QByteArray kOffice = "+OK\r\nSubject: Drucker f\xC3\xBCr B\xC3\xBCro:PC-7\r\n\r\nToner.\r\n.\r\n";
+// A text that begins with a byte-order mark.
+const QByteArray kMarked = "+OK\r\nSubject: Printer jam:PC-7\r\n\r\n\xEF\xBB\xBFPaper stuck.\r\n.\r\n";
 // Over a limit of 300 bytes.
 const QByteArray kBig = "+OK\r\nSubject: Big:PC-1\r\n\r\n" + QByteArray(400, 'x') + "\r\n.\r\n";
 
@@ -480,6 +501,23 @@ TEST_F(MailFetchTest, OversizeMessagesStayAndKnownRequestsAreDeletedWithoutBeing
          "No new messages.",
          {"Printer jam:PC-7"},
          true},
+        // The message decides, read from its own bytes: the status line the server put before it does not
+        // change how its headers read.
+        {"the same message after a status line in Latin-1",
+         {kOfficeLatin1},
+         {kOffice},
+         {},
+         {"LIST", "RETR 1", "DELE 1", "QUIT"},
+         "No new messages.",
+         {"Drucker f\u00FCr B\u00FCro:PC-7"}},
+        {"a text beginning with a byte-order mark, after a save and a reopen",
+         {kMarked},
+         {kMarked},
+         {},
+         {"LIST", "RETR 1", "DELE 1", "QUIT"},
+         "No new messages.",
+         {"Printer jam:PC-7"},
+         true},
         {"no Message-ID, same headers and text",
          {kScreen},
          {QByteArray(kScreen).replace("+OK 60 octets", "+OK message follows")},
@@ -543,52 +581,116 @@ TEST_F(MailFetchTest, OversizeMessagesStayAndKnownRequestsAreDeletedWithoutBeing
     }
 }
 
-// A message that comes larger than a reply may be (a server that listed it smaller, or did not list it,
-// or that sends without end) ends the fetch: nothing is deleted, the requests taken before stay in the map,
-// and no more than the bound is ever held.
-TEST_F(MailFetchTest, AMessagePastTheReplyBoundEndsTheFetchDeletingNothing)
+// A message is measured as servers list it: the dots the server doubled at the start of its lines do not
+// count, nor does a line end count more than one byte, so every message listed within the limit is taken.
+// One that comes larger than the limit all the same is read past, unheld: it stays on the server, is
+// counted with those listed too large, and the fetch goes on with the next. Only a reply that runs past
+// the fetch's bytes ends the fetch, and a reply that hardly grows ends its stage as silence does.
+TEST_F(MailFetchTest, NoMessageJamsTheMailboxAndNoServerHoldsTheFetchWithoutEnd)
 {
+    // Each message within a limit of 2,000 bytes, each made to come over the bound as the wire counts it.
+    QByteArray dots = "+OK\r\nSubject: Dots:PC-1\r\n\r\n";
+    for (int i = 0; i < 650; ++i)
+        dots += "..\r\n"; // the line "."
+    dots += ".\r\n";
+    QByteArray shortLines = "+OK\r\nSubject: Lines:PC-2\r\n\r\n";
+    for (int i = 0; i < 900; ++i)
+        shortLines += "x\r\n";
+    shortLines += ".\r\n";
+    const QByteArray larger = "+OK\r\nSubject: Scan:PC-3\r\n\r\n" + QByteArray(5000, 'x') + "\r\n.\r\n";
+    const auto asServersDo = [](const QByteArray &reply) { return listedSize(reply); };
+    const auto lineEndAsOneByte = [](const QByteArray &reply) {
+        return listedSize(reply) - reply.count("\r\n") + 2; // neither the status line's nor the end line's
+    };
+    const auto hundredBytes = [](const QByteArray &) { return qsizetype(100); };
+    enum class Second { asListed, withoutEnd, trickling };
     const struct {
         const char *name;
-        QByteArray listing;
+        QList<QByteArray> mailbox;
+        std::function<qsizetype(const QByteArray &)> listed;
+        Second second; // how the server answers RETR 2
+        QByteArrayList sent;
+        QString end;
+        QStringList subjects; // of the requests stored
     } cases[] = {
-        {"listed smaller", "+OK\r\n1 60\r\n2 100\r\n.\r\n"},
-        {"not listed", "+OK\r\n1 60\r\n.\r\n"},
-        {"no sizes at all", "+OK\r\n.\r\n"},
+        {"lines that begin with a dot, listed within the limit",
+         {dots, kScreen},
+         asServersDo,
+         Second::asListed,
+         {"LIST", "RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
+         "You have 2 new messages.",
+         {"Dots:PC-1", "Screen:PC-9"}},
+        {"a line end listed as one byte",
+         {shortLines, kScreen},
+         lineEndAsOneByte,
+         Second::asListed,
+         {"LIST", "RETR 1", "RETR 2", "DELE 1", "DELE 2", "QUIT"},
+         "You have 2 new messages.",
+         {"Lines:PC-2", "Screen:PC-9"}},
+        {"listed small and sent over the limit, then one that is fetched",
+         {larger, kScreen},
+         hundredBytes,
+         Second::asListed,
+         {"LIST", "RETR 1", "RETR 2", "DELE 2", "QUIT"},
+         "You have 1 new message. 1 message larger than 50 MB stays on the server.",
+         {"Screen:PC-9"}},
+        {"a reply without end",
+         {kScreen, larger},
+         hundredBytes,
+         Second::withoutEnd,
+         {"LIST", "RETR 1", "RETR 2", "(nothing)"},
+         "Error: The mail server sent message 2 larger than 200 MB; it stays on the server, and nothing was "
+         "deleted there.",
+         {"Screen:PC-9"}},
+        {"a reply that trickles",
+         {kScreen, kJam},
+         asServersDo,
+         Second::trickling,
+         {"LIST", "RETR 1", "RETR 2", "(nothing)"},
+         "Error: Connection Time Out",
+         {"Screen:PC-9"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedMailPeer fresh(kPassword);
         reset(fresh.port());
-        dialogue.maxReplyBytes = 200;
-        dialogue.initializePOP();
-        ASSERT_TRUE(fresh.waitConnected());
-        for (const char *expected : {"USER vuz", "PASS (the password)", "STAT"}) {
+        dialogue.maxReplyBytes = 2000;
+        dialogue.maxFetchBytes = 20000;
+        qsizetype mostHeld = 0;
+        const auto answerSecond = [&](const QByteArray &command) {
+            if (command != "RETR 2" || c.second == Second::asListed)
+                return true;
             fresh.send("+OK\r\n");
-            ASSERT_EQ(fresh.nextLine(), expected);
-        }
-        fresh.send("+OK 2 9\r\n");
-        ASSERT_EQ(fresh.nextLine(), "LIST");
-        fresh.send(c.listing);
-        ASSERT_EQ(fresh.nextLine(), "RETR 1");
-        fresh.send(kMessage1);
-        ASSERT_EQ(fresh.nextLine(), "RETR 2");
-        fresh.send("+OK 100 octets\r\n");
-        // Lines without end, as a server that never stops would send them.
-        for (int i = 0; i < 1000 && dialogue.running(); ++i) {
-            fresh.send(QByteArray(98, 'x') + "\r\n");
-            waitUntil([] { return false; }, 1);
-            ASSERT_LE(gBuffer.capacity(), dialogue.replyBound() + 1);
-        }
+            for (int i = 0; i < 1000 && dialogue.running(); ++i) {
+                if (c.second == Second::withoutEnd) {
+                    // Lines without end, as a server that never stops would send them.
+                    fresh.send(QByteArray(98, 'x') + "\r\n");
+                    waitUntil([] { return false; }, 1);
+                } else {
+                    // A byte every 25 seconds.
+                    const qsizetype before = gBuffer.size();
+                    fresh.send("x");
+                    waitUntil([&] { return gBuffer.size() > before; });
+                    view.advance(25000);
+                }
+                mostHeld = std::max(mostHeld, gBuffer.capacity());
+            }
+            return false;
+        };
+        dialogue.initializePOP();
+        QByteArrayList sent = serve(fresh, c.mailbox, {}, answerSecond, c.listed);
         ASSERT_TRUE(ended());
-        EXPECT_EQ(
-            view.status,
-            "Error: The mail server sent message 2 larger than 50 MB; nothing was deleted on the server.");
-        EXPECT_EQ(gBuffer.size(), dialogue.replyBound() + 1);
+        if (c.second != Second::asListed)
+            sent << fresh.nextLine(200); // nothing more: no DELE, no QUIT
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(view.status, c.end);
+        QStringList subjects;
+        for (const MessageRef &message : std::as_const(messages))
+            subjects << getHeaderField(message->headers, u"Subject");
+        EXPECT_EQ(subjects, c.subjects);
+        // A message read past is never held, whatever the server sends.
+        EXPECT_LE(mostHeld, dialogue.retrWireBound() + 1);
         EXPECT_TRUE(fresh.clientGone());
-        EXPECT_TRUE(fresh.staysQuiet());
-        ASSERT_EQ(messages.size(), 1);
-        EXPECT_EQ(messages[0]->contents, "Paper stuck.");
     }
 }
 

@@ -256,6 +256,53 @@ TEST_F(RealPeersTest, AMessageListedOverTheLimitIsNotRetrievedAndStaysOnTheServe
     }
 }
 
+// A real server lists a message without the dots it doubles on the wire: one listed just under the limit
+// whose lines begin with dots is stored and deleted like any other, and so is the message behind it.
+TEST_F(RealPeersTest, AMessageListedJustUnderTheLimitWithLinesBeginningWithADotIsStoredAndDeleted)
+{
+    constexpr qsizetype kListed = 52428700; // 100 bytes under 50 MB
+    QByteArray scan = "From: scan@example.org\r\nSubject: Scan:PC-8\r\n\r\n";
+    scan.reserve(kListed);
+    for (int i = 0; i < 2000; ++i)
+        scan += ".dot line\r\n";
+    const QByteArray line = QByteArray(998, 'x') + "\r\n";
+    while (scan.size() + line.size() <= kListed)
+        scan += line;
+    scan += QByteArray(kListed - scan.size() - 2, 'y') + "\r\n";
+    ASSERT_EQ(scan.size(), kListed);
+    deliver("1.scan", scan);
+    // The server numbers the messages it holds before the next one comes: the large one is message 1.
+    {
+        QTcpSocket session;
+        session.connectToHost(QStringLiteral("127.0.0.1"), dialogue.pop3Port);
+        QByteArray said;
+        for (const QByteArray &command :
+             {QByteArray(), "USER " + gLogin.toUtf8(), "PASS " + gPassword.toUtf8(), QByteArray("QUIT")}) {
+            if (!command.isEmpty())
+                session.write(command + "\r\n");
+            ASSERT_TRUE(waitUntil([&] {
+                said += session.readAll();
+                return said.endsWith("\r\n");
+            }));
+            ASSERT_TRUE(said.startsWith("+OK")) << said.toStdString();
+            said.clear();
+        }
+    }
+    deliver("2.jam", "From: vud@example.org\r\nSubject: Printer jam:PC-7\r\n\r\nPaper stuck.\r\n");
+
+    dialogue.getMailAction();
+    ASSERT_TRUE(waitUntil([this] { return !dialogue.running(); }, 120000));
+    EXPECT_EQ(view.status, "You have 2 new messages.");
+    EXPECT_TRUE(view.statuses.contains("Deleting mail message: 2 of 2"));
+    EXPECT_EQ(messagesOnServer(), 0);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(getHeaderField(messages[0]->headers, u"Subject"), "Scan:PC-8");
+    EXPECT_TRUE(messages[0]->contents.startsWith(u".dot line\r.dot line\r"));
+    // The message as it was, its line ends made CR: its size less one byte for each line end.
+    EXPECT_EQ(messages[0]->contents.size(), kListed - scan.indexOf("\r\n\r\n") - 4 - scan.count("\r\n") + 2);
+    EXPECT_EQ(messages[1]->contents, "Paper stuck.");
+}
+
 TEST_F(RealPeersTest, AWrongPasswordEndsTheFetchWithTheServersWordsAndKeepsTheMailbox)
 {
     deliver("1.kept", "Subject: Kept:PC-1\r\n\r\nx\r\n");

@@ -254,14 +254,15 @@ void MailDialogue::passedOver()
 void MailDialogue::popRetr(qsizetype searchFrom)
 {
     // The buffer takes the message in one piece rather than growing into it by copies: its size is the one
-    // the status line announces, as most servers write it ("+OK 120 octets"), or else the listed one.
+    // the status line announces, as most servers write it ("+OK 120 octets"), or else the listed one. No
+    // more is made ready than a message within the limit takes: a larger announced size is passed over.
     if (searchFrom < kStatusLineBytes) {
         const qsizetype lineEnd =
             QByteArrayView(gBuffer).first(std::min(gBuffer.size(), kStatusLineBytes)).indexOf("\r\n");
         qsizetype announced = lineEnd > 0 ? statCount(QByteArrayView(gBuffer).first(lineEnd)) : 0;
         if (announced <= 0)
             announced = mailSizes.value(mailIndex - 1, -1);
-        const qsizetype wanted = std::min(announced + announced / 32 + 4096, retrWireBound() + 1);
+        const qsizetype wanted = std::min(announced + announced / 32 + 4096, replyBound() + 1);
         if (announced > 0 && gBuffer.capacity() < wanted) {
             gBuffer.reserve(wanted);
             preferLargePages(gBuffer.data(), gBuffer.capacity());

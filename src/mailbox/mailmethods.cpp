@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QStringDecoder>
 #include <QTimeZone>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <type_traits>
@@ -443,11 +444,24 @@ MessageRef requestFromReply(QByteArrayView reply)
         return requestOf(cutPart(headers, std::nullopt, false), cutPart(body, std::nullopt, true));
     const QByteArrayView messageHeaders = headers.sliced(statusEnd + 2);
     const QByteArray charset = namedCharset(messageHeaders);
-    QString block = partText(headers.first(statusEnd), std::nullopt);
+    // A status line of printable ASCII, as servers write it, reads the same in any charset a message may
+    // name, and decides nothing of how the headers read: the block is read in one piece, which a block of
+    // many megabytes is not copied out of again.
+    const QByteArrayView status = headers.first(statusEnd);
+    if (std::all_of(status.begin(), status.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+        return requestOf(cutPart(headers, namedDecoder(charset), false),
+                         cutPart(body, namedDecoder(charset), true));
+    QString statusText = partText(status, std::nullopt);
     // It stays one line, whatever CR a server put into it.
-    block.replace(u'\r', u' ');
-    if (!messageHeaders.isEmpty())
-        block += u'\r' + cutPart(messageHeaders, namedDecoder(charset), true);
+    statusText.replace(u'\r', u' ');
+    if (messageHeaders.isEmpty())
+        return requestOf(std::move(statusText), cutPart(body, namedDecoder(charset), true));
+    const QString rest = cutPart(messageHeaders, namedDecoder(charset), true);
+    QString block(statusText.size() + 1 + rest.size(), Qt::Uninitialized);
+    preferLargePages(block.data(), block.size() * qsizetype(sizeof(QChar)));
+    QChar *out = std::copy(statusText.cbegin(), statusText.cend(), block.data());
+    *out++ = u'\r';
+    std::copy(rest.cbegin(), rest.cend(), out);
     return requestOf(std::move(block), cutPart(body, namedDecoder(charset), true));
 }
 

@@ -14,6 +14,8 @@
 #include "mailbox/requestindex.h"
 
 #include <QByteArray>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Vantor with AddressSanitizer and UndefinedBehaviorSanitizer, builds
-# the benchmarks, fuzzes the map reader and writer for a minute and the ICMP messages for 45 seconds,
-# then runs every test. The tests come last so that their summary closes the output.
+# the benchmarks, fuzzes the map reader and writer for a minute, the ICMP messages and the mail reader
+# for 45 seconds each, then runs every test. The tests come last so that their summary closes the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -54,6 +54,26 @@ else
   tail -n 60 "$fuzz_dir/fuzz.log"
   echo "FUZZING FAILED: vantor_icmp_fuzz found a crash, leak, timeout or broken message;" \
     "the input and the log are in $fuzz_dir" >&2
+  exit 1
+fi
+
+# The mail reader under libFuzzer for 45 seconds, from the hand-made replies of tests/data/mail, the same
+# way: each input is a server's reply to RETR, whose request must still count as held after the map is
+# saved and reopened, and under a plain status line.
+cmake --build "$fuzz_build" -j "$jobs" --target vantor_mail_fuzz
+fuzz_dir=$(mktemp -d -t vantor-mail-fuzz.XXXXXX)
+mkdir "$fuzz_dir/corpus" "$fuzz_dir/artifacts"
+cp tests/data/mail/*.txt "$fuzz_dir/corpus/"
+echo "Fuzzing the mail reader for 45 seconds in $fuzz_dir"
+if "$fuzz_build/fuzz/vantor_mail_fuzz" "$fuzz_dir/corpus" -max_total_time=45 -max_len=4096 -timeout=10 \
+  -rss_limit_mb=2048 -artifact_prefix="$fuzz_dir/artifacts/" >"$fuzz_dir/fuzz.log" 2>&1; then
+  tail -n 3 "$fuzz_dir/fuzz.log"
+  rm -rf "$fuzz_dir"
+  echo "Fuzzing passed: no crash, leak, timeout or message stored twice."
+else
+  tail -n 60 "$fuzz_dir/fuzz.log"
+  echo "FUZZING FAILED: vantor_mail_fuzz found a crash, leak, timeout or a message a fetch would store" \
+    "twice; the input and the log are in $fuzz_dir" >&2
   exit 1
 fi
 

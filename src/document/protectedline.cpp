@@ -187,7 +187,12 @@ namespace
 // what a file gives back.
 QString lineText(QByteArrayView bytes)
 {
-    return QString::fromUtf8(bytes);
+    QString text = QString::fromUtf8(bytes);
+    // fromUtf8 takes a byte-order mark at the start for the encoding's and drops it; on a protected line it
+    // can only be the value's own first character.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        text.prepend(QChar(QChar::ByteOrderMark));
+    return text;
 }
 } // namespace
 

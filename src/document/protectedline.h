@@ -40,10 +40,10 @@ void appendProtectedText(QByteArray &out, QStringView text, QByteArrayView key,
 
 // A text whose line ends are CRs, as the map file gives it back from a line written with
 // CarriageReturns::asTab: each TAB becomes a blank (on that line a TAB stands for a CR), and the text is
-// what its UTF-8 reads back as (a byte-order mark at its start, say, does not come back). The values kept
-// so, a request's headers and text and an item's notes, take this form as they enter the map, so that
-// the map shows them as its file will give them back, and a request held before a save is still held,
-// the same, after a reopen.
+// what its UTF-8 reads back as (a lone surrogate, which has no UTF-8, comes back as a replacement
+// character). The values kept so, a request's headers and text and an item's notes, take this form as they
+// enter the map, so that the map shows them as its file will give them back, and a request held before a
+// save is still held, the same, after a reopen.
 QString asKeptOnLines(QString text);
 
 } // namespace vantor

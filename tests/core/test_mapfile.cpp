@@ -560,6 +560,9 @@ TEST_F(MapFileTest, AFetchedRequestReadsBackFromTheFileAsItWasStored)
          "Printer  jam:PC-7"},
         {"a text beginning with a byte-order mark",
          "+OK\r\nSubject: Printer jam:PC-7\r\n\r\n\xEF\xBB\xBFStuck.\r\n.\r\n", "Printer jam:PC-7"},
+        {"a text beginning with two byte-order marks",
+         "+OK\r\nSubject: Printer jam:PC-7\r\n\r\n\xEF\xBB\xBF\xEF\xBB\xBFStuck.\r\n.\r\n",
+         "Printer jam:PC-7"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

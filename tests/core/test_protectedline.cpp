@@ -27,6 +27,9 @@ TEST(ProtectedLine, RoundTripsAnyTextOnOneLine)
         longText,
         QStringLiteral("-----"),
         QStringLiteral("line one ^^&&$&&^^ line two\n"),
+        // A byte-order mark that begins a value is the value's own.
+        QStringLiteral("\uFEFFmarked"),
+        QStringLiteral("\uFEFF\uFEFF"),
     };
     for (const QString &text : texts) {
         const QString line = globalCode::encryptLine(text);

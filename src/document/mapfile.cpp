@@ -17,6 +17,7 @@
 #include "strings/localization.h"
 #include "strings/placeholders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <optional>
 #include <sys/stat.h>
 
 namespace globalCode
@@ -127,21 +129,65 @@ bool holdsPassword(const MapDocument &document)
                        [](const ItemRef &item) { return item && !item->password.isEmpty(); });
 }
 
+// Whether the map file at path holds a password, the mail account's or an item's, as the file itself says:
+// the map in memory may come from another file or hold a password typed since. Only what comes before the
+// messages is read, so a file of large requests costs little more than its items. A file that cannot be
+// read that far, or is no map, counts as holding none: the save then makes it its owner's alone and says
+// so, a mistake that only narrows a mode, where the other mistake would leave a password readable by others.
+bool fileHoldsPassword(const QString &path)
+{
+    if (!vantor::isRegularFile(path)) // a device or a pipe could hang the reader
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const std::optional<QByteArray> start = MapReader::readBeforeMessages(file, kMaxMapFileSize);
+    return start && MapReader::knowsVersion(*start) && holdsPassword(MapReader::read(*start, cipherKey()));
+}
+
+constexpr QFileDevice::Permissions kOwnerBits =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kFileBits = kOwnerBits | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                               QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// What a save does to the permissions of the file it writes. A file that holds a password is its owner's
+// alone unless its owner chose otherwise knowing: a new file, and a file others may read that held no
+// password before, get the owner's bits alone (600 for a file of 644). Every other save keeps the mode
+// the file has, or that the umask gives a new one.
+struct SavePermissions {
+    std::optional<QFileDevice::Permissions> made; // for the file the save makes, before it holds a byte
+    std::optional<QFileDevice::Permissions> narrowedFrom; // the mode of an existing file made owner-only
+};
+
+SavePermissions savePermissions(const QString &path, bool writesPassword)
+{
+    if (!writesPassword)
+        return {};
+    const QFileInfo existing(path);
+    if (!existing.exists())
+        return {QFileDevice::ReadOwner | QFileDevice::WriteOwner, std::nullopt};
+    const QFileDevice::Permissions before = existing.permissions() & kFileBits;
+    if (!(before & (QFileDevice::ReadGroup | QFileDevice::ReadOther)) || fileHoldsPassword(path))
+        return {};
+    return {before & kOwnerBits, before};
+}
+
 // Opens a save, unbuffered so that a short write (a full disk, a size limit) shows in write() itself. With
-// ownerOnly every file the save makes is its owner's alone before it holds a byte. The owner-only umask
+// made, every file the save makes gets those permissions before it holds a byte. The owner-only umask
 // covers the moment of making: where the file system has no unnamed temporary files the save makes a named
 // one, which others could otherwise open while it is empty and read once the map is in it. The mode is
-// then set on the open file too, whatever the umask gave it. The program runs no thread of its own that
-// could make a file meanwhile.
-bool openSave(QSaveFile &file, bool ownerOnly)
+// then set on the open file too, whatever the umask gave it or the file it replaces passed on. The program
+// runs no thread of its own that could make a file meanwhile.
+bool openSave(QSaveFile &file, std::optional<QFileDevice::Permissions> made)
 {
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
-    if (!ownerOnly)
+    if (!made)
         return file.open(mode);
     const mode_t umaskBefore = ::umask(S_IRWXG | S_IRWXO);
     const bool opened = file.open(mode);
     ::umask(umaskBefore);
-    return opened && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return opened && file.setPermissions(*made);
 }
 
 } // namespace
@@ -190,14 +236,25 @@ bool saveFile()
     // Nothing is made at the file's place before the whole map is written: a save stopped at any moment,
     // even by a kill, leaves the old file or none. A file that is replaced passes its permissions on.
     QSaveFile file(gSaveLocation);
-    const bool newPrivateFile = holdsPassword(document) && !QFileInfo::exists(gSaveLocation);
-    const bool saved = !gSaveLocation.isEmpty() && openSave(file, newPrivateFile) &&
+    const SavePermissions permissions =
+        gSaveLocation.isEmpty() ? SavePermissions() : savePermissions(gSaveLocation, holdsPassword(document));
+    // A file to be made owner-only is made so first, so that the file replacing it is never readable by
+    // others, not even empty before the map is written into it. A failed save gives it its mode back; a
+    // killed one may leave it owner-only, with its contents as they were. Where the mode cannot be changed
+    // (the file is someone else's), the file the save makes is still narrowed as soon as it is open.
+    const bool narrowedFirst =
+        permissions.narrowedFrom && QFile::setPermissions(gSaveLocation, *permissions.made);
+    const bool saved = !gSaveLocation.isEmpty() && openSave(file, permissions.made) &&
                        vantor::writeWhole(file, bytes) && file.commit();
     if (!saved) {
+        if (narrowedFirst)
+            QFile::setPermissions(gSaveLocation, *permissions.narrowedFrom);
         ui().messageBox(localization::kDialogMsg09(), vantor::fileFailure(file));
         return false;
     }
     gDocumentChanged = false;
+    if (permissions.narrowedFrom)
+        ui().messageBox(localization::kDialogMsg52(), QDir::toNativeSeparators(gSaveLocation));
     return true;
 }
 

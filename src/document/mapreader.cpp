@@ -6,6 +6,7 @@
 #include "inventory/softwareregister.h"
 
 #include <QHash>
+#include <QIODevice>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -299,6 +300,43 @@ MapDocument MapReader::read(QByteArrayView data, QByteArrayView key)
     readItems(in, document, version);
     readMessages(in, document);
     return document;
+}
+
+std::optional<QByteArray> MapReader::readBeforeMessages(QIODevice &device, qint64 limit)
+{
+    constexpr qint64 kBlock = 64 * 1024;
+    QByteArray data;
+    qsizetype lineStart = 0;
+    // Whether the line from lineStart to end opens the messages; if so, data is cut after its line end.
+    const auto opensMessages = [&](qsizetype end) {
+        if (!LineReader::is(QByteArrayView(data).sliced(lineStart, end - lineStart),
+                            QLatin1StringView("---messages---")))
+            return false;
+        data.truncate(std::min(end + 1, data.size()));
+        return true;
+    };
+    for (;;) {
+        const qsizetype before = data.size();
+        if (before > limit)
+            return std::nullopt;
+        // One byte more than the limit at most, to tell a file that passes it from one that ends there.
+        data.resize(before + qsizetype(std::min(kBlock, limit + 1 - before)));
+        const qint64 got = device.read(data.data() + before, data.size() - before);
+        if (got < 0)
+            return std::nullopt;
+        data.resize(before + got);
+        if (got == 0) // the whole file, whatever its last line
+            return data;
+        // A CR LF split between two blocks reads as a line end and an empty line: neither opens the messages.
+        const char *const bytes = data.constData();
+        for (qsizetype i = before; i < data.size(); ++i) {
+            if (bytes[i] != '\n' && bytes[i] != '\r')
+                continue;
+            if (opensMessages(i))
+                return data;
+            lineStart = i + 1;
+        }
+    }
 }
 
 bool MapReader::knowsVersion(QByteArrayView data)

@@ -2,7 +2,11 @@
 
 #include "document/mapdocument.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <optional>
+
+class QIODevice;
 
 // Reads map files of every version from "1.0" on. Reading never fails: any bytes give a document,
 // lines missing at the end read as empty lines, and nothing loops past the end of the data.
@@ -17,6 +21,12 @@ class MapReader
     // of 1.0 or more, its parts joined by points, perhaps followed by a stage of letters and a number
     // ("1.2", "1.5.2", "2.0b3"), with blanks around it allowed. Nothing after the first line is looked at.
     static bool knowsVersion(QByteArrayView data);
+
+    // The beginning of a map file read from device: up to and with the line that opens the messages, or
+    // the whole file when no such line comes. The file is read in blocks that stop there, so the messages,
+    // most of a large map, are never read; read() gives the map's settings, register and items from it.
+    // Null when the device fails or more than limit bytes come before the messages.
+    static std::optional<QByteArray> readBeforeMessages(QIODevice &device, qint64 limit);
 
     // A type list after a map's own entries are merged into it: the list's own entries (empty scope)
     // of the map shown before go, the file's entries whose names no remaining entry has are completed

@@ -330,4 +330,6 @@
                        "most # points.")                                                                     \
     TEXT(kDialogMsg50, "The map's page is X by Y points, # square points in all; a page may have at most % " \
                        "square points.")                                                                     \
-    TEXT(kDialogMsg51, "Not a Vantor map")
+    TEXT(kDialogMsg51, "Not a Vantor map")                                                                   \
+    TEXT(kDialogMsg52, "The map now holds a password, so its file was made readable and writable by its "    \
+                       "owner only.")

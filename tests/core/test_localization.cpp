@@ -318,6 +318,8 @@ const ExpectedText kDialogMsg[] = {
     EXPECTED(kDialogMsg50, "The map's page is X by Y points, # square points in all; a page may have at most "
                            "% square points."),
     EXPECTED(kDialogMsg51, "Not a Vantor map"),
+    EXPECTED(kDialogMsg52,
+             "The map now holds a password, so its file was made readable and writable by its owner only."),
 };
 } // namespace expected
 
@@ -344,7 +346,7 @@ const ExpectedFamily families[] = {
     {"kWndTitle", 12, expected::kWndTitle},
     {"kSupportWnd", 37, expected::kSupportWnd},
     {"kUnit", 2, expected::kUnit},
-    {"kDialogMsg", 32, expected::kDialogMsg},
+    {"kDialogMsg", 33, expected::kDialogMsg},
 };
 
 QString keyOf(const char *name)
@@ -355,7 +357,7 @@ QString keyOf(const char *name)
 TEST(Localization, EveryFamilyHoldsExactlyItsTextsWithTheirEnglishDefaults)
 {
     const auto table = localization::allTexts();
-    EXPECT_EQ(table.size(), 236u);
+    EXPECT_EQ(table.size(), 237u);
 
     qsizetype next = 0; // the table lists the families in this order, each as one run
     for (const ExpectedFamily &family : families) {

@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <optional>
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -67,6 +68,13 @@ const QByteArray
              "\x60\x82",
              69);
 const QByteArray kText("12 workstations and 2 printers\nOrder a switch for the back office.\n");
+
+// The permission bits of file, as the system keeps them; all bits set when it cannot be looked at.
+mode_t modeOf(const QString &file)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_mode & 07777 : mode_t(-1);
+}
 
 TEST_F(MapFileTest, OpeningAMapSetsUpTheDocumentAndTheWindow)
 {
@@ -316,9 +324,10 @@ TEST_F(MapFileTest, ANewFileHoldingAPasswordIsTheOwnersAloneAndAnOldOneKeepsItsP
         const char *mailPassword;
         const char *itemPassword;
         QFileDevice::Permissions made;
-    } cases[] = {{"the mail account's password", "secret", "", ownerOnly},
-                 {"an item's password", "", "secret", ownerOnly},
-                 {"no password", "", "", everyone}};
+        QFileDevice::Permissions widenedThenSavedWithAPassword;
+    } cases[] = {{"the mail account's password", "secret", "", ownerOnly, ownerOnly | P::ReadGroup},
+                 {"an item's password", "", "secret", ownerOnly, ownerOnly | P::ReadGroup},
+                 {"no password", "", "", everyone, ownerOnly}};
     int n = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -329,14 +338,14 @@ TEST_F(MapFileTest, ANewFileHoldingAPasswordIsTheOwnersAloneAndAnOldOneKeepsItsP
         EXPECT_EQ(QFileInfo(gSaveLocation).permissions(), c.made);
         EXPECT_TRUE(contents(gSaveLocation).startsWith(mapfixture::expand(smallMap()).left(20)));
 
-        // Saved again, and once another mode was given to it, the file keeps what it has.
+        // Saved again, the file keeps its mode. Once its owner gave it another, a file that held a password
+        // keeps that too; one that held none is made its owner's alone when a password goes into it.
         ASSERT_TRUE(saveFile());
         EXPECT_EQ(QFileInfo(gSaveLocation).permissions(), c.made);
         QFile::setPermissions(gSaveLocation, P::ReadOwner | P::WriteOwner | P::ReadGroup);
         mailMethods::gPassword = "secret";
         ASSERT_TRUE(saveFile());
-        EXPECT_EQ(QFileInfo(gSaveLocation).permissions(),
-                  P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser | P::ReadGroup);
+        EXPECT_EQ(QFileInfo(gSaveLocation).permissions(), c.widenedThenSavedWithAPassword);
     }
     ::umask(umaskBefore);
 
@@ -355,6 +364,114 @@ TEST_F(MapFileTest, ANewFileHoldingAPasswordIsTheOwnersAloneAndAnOldOneKeepsItsP
         << ui.calls.join("\n").toStdString();
     const QStringList filesAfter = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(filesAfter, filesBefore) << filesAfter.join(u' ').toStdString();
+}
+
+// A save that writes a password into a file others may read makes the file its owner's alone and says so,
+// unless the file on disk held a password already: its owner then chose its mode knowing. What the file
+// held is read from the file, never taken from the map in memory.
+TEST_F(MapFileTest, ASaveThatPutsAPasswordIntoAFileOthersCanReadMakesItTheOwnersAlone)
+{
+    using namespace globalCode;
+    ASSERT_TRUE(openRoutine(writeFixture("office.vnt", smallMap())));
+    const auto mapWith = [](const char *mailPassword, const char *itemPassword) {
+        mailMethods::gPassword = mailPassword;
+        items[0]->password = itemPassword;
+        return MapWriter::write(captureDocument(), cipherKey());
+    };
+    const QByteArray plainMap = mapWith("", "");
+    const QByteArray accountPassword = mapWith("kept", "");
+    const QByteArray itemPassword = mapWith("", "kept");
+    QByteArray crItemPassword = itemPassword;
+    crItemPassword.replace('\n', '\r');
+    const mode_t umaskBefore = ::umask(022);
+    const struct {
+        const char *what;
+        std::optional<QByteArray> before; // none: no file yet
+        mode_t modeBefore;
+        const char *mailPassword; // what the save writes
+        const char *itemPassword;
+        mode_t modeAfter;
+        bool told;
+        bool messagesPastTheSizeLimit = false; // a tail of NULs after the items, larger than a map may be
+    } cases[] = {
+        {"no password before, the account's now", plainMap, 0644, "secret", "", 0600, true},
+        {"no password before, an item's now", plainMap, 0644, "", "secret", 0600, true},
+        {"no password before, readable by the group", plainMap, 0640, "secret", "", 0600, true},
+        {"no password before, readable by others", plainMap, 0604, "secret", "", 0600, true},
+        {"no password before, the owner's bits kept", plainMap, 0754, "secret", "", 0700, true},
+        {"no password before, not a map", QByteArray("12 workstations\n"), 0644, "secret", "", 0600, true},
+        {"no password before or now", plainMap, 0644, "", "", 0644, false},
+        {"no password before, its owner's alone", plainMap, 0600, "secret", "", 0600, false},
+        {"no password before, the group may write but not read", plainMap, 0620, "secret", "", 0620, false},
+        {"no file before", std::nullopt, 0, "secret", "", 0600, false},
+        {"the account's password before, widened by its owner", accountPassword, 0644, "secret", "", 0644,
+         false},
+        {"an item's password before, widened by its owner", itemPassword, 0664, "", "secret", 0664, false},
+        {"an item's password before, and more than a map's bytes after it", itemPassword, 0644, "secret", "",
+         0644, false, true},
+        {"an item's password before, lines ended by CR, and more than a map's bytes after it", crItemPassword,
+         0644, "secret", "", 0644, false, true},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        gSaveLocation = path(QStringLiteral("saved-%1.vnt").arg(n++));
+        if (c.before) {
+            writeFile(QFileInfo(gSaveLocation).fileName(), *c.before);
+            if (c.messagesPastTheSizeLimit) {
+                ASSERT_TRUE(QFile::resize(gSaveLocation, kMaxMapFileSize + 1));
+            }
+            ASSERT_EQ(::chmod(QFile::encodeName(gSaveLocation).constData(), c.modeBefore), 0);
+        }
+        const QByteArray saved = mapWith(c.mailPassword, c.itemPassword);
+        ui.calls.clear();
+        ASSERT_TRUE(saveFile());
+        EXPECT_EQ(contents(gSaveLocation), saved);
+        EXPECT_EQ(modeOf(gSaveLocation), c.modeAfter) << std::oct << modeOf(gSaveLocation);
+        EXPECT_EQ(ui.calls, c.told ? QStringList{"messageBox:" + localization::kDialogMsg52() + "|" +
+                                                 QDir::toNativeSeparators(gSaveLocation)}
+                                   : QStringList())
+            << ui.calls.join("\n").toStdString();
+    }
+
+    // A save that fails leaves the file as it was, its mode too, and tells only of the failure.
+    gSaveLocation = path("full-disk.vnt");
+    writeFile("full-disk.vnt", plainMap);
+    ASSERT_EQ(::chmod(QFile::encodeName(gSaveLocation).constData(), 0644), 0);
+    mapWith("secret", "");
+    ui.calls.clear();
+    {
+        const FileSizeLimit limit(1);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(saveFile());
+    }
+    ::umask(umaskBefore);
+    EXPECT_EQ(contents(gSaveLocation), plainMap);
+    EXPECT_EQ(modeOf(gSaveLocation), mode_t(0644)) << std::oct << modeOf(gSaveLocation);
+    EXPECT_EQ(ui.calls, QStringList{"messageBox:" + localization::kDialogMsg09() + "|" +
+                                    QDir::toNativeSeparators(gSaveLocation) + ": " + qt_error_string(EFBIG)})
+        << ui.calls.join("\n").toStdString();
+}
+
+// Saves the open map in a child process under a umask that lets everyone read, its writes capped at cap
+// bytes: the kernel kills it at the write that passes the cap. False when the child cannot be made;
+// status is its wait status.
+bool saveInChildStoppedAt(rlim_t cap, int &status)
+{
+    const pid_t child = fork();
+    if (child == -1)
+        return false;
+    if (child == 0) {
+        ::umask(0);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = cap;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(2);
+        _exit(globalCode::saveFile() ? 0 : 1);
+    }
+    return waitpid(child, &status, 0) == child;
 }
 
 // A first save stopped in the middle of its write, as a crash or a kill stops it: the saving child process
@@ -388,22 +505,8 @@ TEST_F(MapFileTest, AFirstSaveStoppedWhileWritingLeavesNoFileOrTheWholeMap)
             const QString saveFolder = path(QStringLiteral("maps-%1").arg(n++));
             ASSERT_TRUE(QDir().mkpath(saveFolder));
             gSaveLocation = saveFolder + "/new.vnt";
-            const rlim_t cap = rlim_t(whole.size() * stop.share) - stop.less;
-
-            const pid_t child = fork();
-            ASSERT_NE(child, -1);
-            if (child == 0) {
-                ::umask(0);
-                std::signal(SIGXFSZ, SIG_DFL);
-                rlimit limit{};
-                getrlimit(RLIMIT_FSIZE, &limit);
-                limit.rlim_cur = cap;
-                if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                    _exit(2);
-                _exit(saveFile() ? 0 : 1);
-            }
             int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(saveInChildStoppedAt(rlim_t(whole.size() * stop.share) - stop.less, status));
             if (stop.killed) {
                 ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
                 EXPECT_FALSE(QFileInfo::exists(gSaveLocation));
@@ -419,6 +522,49 @@ TEST_F(MapFileTest, AFirstSaveStoppedWhileWritingLeavesNoFileOrTheWholeMap)
                           QFileDevice::Permissions())
                     << made.fileName().toStdString();
         }
+    }
+}
+
+// A save of a password into a file that others may read and that held none, stopped by a kill: no file the
+// save made is readable by others at any moment. The file being written takes its mode from the file it
+// replaces, so that one is made owner-only before the save makes anything; a stopped save leaves it
+// whole.
+TEST_F(MapFileTest, AStoppedSaveOfAPasswordIntoAFileOthersCanReadNeverLetsThemReadIt)
+{
+    using namespace globalCode;
+    ASSERT_TRUE(openRoutine(writeFixture("office.vnt", smallMap())));
+    const QByteArray before = MapWriter::write(captureDocument(), cipherKey());
+    items[0]->password = "secret";
+    const QByteArray whole = MapWriter::write(captureDocument(), cipherKey());
+    const struct {
+        const char *what;
+        rlim_t cap;
+        bool killed;
+    } stops[] = {{"at the first byte", 0, true},
+                 {"halfway", rlim_t(whole.size() / 2), true},
+                 {"never", rlim_t(whole.size()), false}};
+    int n = 0;
+    for (const auto &stop : stops) {
+        SCOPED_TRACE(stop.what);
+        const QString saveFolder = path(QStringLiteral("maps-%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(saveFolder));
+        gSaveLocation = saveFolder + "/office.vnt";
+        writeFile(QDir(folder.path()).relativeFilePath(gSaveLocation), before);
+        ASSERT_EQ(::chmod(QFile::encodeName(gSaveLocation).constData(), 0644), 0);
+
+        int status = 0;
+        ASSERT_TRUE(saveInChildStoppedAt(stop.cap, status));
+        if (stop.killed) {
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+            EXPECT_EQ(contents(gSaveLocation), before);
+        } else {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+            EXPECT_EQ(contents(gSaveLocation), whole);
+        }
+        for (const QFileInfo &made :
+             QDir(saveFolder)
+                 .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            EXPECT_EQ(modeOf(made.filePath()), mode_t(0600)) << made.fileName().toStdString();
     }
 }
 

@@ -3,13 +3,18 @@
 // asterisk beside the name promises what the save question will ask.
 
 #include "document/newmap.h"
+#include "document/savedreference.h"
 #include "editingwndfixture.h"
 #include "mailbox/maildialogue.h"
+#include "panelfixture.h"
+#include "properties/ui/devicewnd.h"
 #include "scriptedmailpeer.h"
 #include "widgets/bevelbutton.h"
 #include "widgets/tabpanel.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 
 namespace
@@ -83,6 +88,96 @@ TEST_F(TitleMarkTest, TheTitleIsMarkedExactlyWhileTheMapHasUnsavedChanges)
         EXPECT_EQ(shownTitle(window).toStdString(), s.title.toStdString());
         w = mainWnd::openInstance();
     }
+}
+
+// The map read from its file and shown on the Layout tab with A's record in the panel; C is a link item.
+class PanelMarkTest : public EditingWindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        EditingWindowTest::SetUp();
+        c->itemType = QStringLiteral("link");
+    }
+    void TearDown() override
+    {
+        deviceWnd::closeIfOpen();
+        EditingWindowTest::TearDown();
+    }
+};
+
+// A field that reaches the item only when the panel is written back marks the title with the user's first
+// keystroke or choice; showing an item or a page marks nothing, and Save writes what the panel shows and
+// takes the mark away.
+TEST_F(PanelMarkTest, TheFirstEditOfAPanelFieldMarksTheTitleAndSaveWritesIt)
+{
+    QTemporaryDir folder;
+    const QString linked = folder.filePath("branch.vnt");
+    const QString name = QFileInfo(globalCode::gSaveLocation).fileName();
+    const struct {
+        const char *edit;
+        std::function<void()> show; // the item and its page, as the user brings them up
+        std::function<void()> change;
+        std::function<QString()> stored; // the item's field once the map is saved
+        QString expected;
+    } cases[] = {
+        {"a serial number typed", [this] { w->propertiesBBtn()->click(); },
+         [this] { QTest::keyClicks(w->systemSnEF(), "7"); }, [this] { return a->systemSerialNumber; }, "7"},
+        {"the notes typed", [] {}, [this] { QTest::keyClicks(w->workstationNotesEF(), "x"); },
+         [this] { return a->workstationNotes; }, "x"},
+        {"a display size chosen with the keyboard", [] {},
+         [this] { QTest::keyClick(w->displaySizePop(), Qt::Key_Down); }, [this] { return a->display; },
+         "15\""},
+        {"the Non-Printing box checked", [] {}, [this] { w->nonPrintingChk()->click(); },
+         [this] { return QString::number(a->nonPrinting); }, "1"},
+        {"an owner typed on the Network page", [this] { w->networkBBtn()->click(); },
+         [this] { QTest::keyClicks(w->ownerNameEF(), "A"); }, [this] { return a->ownerName; }, "A"},
+        {"a device added on the Devices page", [this] { w->devicesBBtn()->click(); },
+         [this] {
+             w->addDeviceBtn()->click();
+             deviceWnd::instance()->deviceEF()->setText("Scanner");
+             deviceWnd::instance()->okBtn()->click();
+             flushDeletes();
+         },
+         [this] { return a->devices; }, "Scanner"},
+        {"the map of a link item chosen with Browse", [this] { click(QPoint(260, 260)); },
+         [&] {
+             ui.fileAnswers = {linked};
+             w->linkBtn()->click();
+         },
+         [this] { return c->itemLink; }, vantor::savedReference(linked)},
+    };
+    for (const auto &step : cases) {
+        SCOPED_TRACE(step.edit);
+        step.show();
+        EXPECT_FALSE(w->isWindowModified()) << "before the edit";
+        step.change();
+        EXPECT_TRUE(w->isWindowModified());
+        EXPECT_EQ(shownTitle(w).toStdString(), (name + "*").toStdString());
+
+        w->_FileSave_Action();
+        EXPECT_FALSE(w->isWindowModified());
+        EXPECT_EQ(shownTitle(w).toStdString(), name.toStdString());
+        EXPECT_EQ(step.stored().toStdString(), step.expected.toStdString());
+    }
+}
+
+// The mark comes without writing the panel back: a running ping goes on.
+TEST_F(PanelTest, TypingDuringAPingMarksTheTitleAndThePingGoesOn)
+{
+    item(ws)->ipAddress = "127.0.0.1";
+    select(ws);
+    w->networkBBtn()->click();
+    QTimer::singleShot(0, w, [this] {
+        ASSERT_EQ(w->pingBtn()->text(), "Stop");
+        QTest::keyClicks(w->ownerNameEF(), "A");
+        EXPECT_TRUE(w->isWindowModified());
+        EXPECT_EQ(w->pingBtn()->text(), "Stop");
+        EXPECT_EQ(item(ws)->ownerName, ""); // until the write-back
+        w->pingBtn()->click();
+    });
+    w->pingBtn()->click();
+    EXPECT_EQ(w->pingBtn()->text(), "Ping");
 }
 
 } // namespace

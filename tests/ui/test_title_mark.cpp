@@ -2,6 +2,7 @@
 // holds Qt's "[*]" placeholder and the window is marked modified exactly while the map is changed, so the
 // asterisk beside the name promises what the save question will ask.
 
+#include "document/filecommands.h"
 #include "document/newmap.h"
 #include "document/savedreference.h"
 #include "editingwndfixture.h"
@@ -10,6 +11,7 @@
 #include "properties/ui/devicewnd.h"
 #include "scriptedmailpeer.h"
 #include "widgets/bevelbutton.h"
+#include "widgets/listbox.h"
 #include "widgets/tabpanel.h"
 
 #include <QFileInfo>
@@ -162,6 +164,43 @@ TEST_F(PanelMarkTest, TheFirstEditOfAPanelFieldMarksTheTitleAndSaveWritesIt)
     }
 }
 
+// An edit that leaves every field as the record holds it changes nothing a save would write: the title
+// stays unmarked.
+TEST_F(PanelMarkTest, EditsThatLeaveTheRecordAsItIsLeaveTheTitleUnmarked)
+{
+    QTemporaryDir folder;
+    const QString linked = folder.filePath("branch.vnt");
+    a->devices = "Scanner";
+    c->itemLink = vantor::savedReference(linked);
+    const struct {
+        const char *edit;
+        std::function<void()> run;
+    } cases[] = {
+        {"a device opened and confirmed as it was",
+         [this] {
+             w->devicesBBtn()->click();
+             w->devicesLst()->setCurrentItem(w->devicesLst()->topLevelItem(0));
+             w->devicesLst_DoubleClick();
+             deviceWnd::instance()->okBtn()->click();
+             flushDeletes();
+         }},
+        {"Browse choosing the map the link item has",
+         [&] {
+             click(QPoint(260, 260));
+             ui.fileAnswers = {linked};
+             w->linkBtn()->click();
+         }},
+        {"Browse cancelled", [this] { w->linkBtn()->click(); }},
+    };
+    for (const auto &step : cases) {
+        SCOPED_TRACE(step.edit);
+        step.run();
+        EXPECT_FALSE(w->isWindowModified());
+    }
+    // The save question finds nothing to ask about either.
+    EXPECT_EQ(globalCode::savePrompt(), globalCode::SavePromptOutcome::unchanged);
+}
+
 // The mark comes without writing the panel back: a running ping goes on.
 TEST_F(PanelTest, TypingDuringAPingMarksTheTitleAndThePingGoesOn)
 {
@@ -169,15 +208,15 @@ TEST_F(PanelTest, TypingDuringAPingMarksTheTitleAndThePingGoesOn)
     select(ws);
     w->networkBBtn()->click();
     QTimer::singleShot(0, w, [this] {
-        ASSERT_EQ(w->pingBtn()->text(), "Stop");
+        ASSERT_EQ(w->pingBtn()->text().toStdString(), "Stop");
         QTest::keyClicks(w->ownerNameEF(), "A");
         EXPECT_TRUE(w->isWindowModified());
-        EXPECT_EQ(w->pingBtn()->text(), "Stop");
-        EXPECT_EQ(item(ws)->ownerName, ""); // until the write-back
+        EXPECT_EQ(w->pingBtn()->text().toStdString(), "Stop");
+        EXPECT_EQ(item(ws)->ownerName.toStdString(), ""); // until the write-back
         w->pingBtn()->click();
     });
     w->pingBtn()->click();
-    EXPECT_EQ(w->pingBtn()->text(), "Ping");
+    EXPECT_EQ(w->pingBtn()->text().toStdString(), "Ping");
 }
 
 } // namespace

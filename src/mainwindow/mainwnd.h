@@ -558,6 +558,11 @@ class mainWnd : public QMainWindow,
     void popupChosen(QComboBox *popup);
     // A chosen separator gives way to the popup's previous row; true when it did.
     bool revertSeparator(QComboBox *popup);
+    // The selected item's record as writing the panel back would leave it; linkTaken, when given, is set
+    // when the map file chosen or resolved for a link item would be stored.
+    itemTemplate panelRecord(const itemTemplate &record, bool *linkTaken = nullptr) const;
+    // The user edited a field that reaches the item only at the write-back.
+    void panelFieldEdited();
     void layoutPropertiesPage(panelRules::Layout layout);
     void layoutNetworkPage(panelRules::Layout layout);
 

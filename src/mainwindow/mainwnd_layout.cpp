@@ -614,6 +614,13 @@ void mainWnd::bindControlEvents()
     connect(pingBtn_, &QPushButton::clicked, this, &mainWnd::pingBtn_Action);
     iconSldr_->installEventFilter(this);
     connect(iconSldr_, &QSlider::valueChanged, this, &mainWnd::iconSldr_ValueChanged);
+    // The fields that reach the item only at the write-back; textEdited tells of the user's edits alone.
+    for (QLineEdit *field :
+         {systemSnEF_, systemEF_, ramEF_, vramEF_, storageEF_, freeStorageEF_, displaySnEF_, ipAddressEF_,
+          ownerNameEF_, machineNameEF_, MACAddressEF_, emailNameEF_, passwordEF_, aliasesEF_})
+        connect(field, &QLineEdit::textEdited, this, &mainWnd::panelFieldEdited);
+    // The panel's filling puts the notes in with the area's signals blocked.
+    connect(workstationNotesEF_, &QPlainTextEdit::textChanged, this, &mainWnd::panelFieldEdited);
     connect(softwareBBtn_, &QToolButton::clicked, this, &mainWnd::softwareBBtn_Action);
     connect(propertiesBBtn_, &QToolButton::clicked, this, &mainWnd::propertiesBBtn_Action);
     connect(networkBBtn_, &QToolButton::clicked, this, &mainWnd::networkBBtn_Action);

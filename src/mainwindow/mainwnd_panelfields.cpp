@@ -77,4 +77,5 @@ void mainWnd::linkBtn_Action()
         return;
     const QSignalBlocker blocker(linkEF_);
     linkEF_->setText(QFileInfo(chosen).fileName());
+    panelFieldEdited();
 }

@@ -104,7 +104,7 @@ void mainWnd::devicesLst_Change()
 }
 
 // The list is the item's devices while it is selected: every change here reaches the item at the next
-// write-back.
+// write-back, and marks the map changed at once.
 void mainWnd::addDeviceBtn_Action()
 {
     deviceWnd::instance()->setDeviceList(this);
@@ -132,18 +132,21 @@ bool mainWnd::rewriteSelectedDevice(const QString &description)
     if (selected.isEmpty())
         return false;
     selected.first()->setText(0, description);
+    panelFieldEdited();
     return true;
 }
 
 void mainWnd::addDevice(const QString &description)
 {
     devicesLst_->addTopLevelItem(new QTreeWidgetItem(QStringList{description}));
+    panelFieldEdited();
 }
 
 void mainWnd::sortDevices()
 {
     devicesLst_->setSortedColumn(0);
     devicesLst_->sortItems(0, Qt::AscendingOrder);
+    panelFieldEdited();
 }
 
 void mainWnd::deleteDeviceBtn_Action()
@@ -155,4 +158,5 @@ void mainWnd::deleteDeviceBtn_Action()
     devicesLst_->clearSelection();
     devicesLst_->setCurrentItem(nullptr);
     devicesLst_Change();
+    panelFieldEdited();
 }

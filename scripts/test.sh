@@ -16,66 +16,43 @@ cmake --build "$build" -j "$jobs"
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOR_BUILD_BENCH=ON -DVANTOR_BUILD_TESTS=OFF
 cmake --build build-bench -j "$jobs" --target vantor_benchmarks
 
-# The map reader and writer under libFuzzer for a minute, from the seed maps. The corpus and any crash
-# input live in a temporary folder, so tests/data is never changed; a failing run keeps that folder.
+# Each fuzz target under libFuzzer for a short while, from a copy of its hand-made seeds. The corpus and any
+# failing input live in a temporary folder, so tests/data is never changed; a failing run keeps that folder
+# and ends the script.
 fuzz_build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVANTOR_BUILD_FUZZ=ON -DVANTOR_BUILD_TESTS=OFF
-cmake --build "$fuzz_build" -j "$jobs" --target vantor_map_fuzz
 
-fuzz_dir=$(mktemp -d -t vantor-fuzz.XXXXXX)
-mkdir "$fuzz_dir/corpus" "$fuzz_dir/artifacts"
-cp tests/data/*.vnt "$fuzz_dir/corpus/"
-echo "Fuzzing the map reader and writer for 60 seconds in $fuzz_dir"
-if "$fuzz_build/fuzz/vantor_map_fuzz" "$fuzz_dir/corpus" -max_total_time=60 -max_len=65536 -timeout=10 \
-  -rss_limit_mb=2048 -artifact_prefix="$fuzz_dir/artifacts/" >"$fuzz_dir/fuzz.log" 2>&1; then
-  tail -n 3 "$fuzz_dir/fuzz.log"
-  rm -rf "$fuzz_dir"
-  echo "Fuzzing passed: no crash, leak, timeout or round-trip fault."
-else
-  tail -n 60 "$fuzz_dir/fuzz.log"
-  echo "FUZZING FAILED: vantor_map_fuzz found a crash, leak, timeout or round-trip fault;" \
-    "the input and the log are in $fuzz_dir" >&2
-  exit 1
-fi
+# usage: fuzz_run NAME SECONDS MAX_LEN WHAT FAULTS SEED...: runs vantor_NAME_fuzz.
+fuzz_run() {
+  local target=vantor_$1_fuzz seconds=$2 max_len=$3 what=$4 faults=$5 dir
+  shift 5
+  cmake --build "$fuzz_build" -j "$jobs" --target "$target"
+  dir=$(mktemp -d -t "$target.XXXXXX")
+  mkdir "$dir/corpus" "$dir/artifacts"
+  cp "$@" "$dir/corpus/"
+  echo "Fuzzing $what for $seconds seconds in $dir"
+  if "$fuzz_build/fuzz/$target" "$dir/corpus" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+    -rss_limit_mb=2048 -artifact_prefix="$dir/artifacts/" >"$dir/fuzz.log" 2>&1; then
+    tail -n 3 "$dir/fuzz.log"
+    rm -rf "$dir"
+    echo "Fuzzing passed: no $faults."
+  else
+    tail -n 60 "$dir/fuzz.log"
+    echo "FUZZING FAILED: $target found a $faults; the input and the log are in $dir" >&2
+    exit 1
+  fi
+}
 
-# The ICMP messages under libFuzzer for 45 seconds, from the hand-made messages of the tests, the same way.
-cmake --build "$fuzz_build" -j "$jobs" --target vantor_icmp_fuzz
-fuzz_dir=$(mktemp -d -t vantor-icmp-fuzz.XXXXXX)
-mkdir "$fuzz_dir/corpus" "$fuzz_dir/artifacts"
-cp tests/data/icmp/*.bin "$fuzz_dir/corpus/"
-echo "Fuzzing the ICMP messages for 45 seconds in $fuzz_dir"
-if "$fuzz_build/fuzz/vantor_icmp_fuzz" "$fuzz_dir/corpus" -max_total_time=45 -max_len=4096 -timeout=10 \
-  -rss_limit_mb=2048 -artifact_prefix="$fuzz_dir/artifacts/" >"$fuzz_dir/fuzz.log" 2>&1; then
-  tail -n 3 "$fuzz_dir/fuzz.log"
-  rm -rf "$fuzz_dir"
-  echo "Fuzzing passed: no crash, leak, timeout or broken message."
-else
-  tail -n 60 "$fuzz_dir/fuzz.log"
-  echo "FUZZING FAILED: vantor_icmp_fuzz found a crash, leak, timeout or broken message;" \
-    "the input and the log are in $fuzz_dir" >&2
-  exit 1
-fi
-
-# The mail reader under libFuzzer for 45 seconds, from the hand-made replies of tests/data/mail, the same
-# way: each input is a server's reply to RETR, whose request must still count as held after the map is
-# saved and reopened, and under a plain status line.
-cmake --build "$fuzz_build" -j "$jobs" --target vantor_mail_fuzz
-fuzz_dir=$(mktemp -d -t vantor-mail-fuzz.XXXXXX)
-mkdir "$fuzz_dir/corpus" "$fuzz_dir/artifacts"
-cp tests/data/mail/*.txt "$fuzz_dir/corpus/"
-echo "Fuzzing the mail reader for 45 seconds in $fuzz_dir"
-if "$fuzz_build/fuzz/vantor_mail_fuzz" "$fuzz_dir/corpus" -max_total_time=45 -max_len=4096 -timeout=10 \
-  -rss_limit_mb=2048 -artifact_prefix="$fuzz_dir/artifacts/" >"$fuzz_dir/fuzz.log" 2>&1; then
-  tail -n 3 "$fuzz_dir/fuzz.log"
-  rm -rf "$fuzz_dir"
-  echo "Fuzzing passed: no crash, leak, timeout or message stored twice."
-else
-  tail -n 60 "$fuzz_dir/fuzz.log"
-  echo "FUZZING FAILED: vantor_mail_fuzz found a crash, leak, timeout or a message a fetch would store" \
-    "twice; the input and the log are in $fuzz_dir" >&2
-  exit 1
-fi
+# The map reader and writer for a minute, from the seed maps.
+fuzz_run map 60 65536 "the map reader and writer" "crash, leak, timeout or round-trip fault" tests/data/*.vnt
+# The ICMP messages for 45 seconds, from the hand-made messages of the tests.
+fuzz_run icmp 45 4096 "the ICMP messages" "crash, leak, timeout or broken message" tests/data/icmp/*.bin
+# The mail reader for 45 seconds, from the hand-made replies of tests/data/mail: each input is a server's
+# reply to RETR, whose request must still count as held after the map is saved and reopened, and under a
+# plain status line.
+fuzz_run mail 45 4096 "the mail reader" "crash, leak, timeout or message a fetch would store twice" \
+  tests/data/mail/*.txt
 
 # As root the ping tests get the datagram socket for every group while they run (scripts/pinggroups.sh).
 if [ "$(id -u)" -eq 0 ]; then

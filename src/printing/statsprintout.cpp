@@ -18,7 +18,7 @@ namespace
 const QColor kBoxInk(180, 180, 180);
 constexpr int kTotalsLeft = 5, kTotalsTop = 25, kTotalsWidth = 350, kTotalsHeight = 56;
 constexpr int kMaxRows = 44;
-// The breakdown rows' text size, which the chart's legend keeps too.
+// The breakdown rows' text size, which the chart's legend keeps while it holds every row in one column.
 constexpr int kRowTextSize = 10;
 // The tab's chart canvas is 267 points wide.
 constexpr int kWidestChart = 267;
@@ -86,11 +86,13 @@ void printStatsPage(PrintSurface &surface, const StatsPage &page)
         surface.drawText(valuesX, 40 + 15 * i, page.totals[i]);
 
     const QRect chartPlace = statsChartPlace(width);
-    if (page.chart && chartPlace.isValid())
+    if (page.chart && chartPlace.isValid()) {
+        const int rows = statsChart::legendRows(*page.chart, page.systems, page.software);
         surface.drawChart(statsChart::chart(*page.chart, page.totals[1], page.totals[2], page.systems,
                                             page.software,
-                                            statsChart::paperLayout(chartPlace.size(), kRowTextSize)),
+                                            statsChart::paperLayout(chartPlace.size(), kRowTextSize, rows)),
                           chartPlace);
+    }
 
     surface.setBold(true);
     surface.drawText(5, 100, localization::kMainStatsStatic04());

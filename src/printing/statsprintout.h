@@ -29,8 +29,9 @@ QRect statsChartPlace(int surfaceWidth);
 
 // The statistics on one page of surface: the centred title, the totals in a grey rounded box, the chart
 // beside them and the three breakdowns side by side in grey column boxes, at most 44 rows each, every
-// cell condensed into its column's width. The chart is laid out for its place on paper, its legend's text
-// as large as the breakdowns' text.
+// cell condensed into its column's width. The chart is laid out for its place on paper, each legend row
+// whole within it: the legend's text as large as the breakdowns' text while one column holds every row,
+// smaller and in two columns when needed (see statsChart::paperLayout).
 void printStatsPage(PrintSurface &surface, const StatsPage &page);
 
 } // namespace printing

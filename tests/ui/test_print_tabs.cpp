@@ -6,8 +6,10 @@
 #include "inventory/registerrows.h"
 #include "mainwndfixture.h"
 #include "popplertools.h"
+#include "printing/statsprintout.h"
 #include "softwareentry.h"
 #include "statistics/statschart.h"
+#include "statistics/statstotals.h"
 #include "strings/localization.h"
 #include "widgets/canvas.h"
 #include "widgets/listbox.h"
@@ -25,6 +27,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cmath>
+#include <vector>
 
 namespace
 {
@@ -363,6 +367,159 @@ TEST_F(PrintTabsTest, TheStatisticsChartIsPrintedForPaper)
     ASSERT_EQ(legend.size(), 4) << boxes.toStdString();
     for (double height : legend)
         EXPECT_GE(height, breakdown - 0.01);
+}
+
+namespace
+{
+
+// Where a colour fills a square of side points whole on a page rendered at scale pixels a point, searched
+// within area (pixels): the square's pixels, its edges' blended pixels left aside; an empty rectangle when
+// there is none.
+QRect wholeSquare(const QImage &page, const QRect &area, QColor colour, double side, double scale)
+{
+    const int inner = int(std::floor(side * scale)) - 2;
+    const QRect within = area.intersected(page.rect());
+    // Runs of the colour in each column, from each pixel down.
+    std::vector<int> down(size_t(within.width()) * (within.height() + 1), 0);
+    const auto at = [&](int x, int y) -> int & { return down[size_t(y) * within.width() + x]; };
+    for (int y = within.height() - 1; y >= 0; --y)
+        for (int x = 0; x < within.width(); ++x) {
+            const QColor c = page.pixelColor(within.left() + x, within.top() + y);
+            const bool same = qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
+                                  qAbs(c.blue() - colour.blue()) <=
+                              3;
+            at(x, y) = same ? at(x, y + 1) + 1 : 0;
+        }
+    for (int y = 0; y < within.height(); ++y)
+        for (int x = 0, run = 0; x < within.width(); ++x) {
+            run = at(x, y) >= inner ? run + 1 : 0;
+            if (run == inner)
+                return QRect(within.left() + x - inner, within.top() + y - 1, inner + 2, inner + 2);
+        }
+    return QRect();
+}
+
+} // namespace
+
+// A chart of more slices than its place beside the totals held before: every legend row that the tab's
+// chart shows is printed whole within the chart's place, and nothing of a row that does not fit. Judged on
+// the rendered page, where a row cut at the chart's edge shows (a text extraction reports cut text too).
+TEST_F(PrintTabsTest, ThePrintedChartShowsEveryLegendRowTheTabShowsEachWhole)
+{
+    for (int i = 0; i < 12; ++i) {
+        globalCode::items[i]->itemType = "workstation";
+        globalCode::items[i]->workstationModel = "Model" + two(i + 1);
+    }
+    w->infoTabs()->setValue(3);
+    w->chartPop()->setCurrentIndex(1); // the systems chart: twelve slices
+    printToPdf();
+    w->_FilePrint_Action();
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    // The rows whose swatch the tab's chart canvas shows.
+    const statsChart::Chart tab =
+        statsChart::chart(statsChart::Choice::systems, w->statsFld(1)->text(), w->statsFld(2)->text(),
+                          statsTotals::systemsBreakdown(globalCode::items), {});
+    ASSERT_EQ(tab.values.size(), 12);
+    int tabRows = 0;
+    for (const statsChart::LegendRow &row : tab.legend)
+        tabRows += QRect(QPoint(0, 0), w->chartCnvs()->size()).contains(row.swatch);
+    ASSERT_GE(tabRows, 8);
+
+    constexpr double kScale = 300 / 72.0;
+    runPoppler("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, folder.filePath("stats")});
+    const QImage page(folder.filePath("stats.png"));
+    ASSERT_FALSE(page.isNull());
+    const QRectF printable = globalCode::gPageSetup->pageLayout().paintRect(QPageLayout::Point);
+    const QRect place =
+        printing::statsChartPlace(qRound(printable.width())).translated(printable.topLeft().toPoint());
+    ASSERT_TRUE(place.isValid());
+    const auto pixels = [](const QRectF &points) {
+        return QRectF(points.topLeft() * kScale, points.size() * kScale).toAlignedRect();
+    };
+    // The chart's frame: a grey line one point wide along the place's edges. Its bottom and right lines are
+    // where a row (a column) of pixels beside the legend is most nearly all of its grey, and nothing is
+    // drawn across them: those rows (columns) are its grey all along.
+    const QColor frame(100, 100, 100);
+    const auto isFrame = [&page, &frame](int x, int y) {
+        const QColor c = page.pixelColor(x, y);
+        return qAbs(c.red() - frame.red()) + qAbs(c.green() - frame.green()) +
+                   qAbs(c.blue() - frame.blue()) <=
+               9;
+    };
+    const int reach = int(3 * kScale);
+    const QRect beside = pixels(
+        QRectF(place.left() + place.height(), place.top(), place.width() - place.height(), place.height()));
+    int frameBottom = 0, frameRight = 0, alongBottom = -1, alongRight = -1;
+    for (int y = beside.bottom() - reach; y <= beside.bottom() + 1; ++y) {
+        int along = 0;
+        for (int x = beside.left(); x <= beside.right() - reach; ++x)
+            along += isFrame(x, y);
+        if (along > alongBottom)
+            alongBottom = along, frameBottom = y;
+    }
+    for (int x = beside.right() - reach; x <= beside.right() + 1; ++x) {
+        int along = 0;
+        for (int y = beside.top() + reach; y <= beside.bottom() - reach; ++y)
+            along += isFrame(x, y);
+        if (along > alongRight)
+            alongRight = along, frameRight = x;
+    }
+    EXPECT_EQ(alongBottom, beside.width() - reach);
+    EXPECT_EQ(alongRight, beside.height() - 2 * reach);
+    // The legend stands right of the pie, which is as wide as the place is high, inside the frame.
+    const QRect legend(QPoint(beside.left(), beside.top() + int(kScale) + 2),
+                       QPoint(frameRight - 3, frameBottom - 3));
+
+    // Every row the tab shows has its swatch whole, an 8 point square of its slice's colour.
+    QList<QRect> swatches;
+    for (qsizetype i = 0; i < tab.legend.size(); ++i) {
+        const QRect swatch = wholeSquare(page, legend, QColor::fromRgb(tab.legend[i].colour), 8, kScale);
+        EXPECT_TRUE(i >= tabRows || !swatch.isEmpty()) << "row " << i;
+        if (!swatch.isEmpty())
+            swatches << swatch;
+    }
+    // Whatever is inked on the chart's ground belongs to a row whose swatch is whole, within its line.
+    const auto plain = [](QRgb pixel) { return qGray(pixel) >= 225 && QColor(pixel).saturation() < 20; };
+    int astray = 0;
+    for (int y = legend.top(); y <= legend.bottom(); ++y)
+        for (int x = legend.left(); x <= legend.right(); ++x) {
+            if (plain(page.pixel(x, y)))
+                continue;
+            bool inRow = false;
+            for (const QRect &swatch : swatches)
+                inRow |= y >= swatch.top() - 3 * kScale && y <= swatch.bottom() + 3 * kScale;
+            astray += !inRow;
+        }
+    EXPECT_EQ(astray, 0);
+    // Nothing of the chart outside its place, down to the column heads.
+    const QRect below =
+        pixels(QRectF(place.left(), place.bottom() + 1, place.width(), 8)).adjusted(0, 1, 0, 0);
+    int outside = 0;
+    for (int y = below.top(); y <= below.bottom(); ++y)
+        for (int x = below.left(); x <= below.right(); ++x)
+            outside += qGray(page.pixel(x, y)) < 235;
+    EXPECT_EQ(outside, 0);
+
+    // The legend's text is no smaller than 8 points: its words as high as 8 tenths of the breakdowns'
+    // 10-point text at least.
+    const QString boxes = runPoppler("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
+    double breakdown = 0;
+    QList<double> legendWords;
+    for (const QRegularExpressionMatch &m : word.globalMatch(boxes)) {
+        const double height = m.captured(3).toDouble() - m.captured(2).toDouble();
+        if (m.captured(4) == "Model01")
+            breakdown = height;
+        else if (m.captured(1).toDouble() > place.left() + place.height() &&
+                 m.captured(2).toDouble() > place.top() && m.captured(2).toDouble() < place.bottom())
+            legendWords << height;
+    }
+    ASSERT_GT(breakdown, 0);
+    ASSERT_FALSE(legendWords.isEmpty());
+    for (double height : legendWords)
+        EXPECT_GE(height, breakdown * 0.8 - 0.01);
 }
 
 TEST_F(PrintTabsTest, ACancelledOrFailedPrintOfEitherTabWritesNothing)

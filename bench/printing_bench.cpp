@@ -1,3 +1,6 @@
+// Printing the map alone (File > Print > Map Image) to a PDF file: the benchmark map of 1,000, 2,000 or
+// 5,000 items (see below), so that the growth of the map's drawing with the items shows.
+//
 // Printing the map with a sheet for every item to a PDF file: the shared benchmark map (a 50 by 50 inch
 // page, 1,000 items with three connections each, grid and drop numbers) with every item given a sheet,
 // filled fields, two lines of notes, devices and two assigned register entries. Timed for the first 250,
@@ -104,7 +107,7 @@ QList<SoftwareRef> spreadRegister(const QList<ItemRef> &assigned, int count)
     return entries;
 }
 
-void printToPdf(benchmark::State &state)
+void printToPdf(benchmark::State &state, bool mapOnly = false)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath("map.pdf");
@@ -113,10 +116,25 @@ void printToPdf(benchmark::State &state)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
         std::shared_ptr<QImage> measuring;
-        printing::printMap(printer, PageRange(), false, measuring);
+        printing::printMap(printer, PageRange(), mapOnly, measuring);
     }
     state.counters["file MB"] = QFileInfo(file).size() / 1e6;
 }
+
+void BM_PrintMapAloneToPdf(benchmark::State &state)
+{
+    const QList<ItemRef> &all = sheetedMap();
+    items = all.mid(0, state.range(0));
+    printToPdf(state, true);
+    items = all;
+}
+BENCHMARK(BM_PrintMapAloneToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->ArgName("items")
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000);
 
 void BM_PrintMapWithSheetsToPdf(benchmark::State &state)
 {

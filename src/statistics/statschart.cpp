@@ -90,7 +90,7 @@ Layout screenLayout(Choice choice)
     return layout;
 }
 
-Layout paperLayout(QSize size, int textSize, int rows)
+Layout paperLayout(QSize size, int textSize, int rows, int maxHeight)
 {
     constexpr int kMargin = 5;
     // Between a label and its share, and between a column and the next.
@@ -98,26 +98,36 @@ Layout paperLayout(QSize size, int textSize, int rows)
     Layout layout;
     const int diameter = std::max(0, size.height() - 2 * kMargin);
     layout.pieCentreX = kMargin + diameter / 2;
+    layout.pieHeight = size.height();
     layout.swatchX = kMargin + diameter + 8;
-    // The rows one column holds at a text size, a row's text reaching a quarter of its size below its
-    // baseline (the descent of the fonts a map may name).
-    const auto held = [&size](int text) {
-        const int first = kMargin + text, last = size.height() - (text + 3) / 4;
+    // A row's text reaches a quarter of its size below its baseline (the descent of the fonts a map may
+    // name).
+    const auto descent = [](int text) { return (text + 3) / 4; };
+    // The rows one column of a chart that high holds at a text size.
+    const auto held = [&descent](int height, int text) {
+        const int first = kMargin + text, last = height - descent(text);
         return last < first ? 0 : (last - first) / (text + 2) + 1;
     };
-    int text = textSize, columns = 1;
-    if (rows > held(text)) {
+    int text = textSize, columns = 1, height = size.height();
+    if (rows > held(height, text)) {
         text = std::min(textSize, kSmallestPaperText);
-        if (rows > held(text))
+        if (rows > held(height, text)) {
             columns = 2;
+            const int perColumn = (rows + 1) / 2;
+            if (perColumn > held(height, text)) {
+                const int needed = kMargin + text + (perColumn - 1) * (text + 2) + descent(text) + kMargin;
+                height = std::clamp(needed, height, std::max(height, maxHeight));
+            }
+        }
     }
+    layout.height = height;
     layout.textSize = text;
     layout.firstBaseline = kMargin + text;
     layout.rowPitch = text + 2;
     layout.storagePitch = layout.rowPitch + 8;
-    // A place too low for a row holds none.
-    layout.rowsPerColumn = std::max(1, held(text));
-    layout.columns = held(text) > 0 ? columns : 0;
+    // A chart too low for a row holds none.
+    layout.rowsPerColumn = std::max(1, held(height, text));
+    layout.columns = held(height, text) > 0 ? columns : 0;
     // The last column ends at the margin.
     layout.columnWidth = std::max(0, size.width() - kMargin + kGap - layout.swatchX) / columns;
     layout.shareWidth = 3 * text;

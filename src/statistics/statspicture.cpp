@@ -22,6 +22,7 @@ void setUp(chartingPicture &picture, const statsChart::Chart &chart)
     picture.showValues = true;
     picture.title = QString();
     picture.pieCentreX = chart.layout.pieCentreX;
+    picture.pieHeight = chart.layout.pieHeight;
 }
 
 // The pie, then the legend over it, onto g within the picture's size.

@@ -10,9 +10,14 @@
 // them and a register of 2,000 or 10,000 entries whose assignments are spread over the printed items (entry
 // k belongs to item k modulo the items; every third entry is a three-seat entry with the item in its
 // middle seat), so that it shows whether the time follows the items alone or the items times the register.
+//
+// The statistics page (File > Print on the Statistics tab) with the Systems chart, for the first 12, 30,
+// 300 and 1,000 items of that map, whose systems are each of their own model: a slice and a legend line
+// for each model.
 
 #include "benchmap.h"
 #include "printing/mapprintjob.h"
+#include "printing/tabprintjobs.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -167,6 +172,29 @@ BENCHMARK(BM_PrintMapWithRegisterToPdf)
     ->Args({1000, 2000})
     ->Args({1000, 10000})
     ->Args({5000, 10000});
+
+void BM_PrintStatisticsToPdf(benchmark::State &state)
+{
+    const QList<ItemRef> &all = sheetedMap();
+    items = all.mid(0, state.range(0));
+    QTemporaryDir folder;
+    const QString file = folder.filePath("statistics.pdf");
+    for (auto _ : state) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printing::printStatistics(printer, statsChart::Choice::systems);
+    }
+    state.counters["slices"] = double(statsTotals::systemsBreakdown(items).size());
+    items = all;
+}
+BENCHMARK(BM_PrintStatisticsToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"items"})
+    ->Arg(12)
+    ->Arg(30)
+    ->Arg(300)
+    ->Arg(1000);
 
 } // namespace
 

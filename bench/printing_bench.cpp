@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace
 {
@@ -112,18 +113,26 @@ QList<SoftwareRef> spreadRegister(const QList<ItemRef> &assigned, int count)
     return entries;
 }
 
-void printToPdf(benchmark::State &state, bool mapOnly = false)
+// Times print, given a printer that writes a PDF file each time; the size of the file written.
+void timePdf(benchmark::State &state, const std::function<void(QPrinter &)> &print)
 {
     QTemporaryDir folder;
-    const QString file = folder.filePath("map.pdf");
+    const QString file = folder.filePath("printout.pdf");
     for (auto _ : state) {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
-        std::shared_ptr<QImage> measuring;
-        printing::printMap(printer, PageRange(), mapOnly, measuring);
+        print(printer);
     }
     state.counters["file MB"] = QFileInfo(file).size() / 1e6;
+}
+
+void printToPdf(benchmark::State &state, bool mapOnly = false)
+{
+    timePdf(state, [mapOnly](QPrinter &printer) {
+        std::shared_ptr<QImage> measuring;
+        printing::printMap(printer, PageRange(), mapOnly, measuring);
+    });
 }
 
 void BM_PrintMapAloneToPdf(benchmark::State &state)
@@ -177,14 +186,8 @@ void BM_PrintStatisticsToPdf(benchmark::State &state)
 {
     const QList<ItemRef> &all = sheetedMap();
     items = all.mid(0, state.range(0));
-    QTemporaryDir folder;
-    const QString file = folder.filePath("statistics.pdf");
-    for (auto _ : state) {
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        printing::printStatistics(printer, statsChart::Choice::systems);
-    }
+    timePdf(state,
+            [](QPrinter &printer) { printing::printStatistics(printer, statsChart::Choice::systems); });
     state.counters["slices"] = double(statsTotals::systemsBreakdown(items).size());
     items = all;
 }

@@ -1,3 +1,6 @@
+// Printing the map alone (File > Print > Map Image) to a PDF file: the benchmark map of 1,000, 2,000 or
+// 5,000 items (see below), so that the growth of the map's drawing with the items shows.
+//
 // Printing the map with a sheet for every item to a PDF file: the shared benchmark map (a 50 by 50 inch
 // page, 1,000 items with three connections each, grid and drop numbers) with every item given a sheet,
 // filled fields, two lines of notes, devices and two assigned register entries. Timed for the first 250,
@@ -7,14 +10,20 @@
 // them and a register of 2,000 or 10,000 entries whose assignments are spread over the printed items (entry
 // k belongs to item k modulo the items; every third entry is a three-seat entry with the item in its
 // middle seat), so that it shows whether the time follows the items alone or the items times the register.
+//
+// The statistics page (File > Print on the Statistics tab) with the Systems chart, for the first 12, 30,
+// 300 and 1,000 items of that map, whose systems are each of their own model: a slice and a legend line
+// for each model.
 
 #include "benchmap.h"
 #include "printing/mapprintjob.h"
+#include "printing/tabprintjobs.h"
 
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace
 {
@@ -104,19 +113,42 @@ QList<SoftwareRef> spreadRegister(const QList<ItemRef> &assigned, int count)
     return entries;
 }
 
-void printToPdf(benchmark::State &state)
+// Times print, given a printer that writes a PDF file each time; the size of the file written.
+void timePdf(benchmark::State &state, const std::function<void(QPrinter &)> &print)
 {
     QTemporaryDir folder;
-    const QString file = folder.filePath("map.pdf");
+    const QString file = folder.filePath("printout.pdf");
     for (auto _ : state) {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
-        std::shared_ptr<QImage> measuring;
-        printing::printMap(printer, PageRange(), false, measuring);
+        print(printer);
     }
     state.counters["file MB"] = QFileInfo(file).size() / 1e6;
 }
+
+void printToPdf(benchmark::State &state, bool mapOnly = false)
+{
+    timePdf(state, [mapOnly](QPrinter &printer) {
+        std::shared_ptr<QImage> measuring;
+        printing::printMap(printer, PageRange(), mapOnly, measuring);
+    });
+}
+
+void BM_PrintMapAloneToPdf(benchmark::State &state)
+{
+    const QList<ItemRef> &all = sheetedMap();
+    items = all.mid(0, state.range(0));
+    printToPdf(state, true);
+    items = all;
+}
+BENCHMARK(BM_PrintMapAloneToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->ArgName("items")
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(5000);
 
 void BM_PrintMapWithSheetsToPdf(benchmark::State &state)
 {
@@ -149,6 +181,23 @@ BENCHMARK(BM_PrintMapWithRegisterToPdf)
     ->Args({1000, 2000})
     ->Args({1000, 10000})
     ->Args({5000, 10000});
+
+void BM_PrintStatisticsToPdf(benchmark::State &state)
+{
+    const QList<ItemRef> &all = sheetedMap();
+    items = all.mid(0, state.range(0));
+    timePdf(state,
+            [](QPrinter &printer) { printing::printStatistics(printer, statsChart::Choice::systems); });
+    state.counters["slices"] = double(statsTotals::systemsBreakdown(items).size());
+    items = all;
+}
+BENCHMARK(BM_PrintStatisticsToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"items"})
+    ->Arg(12)
+    ->Arg(30)
+    ->Arg(300)
+    ->Arg(1000);
 
 } // namespace
 

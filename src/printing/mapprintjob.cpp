@@ -24,14 +24,11 @@ namespace
 
 constexpr QSize kMeasuringPicture(200, 50);
 
-std::shared_ptr<QImage> newPicture(double width, double height)
+std::shared_ptr<QImage> newPicture(QSize size)
 {
-    // A fraction of a point counts as a whole one, as in the page picture.
-    const double w = std::ceil(width), h = std::ceil(height);
-    if (!(w >= 1 && h >= 1 && w <= globalCode::kMaxPageSide && h <= globalCode::kMaxPageSide &&
-          w * h <= globalCode::kMaxPageArea))
+    if (size.isEmpty())
         return nullptr;
-    auto picture = std::make_shared<QImage>(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
+    auto picture = std::make_shared<QImage>(size, QImage::Format_ARGB32_Premultiplied);
     if (picture->isNull())
         return nullptr;
     picture->fill(Qt::white);
@@ -40,18 +37,23 @@ std::shared_ptr<QImage> newPicture(double width, double height)
 
 } // namespace
 
-std::shared_ptr<QImage> makeMapPicture()
+QSize mapPageSize()
 {
-    auto picture = newPicture(globalCode::gCurPageWidth, globalCode::gCurPageHeight);
-    if (!picture)
-        return nullptr;
-    const DrawOptions options = globalCode::paperDrawOptions(picture->size());
-    QPainter g(picture.get());
+    const double w = std::ceil(globalCode::gCurPageWidth), h = std::ceil(globalCode::gCurPageHeight);
+    if (!(w >= 1 && h >= 1 && w <= globalCode::kMaxPageSide && h <= globalCode::kMaxPageSide &&
+          w * h <= globalCode::kMaxPageArea))
+        return QSize();
+    return QSize(int(w), int(h));
+}
+
+void drawMap(QPainter &g, QSize page)
+{
+    DrawOptions options = globalCode::paperDrawOptions(page);
+    options.area = QRect(QPoint(0, 0), page);
     globalCode::drawLinks(g, options);
     // Later items lie over earlier ones.
     for (qsizetype i = 0; i < globalCode::items.size(); ++i)
         globalCode::drawItems(g, int(i), options);
-    return picture;
 }
 
 PictureMeasure::PictureMeasure(const QImage &picture, const QString &fontName)
@@ -68,9 +70,9 @@ void printMap(QPagedPaintDevice &device, const PageRange &range, bool mapOnly,
               std::shared_ptr<QImage> &measuringPicture, const QString &outputFile)
 {
     const QRectF printable = device.pageLayout().paintRect(QPageLayout::Point);
-    const std::shared_ptr<QImage> map = makeMapPicture();
-    measuringPicture = newPicture(kMeasuringPicture.width(), kMeasuringPicture.height());
-    if (!map || !measuringPicture || printable.width() < 1 || printable.height() < 1) {
+    const QSize map = mapPageSize();
+    measuringPicture = newPicture(kMeasuringPicture);
+    if (map.isEmpty() || !measuringPicture || printable.width() < 1 || printable.height() < 1) {
         globalCode::ui().messageBox(localization::kDialogMsg04());
         return;
     }
@@ -86,7 +88,7 @@ void printMap(QPagedPaintDevice &device, const PageRange &range, bool mapOnly,
     if (!globalCode::gSaveLocation.isEmpty())
         printout.footerName = QFileInfo(globalCode::gSaveLocation).fileName();
     printout.cutter = &cutter;
-    if (!printMapPages(surface, *map, printout))
+    if (!printMapPages(surface, map, printout))
         globalCode::ui().messageBox(localization::kDialogMsg09(), vantor::writeFailure(outputFile));
 }
 

@@ -5,16 +5,23 @@
 
 #include <QFont>
 #include <QImage>
+#include <QSize>
 #include <memory>
 
 class QPagedPaintDevice;
+class QPainter;
 
 namespace printing
 {
 
-// The map as paper shows it, drawn by the map's own drawing with paper's options into a white picture of
-// the page's size; null when no picture of that size can be made.
-std::shared_ptr<QImage> makeMapPicture();
+// The map's page in whole points, a fraction of a point counting as a whole one as in the page picture;
+// empty when the page is larger than the largest page the map is drawn on.
+QSize mapPageSize();
+
+// The map as paper shows it: the map's own drawing with paper's options onto g, in page points from g's
+// origin, within a page of that size. On a printer's page its lines, shapes and titles stay shapes and
+// text, at the printer's resolution.
+void drawMap(QPainter &g, QSize page);
 
 // Measures text in the map's font at 8 points plain on the measuring picture, as the sheets' text cutter
 // does.

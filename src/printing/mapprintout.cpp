@@ -9,7 +9,6 @@
 #include "printing/sheetpages.h"
 #include "printing/wholepoints.h"
 
-#include <QImage>
 #include <QRect>
 
 namespace printing
@@ -90,14 +89,14 @@ bool hasSheet(const itemTemplate &item)
 
 } // namespace
 
-bool printMapPages(PrintSurface &surface, const QImage &map, const MapPrintout &printout)
+bool printMapPages(PrintSurface &surface, QSize map, const MapPrintout &printout)
 {
     PageFlow pages(surface, printout.range);
     surface.setInk(Qt::black);
 
     const double ratio = double(printout.pageWidth) / map.width();
     const int mapHeight = whole(map.height() * ratio);
-    surface.drawPicture(map, QRect(0, 0, printout.pageWidth, mapHeight));
+    surface.drawMap(map, QRect(0, 0, printout.pageWidth, mapHeight));
     surface.frameRect(0, 0, printout.pageWidth - 1, mapHeight);
 
     surface.setFontName(printout.fontName);

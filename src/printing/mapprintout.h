@@ -2,16 +2,16 @@
 
 #include "printing/pagerange.h"
 
+#include <QSize>
 #include <QString>
 
 class PrintSurface;
-class QImage;
 class TextMeasure;
 
 namespace printing
 {
 
-// One printout of the map: the map picture scaled to the page width at the top of page 1, then, unless
+// One printout of the map: the map's page scaled to the page width at the top of page 1, then, unless
 // mapOnly, a sheet for every item of globalCode::items that is neither a link item nor non-printing.
 struct MapPrintout {
     bool mapOnly = false;
@@ -25,6 +25,7 @@ struct MapPrintout {
 
 // Lays the printout out on surface, page by page; pages outside the range are laid out without drawing.
 // False when the output refused a page.
-bool printMapPages(PrintSurface &surface, const QImage &map, const MapPrintout &printout);
+// The map's page is map points large.
+bool printMapPages(PrintSurface &surface, QSize map, const MapPrintout &printout);
 
 } // namespace printing

@@ -1,5 +1,6 @@
 #include "printing/printersurface.h"
 
+#include "printing/mapprintjob.h"
 #include "printing/wholepoints.h"
 #include "render/mapdrawing.h"
 #include "render/pixelfont.h"
@@ -134,6 +135,18 @@ void PrinterSurface::paintFill(int x, int y, int width, int height)
 void PrinterSurface::paintPicture(const QImage &picture, const QRect &target)
 {
     painter_.drawImage(QRectF(target), picture);
+}
+
+void PrinterSurface::paintMap(QSize page, const QRect &target)
+{
+    painter_.save();
+    // The icons are the pictures they are, pixel for pixel, never a lossy copy.
+    painter_.setRenderHint(QPainter::LosslessImageRendering);
+    painter_.setClipRect(target, Qt::IntersectClip);
+    painter_.translate(target.topLeft());
+    painter_.scale(double(target.width()) / page.width(), double(target.height()) / page.height());
+    printing::drawMap(painter_, page);
+    painter_.restore();
 }
 
 void PrinterSurface::paintItemPicture(int index, int x, int y, double scale)

@@ -33,6 +33,7 @@ class PrinterSurface final : public PrintSurface
     void paintFrame(int x, int y, int width, int height) override;
     void paintFill(int x, int y, int width, int height) override;
     void paintPicture(const QImage &picture, const QRect &target) override;
+    void paintMap(QSize page, const QRect &target) override;
     void paintItemPicture(int index, int x, int y, double scale) override;
     void paintChart(const statsChart::Chart &chart, const QRect &place) override;
 

@@ -44,6 +44,12 @@ void PrintSurface::drawPicture(const QImage &picture, const QRect &target)
         paintPicture(picture, target);
 }
 
+void PrintSurface::drawMap(QSize page, const QRect &target)
+{
+    if (drawing_ && !page.isEmpty() && !target.isEmpty())
+        paintMap(page, target);
+}
+
 void PrintSurface::drawItemPicture(int index, int x, int y, double scale)
 {
     if (drawing_)

@@ -4,6 +4,7 @@
 #include "statistics/statschart.h"
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 
 class QImage;
@@ -53,6 +54,9 @@ class PrintSurface : public TextMeasure
     void fillRect(int x, int y, int width, int height);
     // The whole picture scaled into target.
     void drawPicture(const QImage &picture, const QRect &target);
+    // The map's page of that many points scaled into target, drawn for the output by the map's own
+    // drawing; nothing of it beyond target.
+    void drawMap(QSize page, const QRect &target);
     // The map's icon of item index of globalCode::items, 32 * scale points square, corner at (x, y).
     void drawItemPicture(int index, int x, int y, double scale);
     // The statistics chart in place, drawn for the output as the tab's chart is drawn for the screen,
@@ -72,6 +76,7 @@ class PrintSurface : public TextMeasure
     virtual void paintFrame(int x, int y, int width, int height) = 0;
     virtual void paintFill(int x, int y, int width, int height) = 0;
     virtual void paintPicture(const QImage &picture, const QRect &target) = 0;
+    virtual void paintMap(QSize page, const QRect &target) = 0;
     virtual void paintItemPicture(int index, int x, int y, double scale) = 0;
     virtual void paintChart(const statsChart::Chart &chart, const QRect &place) = 0;
 

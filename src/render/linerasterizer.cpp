@@ -385,10 +385,20 @@ void writeLine(QImage &image, QPoint a, QPoint b, int pen, QRgb pixel, const QRe
 
 } // namespace
 
-LineSurface::LineSurface(QPainter &g, const QRectF &box)
-    : g_(g), box_(box), surface_(QRectF(0, 0, g.device()->width() / g.device()->devicePixelRatio(),
-                                        g.device()->height() / g.device()->devicePixelRatio())
-                                     .toAlignedRect())
+QRect surfacePoints(const QPainter &g)
+{
+    const QPaintDevice *device = g.device();
+    if (device->devType() == QInternal::Image || device->devType() == QInternal::Pixmap) {
+        const qreal ratio = device->devicePixelRatio();
+        return QRectF(0, 0, device->width() / ratio, device->height() / ratio).toAlignedRect();
+    }
+    return g.deviceTransform()
+        .inverted()
+        .mapRect(QRectF(0, 0, device->width(), device->height()))
+        .toAlignedRect();
+}
+
+LineSurface::LineSurface(QPainter &g, const QRectF &box) : g_(g), box_(box), surface_(surfacePoints(g))
 {
     if (!writableDirectly(g, image_, scale_)) {
         image_ = nullptr;

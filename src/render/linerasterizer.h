@@ -21,6 +21,11 @@ namespace mapLines
 // directly, exactly that part of the whole line) is drawn, so any coordinates are safe.
 void drawLine(QPainter &g, QPointF a, QPointF b, int pen, const QColor &colour, const QRectF &box);
 
+// The painter's whole surface in points: a picture's pixels over its device pixel ratio, a pixel that a point
+// only partly covers included; any other surface (a printer's page) its device's area taken back through the
+// painter's transform, whatever the device's resolution.
+QRect surfacePoints(const QPainter &g);
+
 // drawLine for many lines on one painter within one box: what it asks of the painter (its surface, transform,
 // clip, opacity and composition) is asked once, when made. Draw through it only while the painter keeps the
 // state it had then.

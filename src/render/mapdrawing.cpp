@@ -86,17 +86,18 @@ qreal ratioOf(const QPainter &g)
     return g.device()->devicePixelRatio();
 }
 
-// The surface in points, a pixel that a point only partly covers included.
-QRect surfaceRect(const QPainter &g)
+// A surface that keeps shapes and text as they are drawn, at its own resolution: a printer's page or a PDF
+// file, where a picture keeps pixels.
+bool keepsShapes(const QPainter &g)
 {
-    const qreal ratio = ratioOf(g);
-    return QRectF(0, 0, g.device()->width() / ratio, g.device()->height() / ratio).toAlignedRect();
+    const int type = g.device()->devType();
+    return type != QInternal::Image && type != QInternal::Pixmap;
 }
 
 // The part of the surface to draw: the options' area within the surface.
 QRect drawnArea(const QPainter &g, const DrawOptions &options)
 {
-    const QRect surface = surfaceRect(g);
+    const QRect surface = mapLines::surfacePoints(g);
     return options.area.isEmpty() ? surface : surface.intersected(options.area);
 }
 
@@ -288,10 +289,14 @@ QRect pageArea(const QRect &area, const DrawOptions &options)
     return area.translated(-options.offset);
 }
 
-// A text with its left end at x and its baseline at y.
+// A text with its left end at x and its baseline at y. A surface that keeps text gets it as text, in the
+// painter's font, rather than as the glyphs laid out for a picture.
 void drawText(QPainter &g, const TextCache::Text &text, int x, int y, qreal ascent)
 {
-    g.drawStaticText(QPointF(x, y - ascent), text.layout);
+    if (keepsShapes(g))
+        g.drawText(QPointF(x, y), text.layout.text());
+    else
+        g.drawStaticText(QPointF(x, y - ascent), text.layout);
 }
 
 // The whole item; the surface's font and colour are the title's already. Only an item that reaches into
@@ -318,8 +323,8 @@ void drawItem(QPainter &g, const itemTemplate &item, IconCache &icons, const Dra
     if (!iconShows && !titleShows)
         return;
 
-    // A screen of more than a pixel a point shows the icon's larger picture where it has one.
-    if (const PictureRef icon = icons.picture(item, ratioOf(g) > 1))
+    // A screen of more than a pixel a point, and paper, show the icon's larger picture where it has one.
+    if (const PictureRef icon = icons.picture(item, ratioOf(g) > 1 || keepsShapes(g)))
         paintIcon(g, *icon, x, y, kIconSide);
     if (item.nonPrinting)
         if (const PictureRef mark = projectPictures::noprinticon())
@@ -339,15 +344,10 @@ void drawItem(QPainter &g, const itemTemplate &item, IconCache &icons, const Dra
     }
 }
 
-// A badge's disc with its ring as thick as its line, inside the outline of a square d points wide, made
-// at the device pixel ratio of the surface it goes on.
-QImage badgePicture(int d, int ring, qreal ratio)
+// A badge's disc with its ring as thick as its line, inside the outline of a square d points wide with its
+// top-left corner at g's origin. The painter's pen and brush are left as drawing leaves them.
+void paintBadge(QPainter &g, int d, int ring)
 {
-    const int pixels = int(std::ceil(d * ratio));
-    QImage picture(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter g(&picture);
     g.setPen(Qt::NoPen);
     g.setBrush(kBadgeDisc);
     g.drawEllipse(QRect(0, 0, d, d));
@@ -359,6 +359,17 @@ QImage badgePicture(int d, int ring, qreal ratio)
         g.setPen(QPen(kBadgeRing, ring));
         g.drawEllipse(QRectF(ring / 2.0, ring / 2.0, d - ring, d - ring));
     }
+}
+
+// The badge made once at the device pixel ratio of the picture it goes on.
+QImage badgePicture(int d, int ring, qreal ratio)
+{
+    const int pixels = int(std::ceil(d * ratio));
+    QImage picture(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter g(&picture);
+    paintBadge(g, d, ring);
     return picture;
 }
 
@@ -538,10 +549,17 @@ void drawLinksWith(QPainter &g, const DrawOptions &options, MapPainting &paintin
         surface->draw(d.h, d.p, d.pen, d.colour);
         if (!d.badge || !d.badgeArea.intersects(area))
             return;
-        auto made = badges.find(d.pen);
-        if (made == badges.end())
-            made = badges.insert(d.pen, badgePicture(disc, d.pen, ratioOf(g)));
-        g.drawImage(d.corner, *made);
+        if (keepsShapes(g)) {
+            g.save();
+            g.translate(d.corner);
+            paintBadge(g, disc, d.pen);
+            g.restore();
+        } else {
+            auto made = badges.find(d.pen);
+            if (made == badges.end())
+                made = badges.insert(d.pen, badgePicture(disc, d.pen, ratioOf(g)));
+            g.drawImage(d.corner, *made);
+        }
         g.setPen(Qt::black);
         drawText(g, d.number, d.left, d.baseline, ascent);
     };
@@ -828,7 +846,7 @@ void drawScreenArea(QPainter &g, const DrawOptions &options, QSize canvas, MapPa
     if (!stillInPlace) {
         drawLinksWith(g, options, painting, LineLayer::still, true);
         if (!painting.liftedItems.empty() && g.device()->devType() == QInternal::Image &&
-            area == QRect(QPoint(0, 0), canvas).intersected(surfaceRect(g)))
+            area == QRect(QPoint(0, 0), canvas).intersected(mapLines::surfacePoints(g)))
             stillLayer().keep(options, *static_cast<QImage *>(g.device()), canvas);
     }
     drawLinksWith(g, options, painting, LineLayer::lifted);

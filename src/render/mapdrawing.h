@@ -12,7 +12,8 @@ class QPainter;
 
 // The map drawn into the page picture (globalCode::gOffscreenGraphics) and shown on the map canvas, and
 // the drawing routines that the printed map shares. Everything is drawn in page points, which the page
-// picture holds at its device pixel ratio and paper at one pixel a point. The routines read the
+// picture holds at its device pixel ratio; a printer's page keeps the lines, shapes and titles as they are
+// drawn, at its own resolution, and the icons as their pictures. The routines read the
 // document state (items, type lists, icons, the map's font); everything that differs between the screen
 // and paper comes in DrawOptions.
 namespace globalCode

@@ -89,6 +89,9 @@ class chartingPicture
     QString title;
     // The pie's centre, in points from the left edge.
     int pieCentreX = 60;
+    // The pie is laid out in the chart's top pieHeight points as in a chart that high, the rest of the chart
+    // left to what is drawn on it; 0 lays it out in the whole chart.
+    int pieHeight = 0;
     // The printer settings that printChart() hands to the print dialog, as a page setup text (the form
     // the page setup command keeps); empty leaves the dialog its defaults.
     QString pageSetup;

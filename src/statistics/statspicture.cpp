@@ -22,6 +22,7 @@ void setUp(chartingPicture &picture, const statsChart::Chart &chart)
     picture.showValues = true;
     picture.title = QString();
     picture.pieCentreX = chart.layout.pieCentreX;
+    picture.pieHeight = chart.layout.pieHeight;
 }
 
 // The pie, then the legend over it, onto g within the picture's size.
@@ -40,21 +41,24 @@ void paint(QPainter &g, chartingPicture &picture, const statsChart::Chart &chart
     g.save();
     g.setClipRect(QRect(0, 0, picture.width(), picture.height()), Qt::IntersectClip);
     g.setFont(legendFont);
+    // A text wider than its room (none for 0) is condensed onto one line, squeezed sideways into it.
+    const auto drawFitted = [&g, &metrics](QPoint at, int room, const QString &text) {
+        const double width = metrics.horizontalAdvance(text);
+        if (room <= 0 || width <= room) {
+            g.drawText(at, text);
+            return;
+        }
+        g.save();
+        g.translate(at);
+        g.scale(room / width, 1.0);
+        g.drawText(QPointF(0, 0), text);
+        g.restore();
+    };
     for (const statsChart::LegendRow &row : chart.legend) {
         g.fillRect(row.swatch, QColor::fromRgb(row.colour));
         g.setPen(style.colour);
-        const double width = metrics.horizontalAdvance(row.label);
-        if (row.labelWidth > 0 && width > row.labelWidth) {
-            // Condensed onto one line: squeezed sideways into the label's width.
-            g.save();
-            g.translate(row.labelAt);
-            g.scale(row.labelWidth / width, 1.0);
-            g.drawText(QPointF(0, 0), row.label);
-            g.restore();
-        } else {
-            g.drawText(row.labelAt, row.label);
-        }
-        g.drawText(row.shareAt, row.share);
+        drawFitted(row.labelAt, row.labelWidth, row.label);
+        drawFitted(row.shareAt, row.shareWidth, row.share);
     }
     g.restore();
 }

@@ -24,6 +24,7 @@
 //   "roundframe 5,25,350,56 10x10@..."      x,y,width,height, the corners' ovals and the ink
 //   "fill 0,0,10,10@..."                    likewise
 //   "picture 600x400 0,0,540,360"           the picture's size and the target
+//   "map 600x400 0,0,540,360"               the map page's size and the target
 //   "icon 3 5,370 0.5"                      item index, corner, scale
 //   "chart 2 365,25,175,56 10 Used:0.0%|..." values, place, legend text size, legend rows
 class RecordingSurface final : public PrintSurface
@@ -102,6 +103,16 @@ class RecordingSurface final : public PrintSurface
         calls << QStringLiteral("picture %1x%2 %3,%4,%5,%6")
                      .arg(picture.width())
                      .arg(picture.height())
+                     .arg(target.x())
+                     .arg(target.y())
+                     .arg(target.width())
+                     .arg(target.height());
+    }
+    void paintMap(QSize page, const QRect &target) override
+    {
+        calls << QStringLiteral("map %1x%2 %3,%4,%5,%6")
+                     .arg(page.width())
+                     .arg(page.height())
                      .arg(target.x())
                      .arg(target.y())
                      .arg(target.width())

@@ -81,6 +81,31 @@ TEST(ChartingPicture, SlicesMeetAlongSmoothEdges)
     EXPECT_EQ(at(picture, 75, 62), kBlue);
 }
 
+// A pie laid out in the top of a taller chart is the pie of a chart that high, in the same place, the rest
+// of the chart its ground within the frame.
+TEST(ChartingPicture, APieLaidOutInTheTopOfATallerChartKeepsItsSizeAndPlace)
+{
+    const auto drawn = [](int height, int pieHeight) {
+        chartingPicture picture(175, height, 32);
+        picture.addColoredValue(3, "", kRed, "");
+        picture.addColoredValue(1, "", kBlue, "");
+        picture.chartType = 2;
+        picture.pieCentreX = 28;
+        picture.pieHeight = pieHeight;
+        picture.drawChart();
+        return picture.image();
+    };
+    const QImage place = drawn(56, 0), taller = drawn(160, 56);
+    EXPECT_EQ(taller.copy(0, 0, 175, 55), place.copy(0, 0, 175, 55)); // all but the place's bottom line
+    const QColor ground(QColor::fromHsvF(0, 0, 0.9f).rgb());
+    int other = 0;
+    for (int y = 56; y < 159; ++y)
+        for (int x = 1; x < 174; ++x)
+            other += taller.pixelColor(x, y) != ground;
+    EXPECT_EQ(other, 0);
+    EXPECT_EQ(taller.pixelColor(100, 159), QColor(100, 100, 100)); // the frame at the chart's bottom
+}
+
 TEST(ChartingPicture, AnEmptyPieShowsGroundRingAndFrame)
 {
     chartingPicture picture(267, 110, 32);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPdfWriter>
 #include <cerrno>
 
@@ -28,12 +29,25 @@ class PrintMapTest : public MapDrawingTest
         holder->messages = true;
         gViewLinks = true;
     }
+
+    // The map as paper shows it, drawn into a white picture of its page.
+    static std::shared_ptr<QImage> paperPicture()
+    {
+        const QSize page = printing::mapPageSize();
+        if (page.isEmpty())
+            return nullptr;
+        auto picture = std::make_shared<QImage>(page, QImage::Format_ARGB32_Premultiplied);
+        picture->fill(Qt::white);
+        QPainter g(picture.get());
+        printing::drawMap(g, page);
+        return picture;
+    }
 };
 } // namespace
 
 TEST_F(PrintMapTest, ThePrintedMapIsTheSameWhateverTheScreenShowsOrWhereItIsScrolled)
 {
-    const auto plain = printing::makeMapPicture();
+    const auto plain = paperPicture();
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->size(), QSize(600, 400));
     // The map's own drawing: the icons at their page positions, the line in its type's colour, on white.
@@ -47,7 +61,7 @@ TEST_F(PrintMapTest, ThePrintedMapIsTheSameWhateverTheScreenShowsOrWhereItIsScro
     gMessagesOn = true;
     gHilitedItem = 1;
     view.canvas.window = QSize(300, 200);
-    const auto shown = printing::makeMapPicture();
+    const auto shown = paperPicture();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(*shown == *plain);
     EXPECT_EQ(gPageXModifier, -100);
@@ -55,12 +69,12 @@ TEST_F(PrintMapTest, ThePrintedMapIsTheSameWhateverTheScreenShowsOrWhereItIsScro
 
     // The grid reaches the page's edges, not the window's.
     gDrawGrid = true;
-    const auto grid = printing::makeMapPicture();
+    const auto grid = paperPicture();
     EXPECT_EQ(grid->pixelColor(599, 36), QColor(150, 150, 255));
     EXPECT_EQ(grid->pixelColor(36, 399), QColor(150, 150, 255));
 }
 
-TEST_F(PrintMapTest, AMapTooLargeToPictureIsReportedAndNothingIsPrinted)
+TEST_F(PrintMapTest, AMapBeyondTheLargestPageIsReportedAndNothingIsPrinted)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath("map.pdf");
@@ -68,7 +82,7 @@ TEST_F(PrintMapTest, AMapTooLargeToPictureIsReportedAndNothingIsPrinted)
         ui.calls.clear();
         gCurPageWidth = page.width();
         gCurPageHeight = page.height();
-        EXPECT_FALSE(printing::makeMapPicture());
+        EXPECT_TRUE(printing::mapPageSize().isEmpty());
         {
             QPdfWriter pdf(file);
             std::shared_ptr<QImage> measuring;

@@ -8,7 +8,6 @@
 #include "qtprinters.h"
 #include "recordingsurface.h"
 
-#include <QImage>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cmath>
@@ -44,10 +43,7 @@ class PagesTest : public ::testing::Test
     }
     void TearDown() override { globalCode::resetDocument(); }
 
-    void print(const QImage &map = QImage(600, 400, QImage::Format_ARGB32_Premultiplied))
-    {
-        EXPECT_TRUE(printMapPages(surface, map, printout));
-    }
+    void print(QSize map = QSize(600, 400)) { EXPECT_TRUE(printMapPages(surface, map, printout)); }
 
     // Each page begun, as "page number: the tops of its sheet headers".
     QStringList headers() const
@@ -92,7 +88,7 @@ TEST_F(PagesTest, AMapWithoutPrintableItemsIsTheMapItsFrameAndTheFooter)
     addItem("Link", "a");
     addItem("LINK", "b");
     addItem("workstation", "c", true);
-    const QStringList mapPage = {"page", "picture 600x400 0,0,540,360", "frame 0,0,539,360",
+    const QStringList mapPage = {"page", "map 600x400 0,0,540,360", "frame 0,0,539,360",
                                  "text 255,715 6i office.vnt"};
     print();
     EXPECT_EQ(surface.calls, mapPage);
@@ -146,7 +142,7 @@ TEST_F(PagesTest, ASheetBeginsWithItsHeaderAndMovesToTheNextPageOnlyWhenTheTestS
         globalCode::items[0]->itemType = full ? "workstation" : "printer";
         globalCode::items[1]->itemType = full ? "other" : "network device";
         surface.calls.clear();
-        print(QImage(540, c.mapHeight, QImage::Format_ARGB32_Premultiplied));
+        print(QSize(540, c.mapHeight));
         EXPECT_EQ(headers(), c.pages) << c.kinds << " " << c.mapHeight;
     }
 }
@@ -155,7 +151,7 @@ TEST_F(PagesTest, APageBreakEndsThePageWithItsFooter)
 {
     addItem("workstation", "First");
     addItem("printer", "Second");
-    print(QImage(540, 400, QImage::Format_ARGB32_Premultiplied));
+    print(QSize(540, 400));
     const int secondPage = int(surface.calls.lastIndexOf("page"));
     ASSERT_GT(secondPage, 0);
     EXPECT_EQ(surface.calls.at(secondPage - 1), "text 255,715 6i office.vnt");
@@ -190,7 +186,7 @@ TEST_F(PagesTest, PagesOutsideTheRangeLeaveNothingOnTheOutput)
         int footers = 0;
         EXPECT_EQ(titles(&footers), c.pages) << c.from << "-" << c.to;
         EXPECT_EQ(footers, c.pages.size()) << c.from << "-" << c.to;
-        EXPECT_EQ(surface.calls.contains("picture 600x400 0,0,540,360"), c.map) << c.from << "-" << c.to;
+        EXPECT_EQ(surface.calls.contains("map 600x400 0,0,540,360"), c.map) << c.from << "-" << c.to;
         if (c.pages.isEmpty()) {
             EXPECT_TRUE(surface.calls.isEmpty());
         }
@@ -201,7 +197,7 @@ TEST_F(PagesTest, AnOutputThatRefusesAPageEndsThePrintoutAsFailed)
 {
     addItem("workstation", "First");
     surface.refusePages = true;
-    EXPECT_FALSE(printMapPages(surface, QImage(600, 400, QImage::Format_ARGB32_Premultiplied), printout));
+    EXPECT_FALSE(printMapPages(surface, QSize(600, 400), printout));
     EXPECT_TRUE(surface.calls.isEmpty());
 }
 
@@ -228,7 +224,7 @@ Mark markOf(const QString &call)
         const double letter = size * (style.contains('b') ? 0.625 : 0.5);
         return {call, at[1].toInt() + 2, at[0].toInt() + int(std::ceil(text.size() * letter))};
     }
-    if (parts[0] == "frame" || parts[0] == "picture") {
+    if (parts[0] == "frame" || parts[0] == "map") {
         const QStringList rect = (parts[0] == "frame" ? parts[1] : parts[2]).section('@', 0, 0).split(',');
         return {call, rect[1].toInt() + rect[3].toInt(), rect[0].toInt() + rect[2].toInt()};
     }

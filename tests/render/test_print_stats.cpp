@@ -8,6 +8,7 @@
 #include "recordingsurface.h"
 #include "statsitem.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace printing;
@@ -159,4 +160,48 @@ TEST_F(StatsPrintTest, ThePageHoldsTheDocumentsNumbersAndTheChosenChartOfThem)
     RecordingSurface narrow(400, 720);
     printStatsPage(narrow, page);
     EXPECT_EQ(narrow.calls.filter("chart "), QStringList());
+}
+
+// A legend longer than two columns beside the totals box hold makes the chart taller, downward, by just
+// what its rows need, every row in it; the breakdowns' heads, boxes and rows move down as much. Up to ten
+// rows nothing moves. A chart that would reach past the page's bottom ends there, with the rows it holds.
+TEST_F(StatsPrintTest, ALongLegendMakesTheChartTallerAndTheBreakdownsFollowIt)
+{
+    // The last two reach the page's bottom: 69 and 12 rows a column.
+    const struct {
+        int rows, pageHeight;
+        int chartHeight, shown; // the chart's height and its legend's rows
+    } cases[] = {{5, 720, 56, 5},    {10, 720, 56, 10},  {11, 720, 70, 11},    {12, 720, 70, 12},
+                 {30, 720, 160, 30}, {31, 720, 170, 31}, {200, 720, 695, 138}, {30, 150, 125, 24}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 rows on %2").arg(c.rows).arg(c.pageHeight).toStdString());
+        StatsPage page;
+        page.systems = numbered("Model", c.rows);
+        page.devices = numbered("Device", 2);
+        page.chart = statsChart::Choice::systems;
+        RecordingSurface surface(540, c.pageHeight);
+        printStatsPage(surface, page);
+
+        const QStringList charts = surface.calls.filter("chart ");
+        ASSERT_EQ(charts.size(), 1);
+        EXPECT_EQ(charts[0].section(' ', 0, 3).toStdString(),
+                  QStringLiteral("chart %1 365,25,175,%2 8").arg(c.rows).arg(c.chartHeight).toStdString());
+        const QStringList legend = charts[0].section(' ', 4).split('|');
+        EXPECT_EQ(legend.size(), c.shown);
+        for (int i = 0; i < std::min<int>(c.shown, legend.size()); ++i)
+            EXPECT_EQ(legend[i].section(':', 0, 0).toStdString(), "Model" + std::to_string(i));
+
+        const int down = c.chartHeight - 56;
+        EXPECT_TRUE(
+            surface.calls.contains(QStringLiteral("text 5,%1 10b Systems Breakdown:").arg(100 + down)));
+        EXPECT_TRUE(surface.calls.contains(QStringLiteral("text 530,%1 10b User").arg(100 + down)));
+        const int boxHeight = c.pageHeight - 105 - down;
+        EXPECT_EQ(surface.calls.filter(QRegularExpression("^frame ")).size(), boxHeight > 0 ? 3 : 0);
+        if (boxHeight > 0) {
+            EXPECT_TRUE(surface.calls.contains(
+                QStringLiteral("frame 395,%1,180,%2@180,180,180").arg(105 + down).arg(boxHeight)));
+        }
+        EXPECT_TRUE(surface.calls.contains(QStringLiteral("condensed 10,%1,150 10 Model0").arg(120 + down)));
+        EXPECT_TRUE(surface.calls.contains(QStringLiteral("condensed 530,%1,38 10 1").arg(134 + down)));
+    }
 }

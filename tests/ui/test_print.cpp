@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -101,19 +102,22 @@ TEST_F(PrintTest, TheMapAndADozenSheetsPrintToPdfEachItemsTextsOnItsOwnPage)
     }
     for (int i = 1; i <= 12; ++i) {
         const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        // The sheet's serial number; the title also stands on the map, on page 1.
         QList<int> found;
         for (int page = 0; page < pages; ++page)
-            if (texts[page].contains("Item" + n))
+            if (texts[page].contains("SN" + n))
                 found << page;
         ASSERT_EQ(found.size(), 1) << "Item" << n.toStdString();
+        EXPECT_EQ(texts.join(' ').count("Item" + n), 2) << "Item" << n.toStdString();
         // The first item's notes are the ones typed into the panel.
         const QStringList notes =
             i == 1 ? QStringList{"Edited in the panel"} : QStringList{"Note" + n, "second line"};
-        for (const QString &text : QStringList{"SN" + n, "Owner" + n} + notes)
+        for (const QString &text : QStringList{"Item" + n, "Owner" + n} + notes)
             EXPECT_TRUE(texts[found.first()].contains(text)) << text.toStdString();
     }
-    EXPECT_FALSE(texts.join(' ').contains("Linked"));
-    EXPECT_FALSE(texts.join(' ').contains("Hidden"));
+    // The link item and the non-printing item stand on the map, without a sheet.
+    EXPECT_EQ(texts.join(' ').count("Linked"), 1);
+    EXPECT_EQ(texts.join(' ').count("Hidden"), 1);
     EXPECT_FALSE(texts.join(' ').contains("^^&&$&&^^"));
 
     // Every page renders.
@@ -155,7 +159,7 @@ TEST_F(PrintTest, APageRangeLeavesNoTextOfTheSkippedPagesInTheFile)
     const QString wholeText = QString::fromUtf8(whole.readAll());
     for (const QString &skipped : {all[0], all[2]})
         for (const QString &word : skipped.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
-            if (word.contains(QRegularExpression("^(Item|SN)\\d\\d$"))) {
+            if (word.contains(QRegularExpression("^(Item|SN)\\d\\d$")) && !all[1].contains(word)) {
                 EXPECT_FALSE(wholeText.contains(word)) << word.toStdString();
             }
 
@@ -176,7 +180,9 @@ TEST_F(PrintTest, TheMapImagePrintsTheMapAloneFromAnyTab)
         w->_filePrintImage_Action();
         EXPECT_EQ(ui.calls, QStringList({"showPrintDialog"})) << tab;
         EXPECT_EQ(pdfPageCount(pdf), 1) << tab;
-        EXPECT_FALSE(pdfPageText(pdf, 1).contains("Item01")) << tab;
+        // The map with its titles, and no sheet.
+        EXPECT_TRUE(pdfPageText(pdf, 1).contains("Item01")) << tab;
+        EXPECT_FALSE(pdfPageText(pdf, 1).contains("SN01")) << tab;
     }
 }
 
@@ -398,9 +404,138 @@ TEST_F(PrintTest, ASheetTooLongForItsPageGoesOnUnderItsTitleAndNeverUnderTheFoot
     };
     EXPECT_TRUE(inOrder(notes));
     EXPECT_TRUE(inOrder(programs));
-    EXPECT_EQ(words.count("Item12"), 1); // the sheets after it follow
+    EXPECT_EQ(words.count("Item12"), 2); // the map's title, and the sheets after it follow
     if (const QByteArray keep = qgetenv("VANTOR_KEEP_LONG_SHEET"); !keep.isEmpty()) {
         QFile::remove(QString::fromLocal8Bit(keep));
         QFile::copy(pdf, QString::fromLocal8Bit(keep));
     }
+}
+
+namespace
+{
+
+// Whether two colours differ by less than tolerance in each part.
+bool near(QColor a, QColor b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) < tolerance && qAbs(a.green() - b.green()) < tolerance &&
+           qAbs(a.blue() - b.blue()) < tolerance;
+}
+
+} // namespace
+
+// The printed map is drawn for the paper: no lossy picture, its titles as text where the map's drawing puts
+// them, its lines sharp at 300 dots an inch, and the map as its own drawing shows it on paper. A printer of
+// few dots an inch still gets the whole of a map much wider than its page.
+TEST_F(PrintTest, TheMapIsDrawnForThePaperItsTitlesAsTextAndItsLinesSharp)
+{
+    // A blue Ethernet line 2 points wide from Item02 to Item01, level at y 76 between x 176 and 296, with
+    // its drop number's badge 3/7 of the way from Item02.
+    ItemRef second = item(1);
+    ASSERT_EQ(second->itemTitle, "Item02");
+    second->itemParent = {item(0)->itemID};
+    second->itemInterface = "Ethernet";
+    second->dropNumber = "42";
+    globalCode::gViewLinks = globalCode::gViewDrops = true;
+    globalCode::gDrawGrid = true;
+    globalCode::gGridSize = 50;
+    printToPdf();
+    w->_filePrintImage_Action();
+    ASSERT_EQ(pdfPageCount(pdf), 1);
+
+    // pdfimages lists one row per picture after two lines of headings, its encoding in column 9.
+    const QStringList images = runPoppler("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+    for (const QString &row : images) {
+        const QStringList cells = row.simplified().split(' ');
+        ASSERT_GE(cells.size(), 9) << row.toStdString();
+        EXPECT_FALSE(cells[8] == "jpeg" || cells[8] == "jpx") << row.toStdString();
+    }
+
+    // Every title, the link item's and the non-printing item's included, is text centred over its icon with
+    // its baseline 5 points above it, scaled as the map is.
+    const QRectF printable = globalCode::gPageSetup->pageLayout().paintRect(QPageLayout::Point);
+    const double ratio = qRound(printable.width()) / globalCode::gCurPageWidth;
+    const QList<PdfPage> pages = pdfWords(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    for (const ItemRef &shown : globalCode::items) {
+        QList<QRectF> boxes;
+        for (const PdfWord &word : pages[0].words)
+            if (word.text == shown->itemTitle)
+                boxes << word.box;
+        EXPECT_EQ(boxes.size(), 1) << shown->itemTitle.toStdString();
+        if (boxes.size() != 1)
+            continue;
+        const QPointF centre =
+            printable.topLeft() + QPointF(shown->itemXLoc + 16, shown->itemYLoc - 5) * ratio;
+        EXPECT_NEAR(boxes[0].center().x(), centre.x(), 1.5) << shown->itemTitle.toStdString();
+        EXPECT_LE(boxes[0].top(), centre.y()) << shown->itemTitle.toStdString();
+        EXPECT_GE(boxes[0].bottom(), centre.y()) << shown->itemTitle.toStdString();
+    }
+    QList<QRectF> badge;
+    for (const PdfWord &word : pages[0].words)
+        if (word.text == "42")
+            badge << word.box;
+    ASSERT_EQ(badge.size(), 1);
+    EXPECT_NEAR(badge[0].center().x(), printable.left() + (176 + 120 / 1.75) * ratio, 1.5);
+
+    // At 300 dots an inch, across the line between Item01 and the badge: its pure colour as thick as its pen,
+    // white beside it, and at each edge at most a pixel blended between them.
+    constexpr double kScale = 300 / 72.0;
+    runPoppler("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, folder.filePath("map300")});
+    const QImage fine(folder.filePath("map300.png"));
+    ASSERT_FALSE(fine.isNull());
+    const int x = int((printable.left() + 210 * ratio) * kScale);
+    int blue = 0, blended = 0;
+    for (int y = int((printable.top() + 66 * ratio) * kScale);
+         y <= int((printable.top() + 86 * ratio) * kScale); ++y) {
+        const QColor c = fine.pixelColor(x, y);
+        if (near(c, QColor(0, 0, 255), 3))
+            ++blue;
+        else if (!near(c, Qt::white, 3))
+            ++blended;
+    }
+    EXPECT_NEAR(blue, 2 * ratio * kScale, 1.5);
+    EXPECT_LE(blended, 2);
+
+    // At one point a pixel the page shows the map as the map's own drawing shows it on paper: where either
+    // is inked, the other is nearly the same colour.
+    runPoppler("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, folder.filePath("map72")});
+    const QImage coarse(folder.filePath("map72.png"));
+    const QSize pageSize(int(std::ceil(globalCode::gCurPageWidth)),
+                         int(std::ceil(globalCode::gCurPageHeight)));
+    QImage drawn(pageSize, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::white);
+    {
+        QPainter g(&drawn);
+        const DrawOptions options = globalCode::paperDrawOptions(pageSize);
+        globalCode::drawLinks(g, options);
+        for (int i = 0; i < globalCode::items.size(); ++i)
+            globalCode::drawItems(g, i, options);
+    }
+    const QSize printed(qRound(printable.width()), qRound(pageSize.height() * ratio));
+    const QImage expected = drawn.scaled(printed, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int inked = 0, differ = 0;
+    for (int y = 2; y < printed.height() - 2; ++y)
+        for (int x = 2; x < printed.width() - 2; ++x) {
+            const QColor want = expected.pixelColor(x, y);
+            const QColor seen = coarse.pixelColor(int(printable.left()) + x, int(printable.top()) + y);
+            if (near(want, Qt::white, 8) && near(seen, Qt::white, 8))
+                continue;
+            ++inked;
+            differ += !near(want, seen, 80);
+        }
+    ASSERT_GT(inked, 1000);
+    EXPECT_LT(differ, inked / 10) << differ << " of " << inked;
+
+    // On a printer of 72 dots an inch, a map 3000 points wide is drawn whole onto its 7.5 inches.
+    globalCode::gCurPageWidth = 3000;
+    item(3)->itemXLoc = 2900;
+    QFile::remove(pdf);
+    ui.printDialogAnswer = [this](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setResolution(72);
+        return true;
+    };
+    w->_filePrintImage_Action();
+    EXPECT_TRUE(pdfPageText(pdf, 1).contains(item(3)->itemTitle));
 }

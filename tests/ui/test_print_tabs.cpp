@@ -2,14 +2,15 @@
 // statistics page written to PDF files through a scripted print dialog and read back with poppler's
 // tools, and the Software tab's list left as the user had it.
 
+#include "document/randomsource.h"
 #include "inventory/registerindex.h"
 #include "inventory/registerrows.h"
 #include "mainwndfixture.h"
 #include "popplertools.h"
+#include "printing/statsprintout.h"
 #include "softwareentry.h"
 #include "statistics/statschart.h"
 #include "strings/localization.h"
-#include "widgets/canvas.h"
 #include "widgets/listbox.h"
 #include "widgets/tabpanel.h"
 
@@ -19,12 +20,16 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <vector>
 
 namespace
 {
@@ -363,6 +368,241 @@ TEST_F(PrintTabsTest, TheStatisticsChartIsPrintedForPaper)
     ASSERT_EQ(legend.size(), 4) << boxes.toStdString();
     for (double height : legend)
         EXPECT_GE(height, breakdown - 0.01);
+}
+
+namespace
+{
+
+// Where a colour fills squares of side points whole on a page rendered at scale pixels a point, searched
+// within area (pixels): each square's pixels, its edges' blended pixels left aside, top row first.
+QList<QRect> wholeSquares(const QImage &page, const QRect &area, QColor colour, double side, double scale)
+{
+    const int inner = int(std::floor(side * scale)) - 2;
+    const QRect within = area.intersected(page.rect());
+    // Runs of the colour in each column, from each pixel down.
+    std::vector<int> down(size_t(within.width()) * (within.height() + 1), 0);
+    const auto at = [&](int x, int y) -> int & { return down[size_t(y) * within.width() + x]; };
+    for (int y = within.height() - 1; y >= 0; --y)
+        for (int x = 0; x < within.width(); ++x) {
+            const QColor c = page.pixelColor(within.left() + x, within.top() + y);
+            const bool same = qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
+                                  qAbs(c.blue() - colour.blue()) <=
+                              3;
+            at(x, y) = same ? at(x, y + 1) + 1 : 0;
+        }
+    QList<QRect> squares;
+    for (int y = 0; y < within.height(); ++y)
+        for (int x = 0, run = 0; x < within.width(); ++x) {
+            run = at(x, y) >= inner ? run + 1 : 0;
+            if (run < inner)
+                continue;
+            squares << QRect(within.left() + x - inner, within.top() + y - 1, inner + 2, inner + 2);
+            // The square found is not found again lower down or further right.
+            for (int dy = std::max(0, y - 2); dy < std::min(within.height(), y + inner + 4); ++dy)
+                for (int dx = std::max(0, x - inner - 2); dx < std::min(within.width(), x + 4); ++dx)
+                    at(dx, dy) = 0;
+            run = 0;
+        }
+    return squares;
+}
+
+// A word of a page's text as pdftotext -bbox reports it, its box in points.
+struct Word {
+    QRectF box;
+    QString text;
+};
+
+QList<Word> pdfWords(const QString &pdf)
+{
+    const QString boxes = runPoppler("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<Word> words;
+    for (const QRegularExpressionMatch &m : word.globalMatch(boxes))
+        words.append({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                      m.captured(5)});
+    return words;
+}
+
+} // namespace
+
+// A chart of more slices than its place beside the totals box holds: every slice has its legend row printed
+// whole, swatch, label and share, within the chart's frame, which reaches down as far as the rows need; the
+// pie keeps its place, and the breakdowns' heads and lists stand below the frame, none of them over it.
+// Judged on the rendered page, where a row cut at the frame shows (a text extraction reports cut text too).
+TEST_F(PrintTabsTest, ThePrintedChartHasAWholeLegendRowForEverySliceAboveTheBreakdowns)
+{
+    // The slices past the palette's colours take this one.
+    globalCode::setRandomSource([] { return 0.5; });
+    struct RandomSourceBack {
+        ~RandomSourceBack() { globalCode::setRandomSource(nullptr); }
+    } randomSourceBack;
+    constexpr double kScale = 300 / 72.0;
+    const auto pixels = [](const QRectF &points) {
+        return QRectF(points.topLeft() * kScale, points.size() * kScale).toAlignedRect();
+    };
+
+    for (const int models : {12, 30}) {
+        SCOPED_TRACE(models);
+        while (globalCode::items.size() < models) {
+            auto item = std::make_shared<itemTemplate>(*globalCode::items.first());
+            item->itemID = 101 + int(globalCode::items.size());
+            item->itemTitle = "Item" + two(int(globalCode::items.size()) + 1);
+            item->devices.clear();
+            globalCode::items.append(item);
+        }
+        for (int i = 0; i < models; ++i) {
+            globalCode::items[i]->itemType = "workstation";
+            globalCode::items[i]->workstationModel = "Model" + two(i + 1);
+        }
+        w->infoTabs()->setValue(0);
+        w->infoTabs()->setValue(3);
+        w->chartPop()->setCurrentIndex(1); // the systems chart: a slice for each model
+        QFile::remove(pdf);
+        printToPdf();
+        w->_FilePrint_Action();
+        ASSERT_TRUE(QFile::exists(pdf));
+        ASSERT_EQ(pdfPageCount(pdf), 1);
+        runPoppler("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, folder.filePath("stats")});
+        const QImage page(folder.filePath("stats.png"));
+        ASSERT_FALSE(page.isNull());
+        const QRectF printable = globalCode::gPageSetup->pageLayout().paintRect(QPageLayout::Point);
+        const QRect place =
+            printing::statsChartPlace(qRound(printable.width())).translated(printable.topLeft().toPoint());
+        ASSERT_TRUE(place.isValid());
+
+        // The chart's frame: a grey line one point wide. Its right line is the column of pixels beside the
+        // pie that is most nearly all of its grey; the frame ends where that line ends, and its bottom line
+        // is the row there that is its grey all along.
+        const QColor frame(100, 100, 100);
+        const auto isFrame = [&page, &frame](int x, int y) {
+            const QColor c = page.pixelColor(x, y);
+            return qAbs(c.red() - frame.red()) + qAbs(c.green() - frame.green()) +
+                       qAbs(c.blue() - frame.blue()) <=
+                   9;
+        };
+        const int reach = int(3 * kScale);
+        const QRect beside = pixels(QRectF(place.left() + place.height(), place.top(),
+                                           place.width() - place.height(), place.height()));
+        int frameRight = 0, alongRight = -1;
+        for (int x = beside.right() - reach; x <= beside.right() + 1; ++x) {
+            int along = 0;
+            for (int y = beside.top() + reach; y <= beside.bottom() - reach; ++y)
+                along += isFrame(x, y);
+            if (along > alongRight)
+                alongRight = along, frameRight = x;
+        }
+        ASSERT_EQ(alongRight, beside.height() - 2 * reach);
+        int lineEnd = beside.top() + reach;
+        while (lineEnd + 1 < page.height() && isFrame(frameRight, lineEnd + 1))
+            ++lineEnd;
+        int frameBottom = 0, alongBottom = -1;
+        for (int y = lineEnd - reach; y <= lineEnd; ++y) {
+            int along = 0;
+            for (int x = beside.left(); x <= frameRight - reach; ++x)
+                along += isFrame(x, y);
+            if (along > alongBottom)
+                alongBottom = along, frameBottom = y;
+        }
+        EXPECT_EQ(alongBottom, frameRight - reach - beside.left() + 1);
+        const double bottom = frameBottom / kScale, right = frameRight / kScale;
+        // Inside the frame, right of the pie: the legend.
+        const QRect legend(QPoint(beside.left(), beside.top() + int(kScale) + 2),
+                           QPoint(frameRight - 3, frameBottom - 3));
+        // Under the pie, which keeps its size and place at the top, the chart's ground alone.
+        const QRect underPie(QPoint(pixels(place).left() + reach, beside.bottom() + 1),
+                             QPoint(beside.left() - 1, frameBottom - reach));
+        int underPieInk = 0;
+        for (int y = underPie.top(); y <= underPie.bottom(); ++y)
+            for (int x = underPie.left(); x <= underPie.right(); ++x)
+                underPieInk += qGray(page.pixel(x, y)) < 225;
+        EXPECT_EQ(underPieInk, 0);
+
+        // Every slice's row: its label inside the frame, beside a whole swatch of its slice's colour.
+        QMap<QRgb, QList<QRect>> swatches;
+        for (int i = 0; i < models; ++i) {
+            const QRgb colour = statsChart::rowColour(i);
+            if (!swatches.contains(colour))
+                swatches[colour] = wholeSquares(page, legend, QColor::fromRgb(colour), 8, kScale);
+        }
+        const QList<Word> words = pdfWords(pdf);
+        const QRectF inside(QPointF(place.left() + place.height(), place.top()), QPointF(right, bottom));
+        QList<QRect> rowSwatches;
+        int shares = 0;
+        for (const Word &word : words)
+            shares += word.text.endsWith('%') && inside.contains(word.box);
+        EXPECT_EQ(shares, models);
+        for (int i = 0; i < models; ++i) {
+            const QString label = "Model" + two(i + 1) + ":";
+            QList<QRectF> boxes;
+            for (const Word &word : words)
+                if (word.text == label && inside.contains(word.box))
+                    boxes << word.box;
+            EXPECT_EQ(boxes.size(), 1) << label.toStdString();
+            if (boxes.size() != 1)
+                continue;
+            QList<QRect> &free = swatches[statsChart::rowColour(i)];
+            const auto swatch = std::find_if(free.begin(), free.end(), [&](const QRect &square) {
+                const double middle = square.center().y() / kScale;
+                return middle > boxes[0].top() && middle < boxes[0].bottom() &&
+                       square.right() / kScale < boxes[0].left();
+            });
+            EXPECT_NE(swatch, free.end()) << label.toStdString();
+            if (swatch == free.end())
+                continue;
+            rowSwatches << *swatch;
+            free.erase(swatch);
+        }
+        // Whatever is inked on the chart's ground belongs to a row, within its line.
+        const auto plain = [](QRgb pixel) { return qGray(pixel) >= 225 && QColor(pixel).saturation() < 20; };
+        int astray = 0;
+        for (int y = legend.top(); y <= legend.bottom(); ++y)
+            for (int x = legend.left(); x <= legend.right(); ++x) {
+                if (plain(page.pixel(x, y)))
+                    continue;
+                bool inRow = false;
+                for (const QRect &swatch : rowSwatches)
+                    inRow |= y >= swatch.top() - 3 * kScale && y <= swatch.bottom() + 3 * kScale;
+                astray += !inRow;
+            }
+        EXPECT_EQ(astray, 0);
+
+        // Below the totals box every word outside the chart stands below the frame: the column heads and
+        // every row of the three lists, the models' rows all there.
+        double breakdown = 0, heads = page.height();
+        int listed = 0;
+        for (const Word &word : words) {
+            if (inside.contains(word.box) || word.box.top() < printable.top() + 25 + 56)
+                continue;
+            EXPECT_GT(word.box.top(), bottom) << word.text.toStdString();
+            if (word.text == "Breakdown:" || word.text == "User")
+                heads = std::min(heads, word.box.top());
+            if (word.text.contains(QRegularExpression("^Model\\d\\d$"))) {
+                ++listed;
+                breakdown = word.box.height();
+            }
+        }
+        EXPECT_EQ(listed, models);
+        // Between the frame and the heads the page is blank all across: no column box or list over the
+        // chart.
+        const QRect gap(QPoint(pixels(printable).left(), frameBottom + reach),
+                        QPoint(pixels(printable).right(), int(heads * kScale) - 2));
+        ASSERT_GT(gap.height(), 0);
+        int gapInk = 0;
+        for (int y = gap.top(); y <= gap.bottom(); ++y)
+            for (int x = gap.left(); x <= gap.right(); ++x)
+                gapInk += qGray(page.pixel(x, y)) < 235;
+        EXPECT_EQ(gapInk, 0);
+
+        // The legend's text is no smaller than 8 points: its words as high as 8 tenths of the breakdowns'
+        // 10-point text at least.
+        ASSERT_GT(breakdown, 0);
+        for (const Word &word : words)
+            if (inside.contains(word.box)) {
+                EXPECT_GE(word.box.height(), breakdown * 0.8 - 0.01) << word.text.toStdString();
+            }
+    }
 }
 
 TEST_F(PrintTabsTest, ACancelledOrFailedPrintOfEitherTabWritesNothing)

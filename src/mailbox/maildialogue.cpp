@@ -83,9 +83,7 @@ void MailDialogue::start(bool usingPop, const QString &host, quint16 port)
     view_.enableComplete(false);
     restartTimeout();
     gStage = QStringLiteral("CONNECT");
-    gBuffer.clear();
-    passingOver_ = false;
-    measuredTo_ = lineEnds_ = doubledDots_ = 0;
+    clearReply();
     gUsingPop = usingPop;
     gDialogueRunning = true;
     view_.enableGetMail(getMailAllowed());
@@ -117,12 +115,18 @@ void MailDialogue::noteProgress(qint64 bytes)
         restartTimeout();
 }
 
-void MailDialogue::changeStage(const QString &stage, const QString &command, const QString &status)
+// A new stage's reply begins: nothing of it is held, measured or read past yet.
+void MailDialogue::clearReply()
 {
-    restartTimeout();
     gBuffer.clear();
     passingOver_ = false;
     measuredTo_ = lineEnds_ = doubledDots_ = 0;
+}
+
+void MailDialogue::changeStage(const QString &stage, const QString &command, const QString &status)
+{
+    restartTimeout();
+    clearReply();
     view_.setStatus(status);
     gStage = stage;
     socket_.write((command + crlf).toUtf8());

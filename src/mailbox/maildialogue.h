@@ -111,6 +111,7 @@ class MailDialogue
     void start(bool usingPop, const QString &host, quint16 port);
     void restartTimeout();
     void noteProgress(qint64 bytes);
+    void clearReply();
     qint64 readIntoBuffer(qsizetype limit);
     void refuse(const QString &text);
     void serverError();

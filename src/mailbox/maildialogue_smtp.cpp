@@ -97,7 +97,7 @@ void MailDialogue::smtpData()
     socket_.write(replyMessage(fromUser, toUser, smtpSubject, smtpContents, now(), messageId()));
     restartTimeout();
     gStage = QStringLiteral("CONFIRM");
-    gBuffer.clear();
+    clearReply();
 }
 
 void MailDialogue::smtpConfirm()

@@ -186,9 +186,8 @@ void BM_PrintStatisticsToPdf(benchmark::State &state)
 {
     const QList<ItemRef> &all = sheetedMap();
     items = all.mid(0, state.range(0));
-    timePdf(state,
-            [](QPrinter &printer) { printing::printStatistics(printer, statsChart::Choice::systems); });
-    state.counters["slices"] = double(statsTotals::systemsBreakdown(items).size());
+    timePdf(state, [](QPrinter &printer) { printing::printStatistics(printer); });
+    state.counters["models"] = double(statsTotals::systemsBreakdown(items).size());
     items = all;
 }
 BENCHMARK(BM_PrintStatisticsToPdf)

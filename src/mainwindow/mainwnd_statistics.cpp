@@ -98,7 +98,7 @@ void mainWnd::printStatisticsList()
     PageRange range;
     QPrinter *printer = printing::askForPrinter(range);
     // One page, whatever range was chosen.
-    if (printer && !printing::printStatistics(*printer, chosenChart()))
+    if (printer && !printing::printStatistics(*printer))
         reportPrintFailure(printer->outputFileName());
 }
 

@@ -4,7 +4,6 @@
 #include "printing/wholepoints.h"
 #include "render/mapdrawing.h"
 #include "render/pixelfont.h"
-#include "statistics/statspicture.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -152,13 +151,4 @@ void PrinterSurface::paintMap(QSize page, const QRect &target)
 void PrinterSurface::paintItemPicture(int index, int x, int y, double scale)
 {
     globalCode::drawItemPicture(painter_, index, x, y, scale);
-}
-
-void PrinterSurface::paintChart(const statsChart::Chart &chart, const QRect &place)
-{
-    // Shapes and text themselves, which the output keeps at its own resolution.
-    painter_.save();
-    painter_.translate(place.topLeft());
-    statsPicture::draw(painter_, chart, place.size(), fontName());
-    painter_.restore();
 }

@@ -35,7 +35,6 @@ class PrinterSurface final : public PrintSurface
     void paintPicture(const QImage &picture, const QRect &target) override;
     void paintMap(QSize page, const QRect &target) override;
     void paintItemPicture(int index, int x, int y, double scale) override;
-    void paintChart(const statsChart::Chart &chart, const QRect &place) override;
 
   private:
     QFont font() const;

@@ -55,9 +55,3 @@ void PrintSurface::drawItemPicture(int index, int x, int y, double scale)
     if (drawing_)
         paintItemPicture(index, x, y, scale);
 }
-
-void PrintSurface::drawChart(const statsChart::Chart &chart, const QRect &place)
-{
-    if (drawing_ && !place.isEmpty())
-        paintChart(chart, place);
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "printing/textmeasure.h"
-#include "statistics/statschart.h"
 
 #include <QColor>
 #include <QSize>
@@ -59,9 +58,6 @@ class PrintSurface : public TextMeasure
     void drawMap(QSize page, const QRect &target);
     // The map's icon of item index of globalCode::items, 32 * scale points square, corner at (x, y).
     void drawItemPicture(int index, int x, int y, double scale);
-    // The statistics chart in place, drawn for the output as the tab's chart is drawn for the screen,
-    // its legend in the font named.
-    void drawChart(const statsChart::Chart &chart, const QRect &place);
 
     // Begins a page of the output, the first one beginning the job; false when the output cannot take it.
     virtual bool beginPage() = 0;
@@ -78,7 +74,6 @@ class PrintSurface : public TextMeasure
     virtual void paintPicture(const QImage &picture, const QRect &target) = 0;
     virtual void paintMap(QSize page, const QRect &target) = 0;
     virtual void paintItemPicture(int index, int x, int y, double scale) = 0;
-    virtual void paintChart(const statsChart::Chart &chart, const QRect &place) = 0;
 
   private:
     QString fontName_;

@@ -6,7 +6,6 @@
 #include "strings/localization.h"
 
 #include <QColor>
-#include <QRect>
 #include <algorithm>
 
 namespace printing
@@ -18,36 +17,22 @@ namespace
 const QColor kBoxInk(180, 180, 180);
 constexpr int kTotalsLeft = 5, kTotalsTop = 25, kTotalsWidth = 350, kTotalsHeight = 56;
 constexpr int kMaxRows = 44;
-// The breakdown rows' text size, which the chart's legend keeps while it holds every row in one column.
-constexpr int kRowTextSize = 10;
-// The tab's chart canvas is 267 points wide.
-constexpr int kWidestChart = 267;
 
 struct Column {
     int x0, width0, x1, width1;
 };
 
-// The rows from the first baseline down, 14 points apart.
-void drawBreakdown(PrintSurface &surface, const statsTotals::Rows &rows, const Column &column, int first)
+void drawBreakdown(PrintSurface &surface, const statsTotals::Rows &rows, const Column &column)
 {
     const qsizetype shown = std::min<qsizetype>(rows.size(), kMaxRows);
     for (qsizetype i = 0; i < shown; ++i) {
-        const int baseline = first + 14 * int(i);
+        const int baseline = 120 + 14 * int(i);
         surface.drawCondensedText(column.x0, baseline, column.width0, rows[i].value(0));
         surface.drawCondensedText(column.x1, baseline, column.width1, rows[i].value(1));
     }
 }
 
 } // namespace
-
-QRect statsChartPlace(int surfaceWidth)
-{
-    const int left = kTotalsLeft + kTotalsWidth + 10;
-    const int width = std::min(surfaceWidth - left, kWidestChart);
-    if (width < kTotalsHeight)
-        return QRect();
-    return QRect(left, kTotalsTop, width, kTotalsHeight);
-}
 
 void printStatsPage(PrintSurface &surface, const StatsPage &page)
 {
@@ -66,7 +51,7 @@ void printStatsPage(PrintSurface &surface, const StatsPage &page)
     surface.drawLine(5, 18, width, 18);
     surface.drawLine(5, 20, width, 20);
 
-    surface.setTextSize(kRowTextSize);
+    surface.setTextSize(10);
     surface.setInk(kBoxInk);
     surface.frameRoundRect(kTotalsLeft, kTotalsTop, kTotalsWidth, kTotalsHeight, 10, 10);
     surface.setInk(Qt::black);
@@ -86,37 +71,22 @@ void printStatsPage(PrintSurface &surface, const StatsPage &page)
     for (int i = 0; i < 3; ++i)
         surface.drawText(valuesX, 40 + 15 * i, page.totals[i]);
 
-    // How far the chart reaches below the totals box; the breakdowns begin that much lower.
-    int down = 0;
-    QRect chartPlace = statsChartPlace(width);
-    if (page.chart && chartPlace.isValid()) {
-        const int rows = statsChart::legendRows(*page.chart, page.systems, page.software);
-        const statsChart::Layout layout = statsChart::paperLayout(chartPlace.size(), kRowTextSize, rows,
-                                                                  surface.height() - chartPlace.top());
-        chartPlace.setHeight(layout.height);
-        down = chartPlace.height() - kTotalsHeight;
-        surface.drawChart(statsChart::chart(*page.chart, page.totals[1], page.totals[2], page.systems,
-                                            page.software, layout),
-                          chartPlace);
-    }
-
     surface.setBold(true);
-    const int heads = 100 + down;
-    surface.drawText(5, heads, localization::kMainStatsStatic04());
-    surface.drawText(165, heads, QStringLiteral("#"));
-    surface.drawText(200, heads, localization::kMainStatsStatic05());
-    surface.drawText(360, heads, QStringLiteral("#"));
-    surface.drawText(395, heads, localization::kMainStatsStatic06());
-    surface.drawText(530, heads, localization::kMainStatsStatic08());
+    surface.drawText(5, 100, localization::kMainStatsStatic04());
+    surface.drawText(165, 100, QStringLiteral("#"));
+    surface.drawText(200, 100, localization::kMainStatsStatic05());
+    surface.drawText(360, 100, QStringLiteral("#"));
+    surface.drawText(395, 100, localization::kMainStatsStatic06());
+    surface.drawText(530, 100, localization::kMainStatsStatic08());
     surface.setInk(kBoxInk);
     for (int left : {5, 200, 395})
-        surface.frameRect(left, 105 + down, 180, surface.height() - 105 - down);
+        surface.frameRect(left, 105, 180, surface.height() - 105);
     surface.setInk(Qt::black);
     surface.setBold(false);
 
-    drawBreakdown(surface, page.systems, {10, 150, 165, 18}, 120 + down);
-    drawBreakdown(surface, page.software, {205, 150, 360, 18}, 120 + down);
-    drawBreakdown(surface, page.devices, {400, 130, 530, 38}, 120 + down);
+    drawBreakdown(surface, page.systems, {10, 150, 165, 18});
+    drawBreakdown(surface, page.software, {205, 150, 360, 18});
+    drawBreakdown(surface, page.devices, {400, 130, 530, 38});
 }
 
 } // namespace printing

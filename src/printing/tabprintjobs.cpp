@@ -22,7 +22,7 @@ bool printRegister(QPagedPaintDevice &device, const PageRange &range,
     return printRegisterPages(surface, rows, range, globalCode::gUseFont);
 }
 
-StatsPage statsPage(statsChart::Choice choice)
+StatsPage statsPage()
 {
     StatsPage page;
     page.fontName = globalCode::gUseFont;
@@ -35,16 +35,15 @@ StatsPage statsPage(statsChart::Choice choice)
     page.systems = statsTotals::systemsBreakdown(globalCode::items);
     page.software = statsTotals::softwareBreakdown(globalCode::softwareList, totals.systems);
     page.devices = statsTotals::devicesBreakdown(globalCode::items);
-    page.chart = choice;
     return page;
 }
 
-bool printStatistics(QPagedPaintDevice &device, statsChart::Choice choice)
+bool printStatistics(QPagedPaintDevice &device)
 {
     PrinterSurface surface(device);
     if (!surface.beginPage())
         return false;
-    printStatsPage(surface, statsPage(choice));
+    printStatsPage(surface, statsPage());
     return true;
 }
 

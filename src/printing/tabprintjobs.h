@@ -3,7 +3,6 @@
 #include "inventory/registerrows.h"
 #include "printing/pagerange.h"
 #include "printing/statsprintout.h"
-#include "statistics/statschart.h"
 
 class QPagedPaintDevice;
 
@@ -17,11 +16,11 @@ namespace printing
 bool printRegister(QPagedPaintDevice &device, const PageRange &range,
                    const QList<registerRows::ListSort> &sorts);
 
-// The statistics page of the open document with the chart of choice.
-StatsPage statsPage(statsChart::Choice choice);
+// The statistics page of the open document.
+StatsPage statsPage();
 
 // The statistics on one page of device, whatever range the print dialog chose. False when the output
 // refused the page.
-bool printStatistics(QPagedPaintDevice &device, statsChart::Choice choice);
+bool printStatistics(QPagedPaintDevice &device);
 
 } // namespace printing

@@ -278,10 +278,8 @@ void chartingPicture::pieChart(QPainter &g)
     QList<QRgb> colours;
     for (qsizetype i = 0; i < values_.size(); ++i)
         colours.append(valueColour(i).rgb());
-    const pieGeometry::Pie pie = pieGeometry::pie(
-        values_, colours, chartSize_.width(), pieHeight > 0 ? pieHeight : chartSize_.height(), pieCentreX);
+    const pieGeometry::Pie pie = pieGeometry::pie(values_, colours, chartSize_.width(), chartSize_.height());
     g.save();
-    // Smooth edges on the screen's picture; paper takes the arcs themselves.
     g.setRenderHint(QPainter::Antialiasing);
     const QRectF disk(pie.centre.x() - pie.diameter / 2.0, pie.centre.y() - pie.diameter / 2.0, pie.diameter,
                       pie.diameter);

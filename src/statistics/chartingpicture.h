@@ -45,7 +45,7 @@ class chartingPicture
     virtual QImage copyChart();
     virtual void drawChart();
     // Draws the chart as drawChart() draws it, but onto g, in points from g's origin, within the picture's
-    // size: the picture itself is left as it is. The same drawing serves the screen's picture and paper.
+    // size: the picture itself is left as it is.
     void drawChart(QPainter &g);
     // Shows the print dialog set up from pageSetup and, when the user confirms, draws the chart anew and
     // prints it, one point per pixel, at the top left of the page's printable area. A cancelled print
@@ -87,11 +87,6 @@ class chartingPicture
     QList<QVariantMap> tempData; // no drawing reads it
     QColor titleColor = Qt::black;
     QString title;
-    // The pie's centre, in points from the left edge.
-    int pieCentreX = 60;
-    // The pie is laid out in the chart's top pieHeight points as in a chart that high, the rest of the chart
-    // left to what is drawn on it; 0 lays it out in the whole chart.
-    int pieHeight = 0;
     // The printer settings that printChart() hands to the print dialog, as a page setup text (the form
     // the page setup command keeps); empty leaves the dialog its defaults.
     QString pageSetup;

@@ -12,6 +12,7 @@ namespace
 {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr int kCentreX = 60;
 
 double finite(double value)
 {
@@ -20,15 +21,15 @@ double finite(double value)
 
 } // namespace
 
-Pie pie(const QList<double> &values, const QList<quint32> &colours, int width, int height, int centreX)
+Pie pie(const QList<double> &values, const QList<quint32> &colours, int width, int height)
 {
     using chartNumbers::wholeNumber;
     Pie pie;
     const int cy = wholeNumber(height - height / 2.0);
     const int diameter = width < height ? width : height - 10;
-    pie.centre = QPoint(centreX, cy);
+    pie.centre = QPoint(kCentreX, cy);
     pie.diameter = diameter;
-    pie.ring = QRect(wholeNumber(centreX - diameter / 2.0 - 1), wholeNumber(cy - diameter / 2.0 - 1),
+    pie.ring = QRect(wholeNumber(kCentreX - diameter / 2.0 - 1), wholeNumber(cy - diameter / 2.0 - 1),
                      diameter + 2, diameter + 2);
 
     int total = 0;

@@ -4,10 +4,9 @@
 #include <QPoint>
 #include <QRect>
 
-// Where a pie chart's slices and ring lie in a chart of a given size. The pie's centre stands centreX
-// points from the left edge (60 unless asked otherwise) and halfway down; angle 0 points straight down and
-// angles grow toward the right, so the first slice starts at the bottom and the slices follow one another
-// counterclockwise on the screen.
+// Where a pie chart's slices and ring lie in a chart of a given size. The pie's centre stands 60 points
+// from the left edge and halfway down; angle 0 points straight down and angles grow toward the right, so
+// the first slice starts at the bottom and the slices follow one another counterclockwise on the screen.
 namespace pieGeometry
 {
 
@@ -31,6 +30,6 @@ struct Pie {
 // where the running total before it stands, and the last one ends where the first begins. A total of 0,
 // a pie without room or a value that is not finite (taken as 0 first) never gives an angle that is not a
 // number.
-Pie pie(const QList<double> &values, const QList<quint32> &colours, int width, int height, int centreX = 60);
+Pie pie(const QList<double> &values, const QList<quint32> &colours, int width, int height);
 
 } // namespace pieGeometry

@@ -5,8 +5,6 @@
 #include "statistics/chartnumbers.h"
 #include "strings/localization.h"
 
-#include <algorithm>
-
 namespace statsChart
 {
 
@@ -83,74 +81,7 @@ double storageNumber(const QString &text)
     return vantor::figureValue(text);
 }
 
-Layout screenLayout(Choice choice)
-{
-    Layout layout;
-    layout.shareX = choice == Choice::storage ? 190 : choice == Choice::systems ? 220 : 230;
-    return layout;
-}
-
-Layout paperLayout(QSize size, int textSize, int rows, int maxHeight)
-{
-    constexpr int kMargin = 5;
-    // Between a label and its share, and between a column and the next.
-    constexpr int kGap = 4;
-    Layout layout;
-    const int diameter = std::max(0, size.height() - 2 * kMargin);
-    layout.pieCentreX = kMargin + diameter / 2;
-    layout.pieHeight = size.height();
-    layout.swatchX = kMargin + diameter + 8;
-    // A row's text reaches a quarter of its size below its baseline (the descent of the fonts a map may
-    // name).
-    const auto descent = [](int text) { return (text + 3) / 4; };
-    // The rows one column of a chart that high holds at a text size.
-    const auto held = [&descent](int height, int text) {
-        const int first = kMargin + text, last = height - descent(text);
-        return last < first ? 0 : (last - first) / (text + 2) + 1;
-    };
-    int text = textSize, columns = 1, height = size.height();
-    if (rows > held(height, text)) {
-        text = std::min(textSize, kSmallestPaperText);
-        if (rows > held(height, text)) {
-            columns = 2;
-            const int perColumn = (rows + 1) / 2;
-            if (perColumn > held(height, text)) {
-                const int needed = kMargin + text + (perColumn - 1) * (text + 2) + descent(text) + kMargin;
-                height = std::clamp(needed, height, std::max(height, maxHeight));
-            }
-        }
-    }
-    layout.height = height;
-    layout.textSize = text;
-    layout.firstBaseline = kMargin + text;
-    layout.rowPitch = text + 2;
-    layout.storagePitch = layout.rowPitch + 8;
-    // A chart too low for a row holds none.
-    layout.rowsPerColumn = std::max(1, held(height, text));
-    layout.columns = held(height, text) > 0 ? columns : 0;
-    // The last column ends at the margin.
-    layout.columnWidth = std::max(0, size.width() - kMargin + kGap - layout.swatchX) / columns;
-    layout.shareWidth = 3 * text;
-    layout.shareX =
-        std::max(layout.swatchX + 12, layout.swatchX + layout.columnWidth - kGap - layout.shareWidth);
-    layout.labelWidth = std::max(1, layout.shareX - kGap - (layout.swatchX + 12));
-    return layout;
-}
-
-int legendRows(Choice choice, const statsTotals::Rows &systemRows, const statsTotals::Rows &softwareRows)
-{
-    switch (choice) {
-    case Choice::storage:
-        return 2;
-    case Choice::systems:
-        return int(systemRows.size());
-    case Choice::software:
-        return int(softwareRows.size());
-    }
-    return 0;
-}
-
-Chart storageChart(const QString &capacityText, const QString &usageText, const Layout &layout)
+Chart storageChart(const QString &capacityText, const QString &usageText)
 {
     const double capacity = storageNumber(capacityText);
     const double usage = storageNumber(usageText);
@@ -169,21 +100,16 @@ Chart storageChart(const QString &capacityText, const QString &usageText, const 
             available = shareText(1 - share);
         }
     }
-    chart.layout = layout;
-    const int first = layout.firstBaseline, second = layout.firstBaseline + layout.storagePitch;
-    chart.legend.append({QRect(layout.swatchX, first - 8, 8, 8), palette()[1],
-                         localization::kMainStatsStatic12(), QPoint(layout.swatchX + 12, first), 0, used,
-                         QPoint(layout.shareX, first), layout.shareWidth});
-    chart.legend.append({QRect(layout.swatchX, second - 8, 8, 8), palette()[0],
-                         localization::kMainStatsStatic13(), QPoint(layout.swatchX + 12, second), 0,
-                         available, QPoint(layout.shareX, second), layout.shareWidth});
+    chart.legend.append({QRect(123, 17, 8, 8), palette()[1], localization::kMainStatsStatic12(),
+                         QPoint(135, 25), 0, used, QPoint(190, 25)});
+    chart.legend.append({QRect(123, 37, 8, 8), palette()[0], localization::kMainStatsStatic13(),
+                         QPoint(135, 45), 0, available, QPoint(190, 45)});
     return chart;
 }
 
-Chart breakdownChart(const statsTotals::Rows &rows, const Layout &layout)
+Chart breakdownChart(const statsTotals::Rows &rows, int shareX)
 {
     Chart chart;
-    chart.layout = layout;
     if (rows.isEmpty()) {
         chart.values.append({1, palette()[0]});
         return chart;
@@ -197,17 +123,10 @@ Chart breakdownChart(const statsTotals::Rows &rows, const Layout &layout)
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const quint32 colour = rowColour(int(i));
         chart.values.append({counts[i], colour});
-        const int column = layout.rowsPerColumn > 0 ? int(i / layout.rowsPerColumn) : 0;
-        if (column >= layout.columns)
-            continue;
-        const int line = layout.rowsPerColumn > 0 ? int(i % layout.rowsPerColumn) : int(i);
-        const int baseline = layout.rowPitch * line + layout.firstBaseline;
-        const int x = layout.swatchX + column * layout.columnWidth;
-        chart.legend.append({QRect(x, baseline - 8, 8, 8), colour, rows[i].value(0) + QStringLiteral(": "),
-                             QPoint(x + 12, baseline), layout.labelWidth,
-                             total == 0 ? kNoShare : shareText(counts[i] / total),
-                             QPoint(layout.shareX + column * layout.columnWidth, baseline),
-                             layout.shareWidth});
+        const int baseline = 12 * int(i) + 25;
+        chart.legend.append({QRect(123, 12 * int(i) + 17, 8, 8), colour,
+                             rows[i].value(0) + QStringLiteral(": "), QPoint(135, baseline), 100,
+                             total == 0 ? kNoShare : shareText(counts[i] / total), QPoint(shareX, baseline)});
     }
     return chart;
 }
@@ -215,19 +134,13 @@ Chart breakdownChart(const statsTotals::Rows &rows, const Layout &layout)
 Chart chart(Choice choice, const QString &capacityText, const QString &usageText,
             const statsTotals::Rows &systemRows, const statsTotals::Rows &softwareRows)
 {
-    return chart(choice, capacityText, usageText, systemRows, softwareRows, screenLayout(choice));
-}
-
-Chart chart(Choice choice, const QString &capacityText, const QString &usageText,
-            const statsTotals::Rows &systemRows, const statsTotals::Rows &softwareRows, const Layout &layout)
-{
     switch (choice) {
     case Choice::storage:
-        return storageChart(capacityText, usageText, layout);
+        return storageChart(capacityText, usageText);
     case Choice::systems:
-        return breakdownChart(systemRows, layout);
+        return breakdownChart(systemRows, 220);
     case Choice::software:
-        return breakdownChart(softwareRows, layout);
+        return breakdownChart(softwareRows, 230);
     }
     return {};
 }

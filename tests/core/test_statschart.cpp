@@ -11,8 +11,6 @@ namespace
 {
 
 constexpr double kPi = 3.14159265358979323846;
-const statsChart::Layout kSystems = statsChart::screenLayout(statsChart::Choice::systems);
-const statsChart::Layout kSoftware = statsChart::screenLayout(statsChart::Choice::software);
 
 QList<double> valuesOf(const statsChart::Chart &chart)
 {
@@ -83,15 +81,12 @@ TEST(PieGeometry, SlicesRunCounterclockwiseFromTheBottom)
 TEST(PieGeometry, SizeOfThePie)
 {
     const struct {
-        int width, height, centreX;
+        int width, height;
         QPoint centre;
         int diameter;
-    } cases[] = {{80, 200, 60, {60, 100}, 80},
-                 {150, 150, 60, {60, 75}, 140},
-                 {267, 110, 60, {60, 55}, 100},
-                 {175, 56, 28, {28, 28}, 46}}; // a chart on paper: 5 points all round
+    } cases[] = {{80, 200, {60, 100}, 80}, {150, 150, {60, 75}, 140}, {267, 110, {60, 55}, 100}};
     for (const auto &c : cases) {
-        const pieGeometry::Pie pie = pieGeometry::pie({1}, {0}, c.width, c.height, c.centreX);
+        const pieGeometry::Pie pie = pieGeometry::pie({1}, {0}, c.width, c.height);
         EXPECT_EQ(pie.centre, c.centre) << c.width << "x" << c.height;
         EXPECT_EQ(pie.diameter, c.diameter) << c.width << "x" << c.height;
         ASSERT_EQ(pie.slices.size(), 1);
@@ -173,7 +168,7 @@ TEST(StatsChart, StorageChartSlicesAndShares)
 TEST(StatsChart, BreakdownChartSlicesColoursAndLegend)
 {
     const statsChart::Chart chart =
-        statsChart::breakdownChart({{"iMac", "2"}, {"Mac Pro", "1"}, {"PC", "1"}}, kSystems);
+        statsChart::breakdownChart({{"iMac", "2"}, {"Mac Pro", "1"}, {"PC", "1"}}, 220);
     EXPECT_EQ(valuesOf(chart), (QList<double>{2, 1, 1}));
     EXPECT_EQ(coloursOf(chart), statsChart::palette().mid(0, 3));
     ASSERT_EQ(chart.legend.size(), 3);
@@ -187,118 +182,14 @@ TEST(StatsChart, BreakdownChartSlicesColoursAndLegend)
     }
     EXPECT_EQ(chart.legend[1].label, "Mac Pro: ");
 
-    const statsChart::Chart empty = statsChart::breakdownChart({}, kSoftware);
+    const statsChart::Chart empty = statsChart::breakdownChart({}, 230);
     EXPECT_EQ(valuesOf(empty), (QList<double>{1}));
     EXPECT_EQ(coloursOf(empty), (QList<quint32>{statsChart::palette()[0]}));
     EXPECT_TRUE(empty.legend.isEmpty());
 
     // Counts that add up to 0 have no share to show.
-    EXPECT_EQ(sharesOf(statsChart::breakdownChart({{"Zip", "0"}, {"Word", "0"}}, kSoftware)),
+    EXPECT_EQ(sharesOf(statsChart::breakdownChart({{"Zip", "0"}, {"Word", "0"}}, 230)),
               (QStringList{"0.0%", "0.0%"}));
-}
-
-// On paper the chart fills its place: the pie in its height, the legend beside it in text of the size
-// asked while one column holds its rows, every row's swatch, label and share within the place's width and
-// the rows from the top margin.
-TEST(StatsChart, OnPaperTheLegendStandsBesideThePieWithinThePlace)
-{
-    const QSize place(175, 56);
-    const statsChart::Layout layout = statsChart::paperLayout(place, 10, 3, 700);
-    EXPECT_EQ(layout.height, place.height());
-    EXPECT_EQ(layout.pieHeight, place.height());
-    const pieGeometry::Pie pie = pieGeometry::pie({1}, {0}, place.width(), place.height(), layout.pieCentreX);
-    EXPECT_EQ(pie.ring.left(), 4); // the pie 5 points in from the left, as from the top and the bottom
-    EXPECT_EQ(pie.ring.top(), 4);
-    EXPECT_EQ(pie.ring.bottom(), 51);
-    EXPECT_EQ(layout.textSize, 10);
-
-    const statsChart::Chart chart = statsChart::breakdownChart(
-        {{"iMac", "2"}, {"A model name far too long for the room beside the pie", "1"}, {"PC", "1"}}, layout);
-    ASSERT_EQ(chart.legend.size(), 3);
-    EXPECT_EQ(chart.layout.textSize, 10);
-    for (int i = 0; i < 3; ++i) {
-        const statsChart::LegendRow &row = chart.legend[i];
-        EXPECT_GT(row.swatch.left(), pie.ring.right());
-        EXPECT_EQ(row.labelAt.y(), 15 + 12 * i); // a text size and a margin down, a text size and 2 apart
-        EXPECT_EQ(row.swatch.bottom() + 1, row.labelAt.y());
-        EXPECT_GT(row.labelWidth, 0);
-        EXPECT_LE(row.labelAt.x() + row.labelWidth, row.shareAt.x());
-        EXPECT_EQ(row.shareWidth, 3 * 10);                              // "100.0%" is condensed into it
-        EXPECT_EQ(row.shareAt.x() + row.shareWidth, place.width() - 5); // the pie's margin
-    }
-    const statsChart::Chart storage =
-        statsChart::storageChart("2 MB", "1 MB", statsChart::paperLayout(place, 10, 2, 700));
-    ASSERT_EQ(storage.legend.size(), 2);
-    EXPECT_EQ(storage.legend[0].labelAt.y(), 15);
-    EXPECT_LE(storage.legend[1].labelAt.y() + 3, place.height());
-}
-
-// However many rows, on paper every legend row is laid out whole within the chart and its right margin, in
-// text no smaller than 8 points, no two rows on each other. Up to ten rows the chart is as high as its
-// place; with more it is taller, downward, by just what two columns of every row need, the lowest row's
-// text as far above its bottom as the top row's is below its top, but no taller than it may be, the rows
-// that do not fit then left out from the last. The pie keeps the place's height.
-TEST(StatsChart, OnPaperEveryRowIsWholeWithinTheChart)
-{
-    const struct {
-        int maxHeight;
-        int count;     // rows of the legend, 0 for 1 to 30
-        int height;    // of the chart, 0 for as the rows need
-        int shown = 0; // rows in the legend, 0 for all
-    } cases[] = {{700, 0, 0}, {0, 0, 0}, {100, 30, 100, 18}, {56, 12, 56, 10}, {20, 30, 56, 10}};
-    for (const auto &c : cases)
-        for (const QSize place : {QSize(175, 56), QSize(211, 56), QSize(267, 56)})
-            for (int count = c.count ? c.count : 1; count <= (c.count ? c.count : 30); ++count) {
-                const int height = c.height      ? c.height
-                                   : count <= 10 ? 56
-                                   : c.maxHeight ? 10 * ((count + 1) / 2) + 10
-                                                 : 56;
-                const int shown = c.shown ? c.shown : std::min(count, height == 56 ? 10 : count);
-                statsTotals::Rows rows;
-                for (int i = 0; i < count; ++i)
-                    rows.append({QStringLiteral("Model %1").arg(i), "1"});
-                const statsChart::Layout layout = statsChart::paperLayout(place, 10, count, c.maxHeight);
-                const statsChart::Chart chart = statsChart::breakdownChart(rows, layout);
-                const QString where = QStringLiteral("%1 wide, %2 rows, at most %3 high")
-                                          .arg(place.width())
-                                          .arg(count)
-                                          .arg(c.maxHeight);
-                EXPECT_EQ(layout.height, height) << where.toStdString();
-                EXPECT_EQ(layout.pieHeight, place.height());
-                const int size = chart.layout.textSize;
-                EXPECT_EQ(size, count <= 4 ? 10 : statsChart::kSmallestPaperText) << where.toStdString();
-                EXPECT_EQ(chart.values.size(), count);
-                ASSERT_EQ(chart.legend.size(), shown) << where.toStdString();
-                int lowest = 0;
-                for (qsizetype i = 0; i < chart.legend.size(); ++i) {
-                    const statsChart::LegendRow &row = chart.legend[i];
-                    EXPECT_EQ(row.label, rows[i].value(0) + ": ") << where.toStdString();
-                    // The row's text, from its ascent to a quarter of its size below the baseline, and its
-                    // swatch, label and share.
-                    const QRect box(
-                        QPoint(row.swatch.left(), row.labelAt.y() - size),
-                        QPoint(row.shareAt.x() + row.shareWidth - 1, row.labelAt.y() + (size + 3) / 4));
-                    EXPECT_TRUE(QRect(0, 0, place.width() - 5, height).contains(box))
-                        << where.toStdString() << " row " << i;
-                    EXPECT_TRUE(box.contains(row.swatch)) << where.toStdString() << " row " << i;
-                    EXPECT_LE(row.labelAt.x() + row.labelWidth, row.shareAt.x()) << where.toStdString();
-                    EXPECT_GE(row.labelWidth, 1);
-                    lowest = std::max(lowest, row.labelAt.y() + (size + 3) / 4);
-                    // Rows of a column a line apart, and columns side by side.
-                    for (qsizetype j = 0; j < i; ++j) {
-                        const statsChart::LegendRow &other = chart.legend[j];
-                        if (other.swatch.left() == row.swatch.left())
-                            EXPECT_GE(row.labelAt.y() - other.labelAt.y(), size + 2) << where.toStdString();
-                        else
-                            EXPECT_LE(other.shareAt.x() + other.shareWidth, row.swatch.left())
-                                << where.toStdString();
-                    }
-                }
-                const int top = chart.legend.first().labelAt.y() - size;
-                if (height > 56 && shown == count) {
-                    EXPECT_EQ(height - lowest, top) << where.toStdString();
-                }
-            }
 }
 
 TEST(StatsChart, RowsBeyondThePaletteTakeRandomColours)
@@ -307,7 +198,7 @@ TEST(StatsChart, RowsBeyondThePaletteTakeRandomColours)
     statsTotals::Rows rows;
     for (int i = 0; i < 30; ++i)
         rows.append({QString::number(i), "1"});
-    const statsChart::Chart chart = statsChart::breakdownChart(rows, kSystems);
+    const statsChart::Chart chart = statsChart::breakdownChart(rows, 220);
     globalCode::setRandomSource(nullptr);
     EXPECT_EQ(coloursOf(chart).mid(0, 26), statsChart::palette());
     const quint32 random = statsChart::rgb(64, 128, 128); // hue, saturation and value 0.5
@@ -327,7 +218,7 @@ TEST(StatsChart, NeighbouringSlicesHaveColoursAUserTellsApart)
     statsTotals::Rows rows = {{"Model 0", "1"}};
     for (int n = 2; n <= statsChart::palette().size(); ++n) {
         rows.append({QStringLiteral("Model %1").arg(n - 1), "1"});
-        charts.append(statsChart::breakdownChart(rows, kSystems));
+        charts.append(statsChart::breakdownChart(rows, 220));
     }
     QStringList tooClose;
     for (const statsChart::Chart &chart : charts) {

@@ -26,7 +26,6 @@
 //   "picture 600x400 0,0,540,360"           the picture's size and the target
 //   "map 600x400 0,0,540,360"               the map page's size and the target
 //   "icon 3 5,370 0.5"                      item index, corner, scale
-//   "chart 2 365,25,175,56 10 Used:0.0%|..." values, place, legend text size, legend rows
 class RecordingSurface final : public PrintSurface
 {
   public:
@@ -121,20 +120,6 @@ class RecordingSurface final : public PrintSurface
     void paintItemPicture(int index, int x, int y, double scale) override
     {
         calls << QStringLiteral("icon %1 %2,%3 %4").arg(index).arg(x).arg(y).arg(scale);
-    }
-    void paintChart(const statsChart::Chart &chart, const QRect &place) override
-    {
-        QStringList labels;
-        for (const statsChart::LegendRow &row : chart.legend)
-            labels << row.label.trimmed() + row.share;
-        calls << QStringLiteral("chart %1 %2,%3,%4,%5 %6 %7")
-                     .arg(chart.values.size())
-                     .arg(place.x())
-                     .arg(place.y())
-                     .arg(place.width())
-                     .arg(place.height())
-                     .arg(chart.layout.textSize)
-                     .arg(labels.join('|'));
     }
 
   private:

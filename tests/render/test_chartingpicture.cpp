@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -79,31 +78,6 @@ TEST(ChartingPicture, SlicesMeetAlongSmoothEdges)
     EXPECT_GE(blended, 30);
     EXPECT_EQ(at(picture, 62, 75), kRed); // inside each slice its own colour
     EXPECT_EQ(at(picture, 75, 62), kBlue);
-}
-
-// A pie laid out in the top of a taller chart is the pie of a chart that high, in the same place, the rest
-// of the chart its ground within the frame.
-TEST(ChartingPicture, APieLaidOutInTheTopOfATallerChartKeepsItsSizeAndPlace)
-{
-    const auto drawn = [](int height, int pieHeight) {
-        chartingPicture picture(175, height, 32);
-        picture.addColoredValue(3, "", kRed, "");
-        picture.addColoredValue(1, "", kBlue, "");
-        picture.chartType = 2;
-        picture.pieCentreX = 28;
-        picture.pieHeight = pieHeight;
-        picture.drawChart();
-        return picture.image();
-    };
-    const QImage place = drawn(56, 0), taller = drawn(160, 56);
-    EXPECT_EQ(taller.copy(0, 0, 175, 55), place.copy(0, 0, 175, 55)); // all but the place's bottom line
-    const QColor ground(QColor::fromHsvF(0, 0, 0.9f).rgb());
-    int other = 0;
-    for (int y = 56; y < 159; ++y)
-        for (int x = 1; x < 174; ++x)
-            other += taller.pixelColor(x, y) != ground;
-    EXPECT_EQ(other, 0);
-    EXPECT_EQ(taller.pixelColor(100, 159), QColor(100, 100, 100)); // the frame at the chart's bottom
 }
 
 TEST(ChartingPicture, AnEmptyPieShowsGroundRingAndFrame)
@@ -201,10 +175,8 @@ TEST(StatsPicture, TheLegendStandsRightOfThePie)
 
 TEST(StatsPicture, ALongLabelIsCondensedIntoItsWidth)
 {
-    statsChart::Layout layout = statsChart::screenLayout(statsChart::Choice::systems);
-    layout.shareX = 400;
     const statsChart::Chart chart =
-        statsChart::breakdownChart({{"A very long model name that never fits in the legend", "1"}}, layout);
+        statsChart::breakdownChart({{"A very long model name that never fits in the legend", "1"}}, 400);
     const auto picture = statsPicture::make(chart, QSize(267, 110), QString());
     // The share stands outside the picture; the label ends 100 points after its start at 135.
     for (int x = 237; x < 266; ++x)
@@ -217,8 +189,7 @@ TEST(StatsPicture, ALongLabelIsCondensedIntoItsWidth)
 TEST(StatsPicture, AtAScreensPixelRatioThePieAndLegendAreDrawnAtItsResolution)
 {
     const statsChart::Chart chart =
-        statsChart::breakdownChart({{"iMac", "2"}, {"Mac Pro", "1"}, {"Server", "1"}},
-                                   statsChart::screenLayout(statsChart::Choice::systems));
+        statsChart::breakdownChart({{"iMac", "2"}, {"Mac Pro", "1"}, {"Server", "1"}}, 220);
     const QSize points(267, 110);
     const QImage plain = statsPicture::make(chart, points, "Liberation Sans")->image();
     ASSERT_EQ(plain.size(), points);
@@ -255,22 +226,6 @@ TEST(StatsPicture, AtAScreensPixelRatioThePieAndLegendAreDrawnAtItsResolution)
             }
         EXPECT_GT(detailed, 100);
     }
-}
-
-// Screen and paper share one drawing: drawn onto a painter, the chart is what its picture shows.
-TEST(StatsPicture, DrawnOntoAPainterTheChartIsWhatItsPictureShows)
-{
-    const statsChart::Chart chart = statsChart::breakdownChart(
-        {{"iMac", "2"}, {"Mac Pro", "1"}, {"A model name too long for its room", "1"}},
-        statsChart::screenLayout(statsChart::Choice::systems));
-    const QSize points(267, 110);
-    QImage drawn(points, QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::green);
-    {
-        QPainter g(&drawn);
-        statsPicture::draw(g, chart, points, "Liberation Sans");
-    }
-    EXPECT_EQ(drawn, statsPicture::make(chart, points, "Liberation Sans")->image());
 }
 
 TEST(ChartingPicture, GradientRunsFromLightBlueToWhite)

@@ -1,5 +1,5 @@
-// The statistics printout on a recording surface: the title, the totals box, the chart beside it, the
-// column boxes and the condensed breakdown rows; and the page worked out from the document.
+// The statistics printout on a recording surface: the title, the totals box, the column boxes and the
+// condensed breakdown rows; and the page worked out from the document.
 
 #include "document/globalcode.h"
 #include "printing/statsprintout.h"
@@ -40,7 +40,7 @@ statsTotals::Rows numbered(const QString &prefix, int count)
 
 } // namespace
 
-TEST_F(StatsPrintTest, ThePageHasItsTitleTotalsChartHeadsBoxesAndRows)
+TEST_F(StatsPrintTest, ThePageHasItsTitleTotalsHeadsBoxesAndRows)
 {
     StatsPage page;
     page.fontName = "Arial";
@@ -51,7 +51,6 @@ TEST_F(StatsPrintTest, ThePageHasItsTitleTotalsChartHeadsBoxesAndRows)
     page.systems = {{"Tower", "3"}};
     page.software = {{"Ledger", "12"}};
     page.devices = {{"Scanner", "Desk"}, {"Mouse", "Laptop"}};
-    page.chart = statsChart::Choice::storage;
 
     RecordingSurface surface;
     surface.widths[R"(Statistics for: "office.vnt")"] = 240;
@@ -68,8 +67,6 @@ TEST_F(StatsPrintTest, ThePageHasItsTitleTotalsChartHeadsBoxesAndRows)
         // label's width in plain text plus 20 (150) would put them inside the bold label.
         "text 178,40 10 12",
         "text 178,55 10 1,500 MB",
-        // Beside the box, as high as it, to the page's edge; its legend as large as the rows' text.
-        "chart 2 365,25,175,56 10 Used:0.0%|Available:0.0%",
         "text 5,100 10b Systems Breakdown:",
         "text 165,100 10b #",
         "text 200,100 10b Software Breakdown:",
@@ -97,7 +94,7 @@ TEST_F(StatsPrintTest, ThePageHasItsTitleTotalsChartHeadsBoxesAndRows)
     page.devices.clear();
     surface.calls.clear();
     printStatsPage(surface, page);
-    EXPECT_EQ(surface.calls, expected.mid(1, 18));
+    EXPECT_EQ(surface.calls, expected.mid(1, 17));
 }
 
 TEST_F(StatsPrintTest, EachColumnShowsAtMostFortyFourRows)
@@ -121,7 +118,7 @@ TEST_F(StatsPrintTest, EachColumnShowsAtMostFortyFourRows)
     EXPECT_TRUE(surface.calls.contains("frame 5,105,180,495@180,180,180"));
 }
 
-TEST_F(StatsPrintTest, ThePageHoldsTheDocumentsNumbersAndTheChosenChartOfThem)
+TEST_F(StatsPrintTest, ThePageHoldsTheDocumentsNumbers)
 {
     addItem("workstation", "Desk", "Tower", "1000", "250", "Scanner\tMouse");
     addItem("Other", "Lab", "Bench", "500", "100");
@@ -132,7 +129,7 @@ TEST_F(StatsPrintTest, ThePageHoldsTheDocumentsNumbersAndTheChosenChartOfThem)
     globalCode::gSaveLocation = "/maps/office.vnt";
     globalCode::gUseFont = "Liberation Sans";
 
-    const StatsPage page = statsPage(statsChart::Choice::storage);
+    const StatsPage page = statsPage();
     EXPECT_EQ(page.fontName, "Liberation Sans");
     EXPECT_EQ(page.fileName, "office.vnt");
     EXPECT_EQ(QStringList(std::begin(page.totals), std::end(page.totals)),
@@ -140,68 +137,67 @@ TEST_F(StatsPrintTest, ThePageHoldsTheDocumentsNumbersAndTheChosenChartOfThem)
     EXPECT_EQ(page.systems, statsTotals::Rows({{"Bench", "1"}, {"Tower", "1"}}));
     EXPECT_EQ(page.software, statsTotals::Rows({{"Ledger", "2"}}));
     EXPECT_EQ(page.devices, statsTotals::Rows({{"Mouse", "Desk"}, {"Scanner", "Desk"}}));
-
-    // The chart printed is the chosen one of these numbers.
-    const struct {
-        statsChart::Choice choice;
-        const char *chart;
-    } cases[] = {
-        {statsChart::Choice::storage, "chart 2 365,25,175,56 10 Used:23.3%|Available:76.7%"},
-        {statsChart::Choice::systems, "chart 2 365,25,175,56 10 Bench:50.0%|Tower:50.0%"},
-        {statsChart::Choice::software, "chart 1 365,25,175,56 10 Ledger:100.0%"},
-    };
-    for (const auto &c : cases) {
-        RecordingSurface surface;
-        printStatsPage(surface, statsPage(c.choice));
-        EXPECT_EQ(surface.calls.filter("chart "), QStringList{c.chart});
-    }
-
-    // A page too narrow for the pie beside the totals has no chart.
-    RecordingSurface narrow(400, 720);
-    printStatsPage(narrow, page);
-    EXPECT_EQ(narrow.calls.filter("chart "), QStringList());
 }
 
-// A legend longer than two columns beside the totals box hold makes the chart taller, downward, by just
-// what its rows need, every row in it; the breakdowns' heads, boxes and rows move down as much. Up to ten
-// rows nothing moves. A chart that would reach past the page's bottom ends there, with the rows it holds.
-TEST_F(StatsPrintTest, ALongLegendMakesTheChartTallerAndTheBreakdownsFollowIt)
+// Full lists of a real map: 44 models, 44 software titles and 44 devices keep all their rows at their fixed
+// places, 14 points apart from baseline 120, each row whole within the printable area of an A4 and of a
+// Letter page with a printer's default margins of 10 points; nothing but the page's texts, rules and boxes
+// is drawn.
+TEST_F(StatsPrintTest, FullListsKeepTheirFortyFourRowsInTheirPlacesOnAnA4OrLetterPage)
 {
-    // The last two reach the page's bottom: 69 and 12 rows a column.
+    const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    for (int i = 0; i < 44; ++i) {
+        addItem("workstation", "Desk" + two(i), "Model" + two(i), "1000", "100", "Device" + two(i));
+        globalCode::softwareList.append(std::make_shared<softwareTemplate>());
+        globalCode::softwareList.last()->title = "Title" + two(i);
+        globalCode::softwareList.last()->licenses = 1;
+    }
+    const StatsPage page = statsPage();
+    ASSERT_EQ(page.systems.size(), 44);
+    ASSERT_EQ(page.software.size(), 44);
+    ASSERT_EQ(page.devices.size(), 44);
+
     const struct {
-        int rows, pageHeight;
-        int chartHeight, shown; // the chart's height and its legend's rows
-    } cases[] = {{5, 720, 56, 5},    {10, 720, 56, 10},  {11, 720, 70, 11},    {12, 720, 70, 12},
-                 {30, 720, 160, 30}, {31, 720, 170, 31}, {200, 720, 695, 138}, {30, 150, 125, 24}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 rows on %2").arg(c.rows).arg(c.pageHeight).toStdString());
-        StatsPage page;
-        page.systems = numbered("Model", c.rows);
-        page.devices = numbered("Device", 2);
-        page.chart = statsChart::Choice::systems;
-        RecordingSurface surface(540, c.pageHeight);
+        const char *paper;
+        int width, height;
+    } papers[] = {{"A4", 595 - 20, 842 - 20}, {"Letter", 612 - 20, 792 - 20}};
+    for (const auto &paper : papers) {
+        SCOPED_TRACE(paper.paper);
+        RecordingSurface surface(paper.width, paper.height);
         printStatsPage(surface, page);
-
-        const QStringList charts = surface.calls.filter("chart ");
-        ASSERT_EQ(charts.size(), 1);
-        EXPECT_EQ(charts[0].section(' ', 0, 3).toStdString(),
-                  QStringLiteral("chart %1 365,25,175,%2 8").arg(c.rows).arg(c.chartHeight).toStdString());
-        const QStringList legend = charts[0].section(' ', 4).split('|');
-        EXPECT_EQ(legend.size(), c.shown);
-        for (int i = 0; i < std::min<int>(c.shown, legend.size()); ++i)
-            EXPECT_EQ(legend[i].section(':', 0, 0).toStdString(), "Model" + std::to_string(i));
-
-        const int down = c.chartHeight - 56;
-        EXPECT_TRUE(
-            surface.calls.contains(QStringLiteral("text 5,%1 10b Systems Breakdown:").arg(100 + down)));
-        EXPECT_TRUE(surface.calls.contains(QStringLiteral("text 530,%1 10b User").arg(100 + down)));
-        const int boxHeight = c.pageHeight - 105 - down;
-        EXPECT_EQ(surface.calls.filter(QRegularExpression("^frame ")).size(), boxHeight > 0 ? 3 : 0);
-        if (boxHeight > 0) {
-            EXPECT_TRUE(surface.calls.contains(
-                QStringLiteral("frame 395,%1,180,%2@180,180,180").arg(105 + down).arg(boxHeight)));
+        const QRegularExpression kind(R"(^(text|condensed|line|frame|roundframe) )");
+        for (const QString &call : surface.calls)
+            EXPECT_TRUE(kind.match(call).hasMatch()) << call.toStdString();
+        const struct {
+            int x0, width0, x1, width1;
+            const statsTotals::Rows &rows;
+        } columns[] = {{10, 150, 165, 18, page.systems},
+                       {205, 150, 360, 18, page.software},
+                       {400, 130, 530, 38, page.devices}};
+        for (const auto &column : columns) {
+            QStringList rows;
+            for (const QString &call : surface.calls)
+                if (call.startsWith(QStringLiteral("condensed %1,").arg(column.x0)) ||
+                    call.startsWith(QStringLiteral("condensed %1,").arg(column.x1)))
+                    rows << call;
+            QStringList expected;
+            for (int i = 0; i < 44; ++i) {
+                const int baseline = 120 + 14 * i;
+                expected << QStringLiteral("condensed %1,%2,%3 10 %4")
+                                .arg(column.x0)
+                                .arg(baseline)
+                                .arg(column.width0)
+                                .arg(column.rows[i].value(0))
+                         << QStringLiteral("condensed %1,%2,%3 10 %4")
+                                .arg(column.x1)
+                                .arg(baseline)
+                                .arg(column.width1)
+                                .arg(column.rows[i].value(1));
+                // The line's ascent and descent (10 and 2 points on this surface) and its cells' width.
+                EXPECT_LE(baseline + 2, paper.height) << i;
+                EXPECT_LE(column.x1 + column.width1, paper.width);
+            }
+            EXPECT_EQ(rows, expected);
         }
-        EXPECT_TRUE(surface.calls.contains(QStringLiteral("condensed 10,%1,150 10 Model0").arg(120 + down)));
-        EXPECT_TRUE(surface.calls.contains(QStringLiteral("condensed 530,%1,38 10 1").arg(134 + down)));
     }
 }

@@ -2,14 +2,12 @@
 // statistics page written to PDF files through a scripted print dialog and read back with poppler's
 // tools, and the Software tab's list left as the user had it.
 
-#include "document/randomsource.h"
 #include "inventory/registerindex.h"
 #include "inventory/registerrows.h"
 #include "mainwndfixture.h"
 #include "popplertools.h"
-#include "printing/statsprintout.h"
+#include "printing/ui/printdialog.h"
 #include "softwareentry.h"
-#include "statistics/statschart.h"
 #include "strings/localization.h"
 #include "widgets/listbox.h"
 #include "widgets/tabpanel.h"
@@ -28,8 +26,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
-#include <vector>
 
 namespace
 {
@@ -269,7 +265,7 @@ TEST_F(PrintTabsTest, ARegisterPageRangeLeavesNothingOfTheOtherPagesInTheFile)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-TEST_F(PrintTabsTest, TheStatisticsPageOfADozenItemsPrintsOnOnePageWithTheChart)
+TEST_F(PrintTabsTest, TheStatisticsPageOfADozenItemsPrintsOnOnePage)
 {
     globalCode::softwareList << softwareEntry("Ledger", "1", "L", 5, "")
                              << softwareEntry("Site", "1", "S", 0, "");
@@ -293,25 +289,8 @@ TEST_F(PrintTabsTest, TheStatisticsPageOfADozenItemsPrintsOnOnePageWithTheChart)
           QString("Site"), QString("Scanner"), QString("Mouse09"), QString("Item09")})
         EXPECT_TRUE(page.contains(expected)) << expected.toStdString();
 
-    // The chart stands beside the totals box, its pie at its left: at one point a pixel, the systems pie's
-    // first two colours.
-    runPoppler("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, folder.filePath("stats")});
-    const QImage rendered(folder.filePath("stats.png"));
-    ASSERT_FALSE(rendered.isNull());
+    // A model wider than its column is squeezed into its 150 points, on one line.
     const QPointF origin = globalCode::gPageSetup->pageLayout().paintRect(QPageLayout::Point).topLeft();
-    const QRect chart = QRect(365, 25, 56, 56).translated(origin.toPoint());
-    QSet<int> slices;
-    for (int y = chart.top(); y <= chart.bottom(); ++y)
-        for (int x = chart.left(); x <= chart.right(); ++x)
-            for (int i : {0, 1}) {
-                const QColor c = rendered.pixelColor(x, y), p = QColor::fromRgb(statsChart::palette()[i]);
-                if (qAbs(c.red() - p.red()) + qAbs(c.green() - p.green()) + qAbs(c.blue() - p.blue()) < 12)
-                    slices.insert(i);
-            }
-    EXPECT_EQ(slices, QSet<int>({0, 1}));
-
-    // A model wider than its column is squeezed into its 150 points, on one line (the chart's legend,
-    // above the column heads, shows it too).
     const QString boxes = runPoppler("pdftotext", {"-bbox", pdf, "-"});
     const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re");
@@ -329,82 +308,8 @@ TEST_F(PrintTabsTest, TheStatisticsPageOfADozenItemsPrintsOnOnePageWithTheChart)
     EXPECT_EQ(top[0], top[2]);
 }
 
-// The chart is drawn for the page, not copied from the screen: nothing of the page is a lossy (JPEG) or a
-// coarse picture, and the legend is text no smaller than the breakdowns' text on the same page.
-TEST_F(PrintTabsTest, TheStatisticsChartIsPrintedForPaper)
-{
-    w->infoTabs()->setValue(3);
-    w->chartPop()->setCurrentIndex(1); // the systems chart: a legend row for Mini and for Tower
-    printToPdf();
-    w->_FilePrint_Action();
-    ASSERT_TRUE(QFile::exists(pdf));
-
-    // pdfimages lists one row per picture after two lines of headings: its encoding in column 9 and its
-    // resolution in columns 13 and 14.
-    const QStringList images = runPoppler("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
-    for (const QString &row : images) {
-        const QStringList cells = row.simplified().split(' ');
-        ASSERT_GE(cells.size(), 14) << row.toStdString();
-        EXPECT_FALSE(cells[8] == "jpeg" || cells[8] == "jpx") << row.toStdString();
-        EXPECT_GE(std::min(cells[12].toDouble(), cells[13].toDouble()), 300) << row.toStdString();
-    }
-
-    // The height of a word's box is its text size in the font's measure; the breakdown's "Tower" and the
-    // legend's "Tower:" and shares are in the same font.
-    const QString boxes = runPoppler("pdftotext", {"-bbox", pdf, "-"});
-    const QRegularExpression word(
-        R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
-    double breakdown = 0;
-    QList<double> legend;
-    for (const QRegularExpressionMatch &m : word.globalMatch(boxes)) {
-        const double height = m.captured(2).toDouble() - m.captured(1).toDouble();
-        const QString text = m.captured(3);
-        if (text == "Tower")
-            breakdown = height;
-        else if (text == "Tower:" || text == "Mini:" || text.endsWith('%'))
-            legend << height;
-    }
-    ASSERT_GT(breakdown, 0);
-    ASSERT_EQ(legend.size(), 4) << boxes.toStdString();
-    for (double height : legend)
-        EXPECT_GE(height, breakdown - 0.01);
-}
-
 namespace
 {
-
-// Where a colour fills squares of side points whole on a page rendered at scale pixels a point, searched
-// within area (pixels): each square's pixels, its edges' blended pixels left aside, top row first.
-QList<QRect> wholeSquares(const QImage &page, const QRect &area, QColor colour, double side, double scale)
-{
-    const int inner = int(std::floor(side * scale)) - 2;
-    const QRect within = area.intersected(page.rect());
-    // Runs of the colour in each column, from each pixel down.
-    std::vector<int> down(size_t(within.width()) * (within.height() + 1), 0);
-    const auto at = [&](int x, int y) -> int & { return down[size_t(y) * within.width() + x]; };
-    for (int y = within.height() - 1; y >= 0; --y)
-        for (int x = 0; x < within.width(); ++x) {
-            const QColor c = page.pixelColor(within.left() + x, within.top() + y);
-            const bool same = qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
-                                  qAbs(c.blue() - colour.blue()) <=
-                              3;
-            at(x, y) = same ? at(x, y + 1) + 1 : 0;
-        }
-    QList<QRect> squares;
-    for (int y = 0; y < within.height(); ++y)
-        for (int x = 0, run = 0; x < within.width(); ++x) {
-            run = at(x, y) >= inner ? run + 1 : 0;
-            if (run < inner)
-                continue;
-            squares << QRect(within.left() + x - inner, within.top() + y - 1, inner + 2, inner + 2);
-            // The square found is not found again lower down or further right.
-            for (int dy = std::max(0, y - 2); dy < std::min(within.height(), y + inner + 4); ++dy)
-                for (int dx = std::max(0, x - inner - 2); dx < std::min(within.width(), x + 4); ++dx)
-                    at(dx, dy) = 0;
-            run = 0;
-        }
-    return squares;
-}
 
 // A word of a page's text as pdftotext -bbox reports it, its box in points.
 struct Word {
@@ -427,182 +332,93 @@ QList<Word> pdfWords(const QString &pdf)
 
 } // namespace
 
-// A chart of more slices than its place beside the totals box holds: every slice has its legend row printed
-// whole, swatch, label and share, within the chart's frame, which reaches down as far as the rows need; the
-// pie keeps its place, and the breakdowns' heads and lists stand below the frame, none of them over it.
-// Judged on the rendered page, where a row cut at the frame shows (a text extraction reports cut text too).
-TEST_F(PrintTabsTest, ThePrintedChartHasAWholeLegendRowForEverySliceAboveTheBreakdowns)
+// Full lists, whichever chart the tab shows: with the Systems or the Software chart chosen, 44 models, 44
+// software titles and 44 devices print all their rows at baseline 120 + 14 × i of the printable area, every
+// word within it, on A4 and on Letter with the page setup's default margins; the page has no pie and no
+// legend: no share, nothing in colour, nothing beside the totals box.
+TEST_F(PrintTabsTest, TheStatisticsPageKeepsEveryListsFortyFourRowsWhicheverChartTheTabShows)
 {
-    // The slices past the palette's colours take this one.
-    globalCode::setRandomSource([] { return 0.5; });
-    struct RandomSourceBack {
-        ~RandomSourceBack() { globalCode::setRandomSource(nullptr); }
-    } randomSourceBack;
-    constexpr double kScale = 300 / 72.0;
-    const auto pixels = [](const QRectF &points) {
-        return QRectF(points.topLeft() * kScale, points.size() * kScale).toAlignedRect();
-    };
-
-    for (const int models : {12, 30}) {
-        SCOPED_TRACE(models);
-        while (globalCode::items.size() < models) {
-            auto item = std::make_shared<itemTemplate>(*globalCode::items.first());
-            item->itemID = 101 + int(globalCode::items.size());
-            item->itemTitle = "Item" + two(int(globalCode::items.size()) + 1);
-            item->devices.clear();
-            globalCode::items.append(item);
-        }
-        for (int i = 0; i < models; ++i) {
-            globalCode::items[i]->itemType = "workstation";
-            globalCode::items[i]->workstationModel = "Model" + two(i + 1);
-        }
-        w->infoTabs()->setValue(0);
-        w->infoTabs()->setValue(3);
-        w->chartPop()->setCurrentIndex(1); // the systems chart: a slice for each model
-        QFile::remove(pdf);
-        printToPdf();
-        w->_FilePrint_Action();
-        ASSERT_TRUE(QFile::exists(pdf));
-        ASSERT_EQ(pdfPageCount(pdf), 1);
-        runPoppler("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, folder.filePath("stats")});
-        const QImage page(folder.filePath("stats.png"));
-        ASSERT_FALSE(page.isNull());
-        const QRectF printable = globalCode::gPageSetup->pageLayout().paintRect(QPageLayout::Point);
-        const QRect place =
-            printing::statsChartPlace(qRound(printable.width())).translated(printable.topLeft().toPoint());
-        ASSERT_TRUE(place.isValid());
-
-        // The chart's frame: a grey line one point wide. Its right line is the column of pixels beside the
-        // pie that is most nearly all of its grey; the frame ends where that line ends, and its bottom line
-        // is the row there that is its grey all along.
-        const QColor frame(100, 100, 100);
-        const auto isFrame = [&page, &frame](int x, int y) {
-            const QColor c = page.pixelColor(x, y);
-            return qAbs(c.red() - frame.red()) + qAbs(c.green() - frame.green()) +
-                       qAbs(c.blue() - frame.blue()) <=
-                   9;
-        };
-        const int reach = int(3 * kScale);
-        const QRect beside = pixels(QRectF(place.left() + place.height(), place.top(),
-                                           place.width() - place.height(), place.height()));
-        int frameRight = 0, alongRight = -1;
-        for (int x = beside.right() - reach; x <= beside.right() + 1; ++x) {
-            int along = 0;
-            for (int y = beside.top() + reach; y <= beside.bottom() - reach; ++y)
-                along += isFrame(x, y);
-            if (along > alongRight)
-                alongRight = along, frameRight = x;
-        }
-        ASSERT_EQ(alongRight, beside.height() - 2 * reach);
-        int lineEnd = beside.top() + reach;
-        while (lineEnd + 1 < page.height() && isFrame(frameRight, lineEnd + 1))
-            ++lineEnd;
-        int frameBottom = 0, alongBottom = -1;
-        for (int y = lineEnd - reach; y <= lineEnd; ++y) {
-            int along = 0;
-            for (int x = beside.left(); x <= frameRight - reach; ++x)
-                along += isFrame(x, y);
-            if (along > alongBottom)
-                alongBottom = along, frameBottom = y;
-        }
-        EXPECT_EQ(alongBottom, frameRight - reach - beside.left() + 1);
-        const double bottom = frameBottom / kScale, right = frameRight / kScale;
-        // Inside the frame, right of the pie: the legend.
-        const QRect legend(QPoint(beside.left(), beside.top() + int(kScale) + 2),
-                           QPoint(frameRight - 3, frameBottom - 3));
-        // Under the pie, which keeps its size and place at the top, the chart's ground alone.
-        const QRect underPie(QPoint(pixels(place).left() + reach, beside.bottom() + 1),
-                             QPoint(beside.left() - 1, frameBottom - reach));
-        int underPieInk = 0;
-        for (int y = underPie.top(); y <= underPie.bottom(); ++y)
-            for (int x = underPie.left(); x <= underPie.right(); ++x)
-                underPieInk += qGray(page.pixel(x, y)) < 225;
-        EXPECT_EQ(underPieInk, 0);
-
-        // Every slice's row: its label inside the frame, beside a whole swatch of its slice's colour.
-        QMap<QRgb, QList<QRect>> swatches;
-        for (int i = 0; i < models; ++i) {
-            const QRgb colour = statsChart::rowColour(i);
-            if (!swatches.contains(colour))
-                swatches[colour] = wholeSquares(page, legend, QColor::fromRgb(colour), 8, kScale);
-        }
-        const QList<Word> words = pdfWords(pdf);
-        const QRectF inside(QPointF(place.left() + place.height(), place.top()), QPointF(right, bottom));
-        QList<QRect> rowSwatches;
-        int shares = 0;
-        for (const Word &word : words)
-            shares += word.text.endsWith('%') && inside.contains(word.box);
-        EXPECT_EQ(shares, models);
-        for (int i = 0; i < models; ++i) {
-            const QString label = "Model" + two(i + 1) + ":";
-            QList<QRectF> boxes;
-            for (const Word &word : words)
-                if (word.text == label && inside.contains(word.box))
-                    boxes << word.box;
-            EXPECT_EQ(boxes.size(), 1) << label.toStdString();
-            if (boxes.size() != 1)
-                continue;
-            QList<QRect> &free = swatches[statsChart::rowColour(i)];
-            const auto swatch = std::find_if(free.begin(), free.end(), [&](const QRect &square) {
-                const double middle = square.center().y() / kScale;
-                return middle > boxes[0].top() && middle < boxes[0].bottom() &&
-                       square.right() / kScale < boxes[0].left();
-            });
-            EXPECT_NE(swatch, free.end()) << label.toStdString();
-            if (swatch == free.end())
-                continue;
-            rowSwatches << *swatch;
-            free.erase(swatch);
-        }
-        // Whatever is inked on the chart's ground belongs to a row, within its line.
-        const auto plain = [](QRgb pixel) { return qGray(pixel) >= 225 && QColor(pixel).saturation() < 20; };
-        int astray = 0;
-        for (int y = legend.top(); y <= legend.bottom(); ++y)
-            for (int x = legend.left(); x <= legend.right(); ++x) {
-                if (plain(page.pixel(x, y)))
-                    continue;
-                bool inRow = false;
-                for (const QRect &swatch : rowSwatches)
-                    inRow |= y >= swatch.top() - 3 * kScale && y <= swatch.bottom() + 3 * kScale;
-                astray += !inRow;
-            }
-        EXPECT_EQ(astray, 0);
-
-        // Below the totals box every word outside the chart stands below the frame: the column heads and
-        // every row of the three lists, the models' rows all there.
-        double breakdown = 0, heads = page.height();
-        int listed = 0;
-        for (const Word &word : words) {
-            if (inside.contains(word.box) || word.box.top() < printable.top() + 25 + 56)
-                continue;
-            EXPECT_GT(word.box.top(), bottom) << word.text.toStdString();
-            if (word.text == "Breakdown:" || word.text == "User")
-                heads = std::min(heads, word.box.top());
-            if (word.text.contains(QRegularExpression("^Model\\d\\d$"))) {
-                ++listed;
-                breakdown = word.box.height();
-            }
-        }
-        EXPECT_EQ(listed, models);
-        // Between the frame and the heads the page is blank all across: no column box or list over the
-        // chart.
-        const QRect gap(QPoint(pixels(printable).left(), frameBottom + reach),
-                        QPoint(pixels(printable).right(), int(heads * kScale) - 2));
-        ASSERT_GT(gap.height(), 0);
-        int gapInk = 0;
-        for (int y = gap.top(); y <= gap.bottom(); ++y)
-            for (int x = gap.left(); x <= gap.right(); ++x)
-                gapInk += qGray(page.pixel(x, y)) < 235;
-        EXPECT_EQ(gapInk, 0);
-
-        // The legend's text is no smaller than 8 points: its words as high as 8 tenths of the breakdowns'
-        // 10-point text at least.
-        ASSERT_GT(breakdown, 0);
-        for (const Word &word : words)
-            if (inside.contains(word.box)) {
-                EXPECT_GE(word.box.height(), breakdown * 0.8 - 0.01) << word.text.toStdString();
-            }
+    while (globalCode::items.size() < 44) {
+        auto item = std::make_shared<itemTemplate>(*globalCode::items.first());
+        item->itemID = 101 + int(globalCode::items.size());
+        globalCode::items.append(item);
     }
+    for (int i = 0; i < 44; ++i) {
+        const ItemRef &item = globalCode::items[i];
+        item->itemType = "workstation";
+        item->itemTitle = "Item" + two(i + 1);
+        item->workstationModel = "Model" + two(i + 1);
+        item->devices = "Device" + two(i + 1);
+        globalCode::softwareList << softwareEntry("Title" + two(i + 1), "1", "T", 1, "");
+    }
+    const struct {
+        QPageSize::PageSizeId id;
+        const char *name; // as pdfinfo names the paper
+    } papers[] = {{QPageSize::A4, "(A4)"}, {QPageSize::Letter, "(letter)"}};
+    for (const auto &paper : papers)
+        for (const int chart : {1, 2}) { // the Systems and the Software chart
+            SCOPED_TRACE(QStringLiteral("%1, chart %2").arg(paper.name).arg(chart).toStdString());
+            printing::keptPageSetup().setPageSize(QPageSize(paper.id));
+            w->infoTabs()->setValue(0);
+            w->infoTabs()->setValue(3);
+            w->chartPop()->setCurrentIndex(chart);
+            QFile::remove(pdf);
+            printToPdf();
+            w->_FilePrint_Action();
+            ASSERT_TRUE(QFile::exists(pdf));
+            EXPECT_EQ(pdfPageCount(pdf), 1);
+            EXPECT_TRUE(runPoppler("pdfinfo", {pdf}).contains(paper.name));
+            const QRectF printable = printing::keptPageSetup().pageLayout().paintRect(QPageLayout::Point);
+
+            // The number of systems is the first total, plain 10-point text at baseline 40: where its box
+            // ends is where every plain 10-point word's box ends below its baseline.
+            const QList<Word> words = pdfWords(pdf);
+            const auto systems =
+                std::find_if(words.begin(), words.end(), [](const Word &w) { return w.text == "44"; });
+            ASSERT_NE(systems, words.end());
+            const double below = systems->box.bottom() - (printable.top() + 40);
+            for (const char *list : {"Model", "Title", "Device"}) {
+                QMap<int, double> baselines;
+                const QRegularExpression cell(QStringLiteral("^%1(\\d\\d)$").arg(list));
+                for (const Word &word : words)
+                    if (const QRegularExpressionMatch m = cell.match(word.text); m.hasMatch())
+                        baselines[m.captured(1).toInt() - 1] = word.box.bottom() - below - printable.top();
+                ASSERT_EQ(baselines.size(), 44) << list;
+                for (int i = 0; i < 44; ++i)
+                    EXPECT_NEAR(baselines.value(i), 120 + 14 * i, 0.05) << list << " row " << i;
+            }
+            for (const Word &word : words) {
+                EXPECT_TRUE(printable.contains(word.box)) << word.text.toStdString();
+                // A legend's share, or its label: a model or title and a colon.
+                const bool legend =
+                    word.text.endsWith('%') ||
+                    (word.text.endsWith(':') && word.text.contains(QRegularExpression("\\d")));
+                EXPECT_FALSE(legend) << word.text.toStdString();
+            }
+
+            runPoppler("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, folder.filePath("stats")});
+            const QImage page(folder.filePath("stats.png"));
+            ASSERT_FALSE(page.isNull());
+            constexpr double kScale = 300 / 72.0;
+            int coloured = 0;
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x) {
+                    const QColor c = page.pixelColor(x, y);
+                    coloured +=
+                        std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) >
+                        24;
+                }
+            EXPECT_EQ(coloured, 0);
+            const QRectF beside(printable.left() + 360, printable.top() + 25, printable.width() - 360, 56);
+            const QRect besidePixels = QRectF(beside.topLeft() * kScale, beside.size() * kScale)
+                                           .toAlignedRect()
+                                           .intersected(page.rect());
+            int inked = 0;
+            for (int y = besidePixels.top(); y <= besidePixels.bottom(); ++y)
+                for (int x = besidePixels.left(); x <= besidePixels.right(); ++x)
+                    inked += qGray(page.pixel(x, y)) < 250;
+            EXPECT_EQ(inked, 0);
+        }
 }
 
 TEST_F(PrintTabsTest, ACancelledOrFailedPrintOfEitherTabWritesNothing)

@@ -242,6 +242,7 @@ class mainWnd : public QMainWindow,
     void displayPop_Change();
     void displayPop_Open();
     bool workstationNotesEF_KeyDown(const QString &key);
+    QString workstationNotesEF_Entering(const QString &text) const;
     void linkBtn_Action();
     void dropNumberEF_TextChange();
     bool interfaceTypePop_MouseDown(int x, int y);

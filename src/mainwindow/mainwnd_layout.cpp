@@ -601,6 +601,7 @@ void mainWnd::bindControlEvents()
     displayPop_->installEventFilter(this);
     connect(displayPop_, &QComboBox::currentIndexChanged, this, &mainWnd::displayPop_Change);
     workstationNotesEF_->installEventFilter(this);
+    workstationNotesEF_->entering = [this](const QString &text) { return workstationNotesEF_Entering(text); };
     connect(linkBtn_, &QPushButton::clicked, this, &mainWnd::linkBtn_Action);
     connect(dropNumberEF_, &QLineEdit::textChanged, this, &mainWnd::dropNumberEF_TextChange);
     interfaceTypePop_->installEventFilter(this);

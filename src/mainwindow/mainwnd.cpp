@@ -22,6 +22,7 @@
 #include "widgets/canvas.h"
 #include "widgets/listbox.h"
 #include "widgets/tabpanel.h"
+#include "widgets/textarea.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

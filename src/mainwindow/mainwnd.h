@@ -51,6 +51,7 @@ class PingView;
 class QTimer;
 class RegisterIndex;
 class TabPanel;
+class TextArea;
 namespace statsChart
 {
 enum class Choice;
@@ -122,7 +123,7 @@ class mainWnd : public QMainWindow,
     QComboBox *displaySizePop() const { return displaySizePop_; }
     QComboBox *displayPop() const { return displayPop_; }
     QLineEdit *displaySnEF() const { return displaySnEF_; }
-    QPlainTextEdit *workstationNotesEF() const { return workstationNotesEF_; }
+    TextArea *workstationNotesEF() const { return workstationNotesEF_; }
     QLineEdit *systemEF() const { return systemEF_; }
     QLineEdit *ramEF() const { return ramEF_; }
     QLineEdit *vramEF() const { return vramEF_; }
@@ -241,6 +242,7 @@ class mainWnd : public QMainWindow,
     void displayPop_Change();
     void displayPop_Open();
     bool workstationNotesEF_KeyDown(const QString &key);
+    QString workstationNotesEF_Entering(const QString &text) const;
     void linkBtn_Action();
     void dropNumberEF_TextChange();
     bool interfaceTypePop_MouseDown(int x, int y);
@@ -648,7 +650,7 @@ class mainWnd : public QMainWindow,
     QComboBox *displaySizePop_ = nullptr;
     QComboBox *displayPop_ = nullptr;
     QLineEdit *displaySnEF_ = nullptr;
-    QPlainTextEdit *workstationNotesEF_ = nullptr;
+    TextArea *workstationNotesEF_ = nullptr;
     QLineEdit *systemEF_ = nullptr;
     QLineEdit *ramEF_ = nullptr;
     QLineEdit *vramEF_ = nullptr;

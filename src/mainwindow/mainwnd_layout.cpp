@@ -17,6 +17,7 @@
 #include "widgets/progresswheel.h"
 #include "widgets/statuslabel.h"
 #include "widgets/tabpanel.h"
+#include "widgets/textarea.h"
 #include "widgets/typingfilter.h"
 #include "widgets/windowsplitter.h"
 
@@ -145,9 +146,9 @@ class Builder
         return place(control, left, top, width, height);
     }
 
-    QPlainTextEdit *textArea(const char *controlName, int left, int top, int width, int height)
+    TextArea *textArea(const char *controlName, int left, int top, int width, int height)
     {
-        auto *control = new QPlainTextEdit(container_);
+        auto *control = new TextArea(container_);
         name(control, controlName);
         control->setFont(pixelFont(9));
         control->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -600,6 +601,7 @@ void mainWnd::bindControlEvents()
     displayPop_->installEventFilter(this);
     connect(displayPop_, &QComboBox::currentIndexChanged, this, &mainWnd::displayPop_Change);
     workstationNotesEF_->installEventFilter(this);
+    workstationNotesEF_->entering = [this](const QString &text) { return workstationNotesEF_Entering(text); };
     connect(linkBtn_, &QPushButton::clicked, this, &mainWnd::linkBtn_Action);
     connect(dropNumberEF_, &QLineEdit::textChanged, this, &mainWnd::dropNumberEF_TextChange);
     interfaceTypePop_->installEventFilter(this);

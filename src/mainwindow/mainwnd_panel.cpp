@@ -12,6 +12,7 @@
 #include "widgets/canvas.h"
 #include "widgets/listbox.h"
 #include "widgets/pagepanel.h"
+#include "widgets/textarea.h"
 
 #include <QCheckBox>
 #include <QComboBox>

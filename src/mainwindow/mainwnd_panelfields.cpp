@@ -59,6 +59,13 @@ bool mainWnd::workstationNotesEF_KeyDown(const QString &)
     return false;
 }
 
+// The notes show what the user puts in as the item will keep it, so that a save and a reopen show them
+// unchanged.
+QString mainWnd::workstationNotesEF_Entering(const QString &text) const
+{
+    return panelRules::notesEntering(text);
+}
+
 // The box writes the whole loaded panel back, so that the map's non-printing mark follows at once.
 void mainWnd::nonPrintingChk_Action()
 {

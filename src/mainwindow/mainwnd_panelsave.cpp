@@ -8,6 +8,7 @@
 #include "properties/panelrules.h"
 #include "strings/localization.h"
 #include "widgets/listbox.h"
+#include "widgets/textarea.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -188,6 +188,11 @@ QString notesForRecord(const QString &shown)
     return vantor::asKeptOnLines(std::move(stored));
 }
 
+QString notesEntering(const QString &text)
+{
+    return vantor::asKeptOnLines(text);
+}
+
 QStringList deviceRows(const QString &devices)
 {
     return devices.isEmpty() ? QStringList() : devices.split(u'\t');

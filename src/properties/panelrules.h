@@ -60,6 +60,10 @@ QString notesForField(const QString &stored);
 // The notes as the record stores them: each line end (CR, LF or CR LF) a line-break marker, and in the
 // form the map file gives back (vantor::asKeptOnLines): a TAB becomes a blank.
 QString notesForRecord(const QString &shown);
+// Text the user types, pastes or drops into the notes area, as the area is to show it: in the form the
+// record keeps (vantor::asKeptOnLines), so that a save and a reopen show it unchanged. Line ends, in any
+// form, pass as they are; the area makes them its own.
+QString notesEntering(const QString &text);
 
 // The rows of the devices list for a record's devices text, and the text of a list's rows.
 QStringList deviceRows(const QString &devices);

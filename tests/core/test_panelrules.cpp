@@ -91,6 +91,18 @@ TEST_F(PanelRulesTest, NotesTurnMarkersIntoLineEndsAndBack)
         EXPECT_EQ(notesForRecord(notesForField(stored)), stored);
 }
 
+// Text entering the notes area shows there as the record keeps it, so that the record's notes, which a save
+// and a reopen show, read as the area showed them.
+TEST_F(PanelRulesTest, NotesEnterTheAreaAsTheRecordKeepsThem)
+{
+    const QString halfPair(QChar(0xD83D)); // half of a surrogate pair: it has no UTF-8
+    for (const QString &entered : {QString("Port\t12\nCable\tblue"), "Caf\u00e9 " + halfPair + "!"}) {
+        SCOPED_TRACE(entered.toStdString());
+        const QString shown = notesEntering(entered);
+        EXPECT_EQ(notesForField(notesForRecord(shown)), shown);
+    }
+}
+
 TEST_F(PanelRulesTest, DevicesAreRowsBetweenTabs)
 {
     EXPECT_EQ(deviceRows("Scanner\tZip drive"), QStringList({"Scanner", "Zip drive"}));

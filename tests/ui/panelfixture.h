@@ -8,6 +8,7 @@
 #include "strings/localization.h"
 #include "widgets/bevelbutton.h"
 #include "widgets/pagepanel.h"
+#include "widgets/textarea.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,6 +10,7 @@
 #include "widgets/progresswheel.h"
 #include "widgets/statuslabel.h"
 #include "widgets/tabpanel.h"
+#include "widgets/textarea.h"
 #include "widgets/windowsplitter.h"
 
 #include <QCheckBox>

@@ -1,11 +1,19 @@
 // What the user's typing and pasting into the panel's one-line fields must keep to, and what it may never
-// do to a text the program put there; the masked mail password.
+// do to a text the program put there; the notes area showing what enters it as the item will keep it; the
+// masked mail password.
 
 #include "panelfixture.h"
 
+#include "document/mapfile.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace
 {
@@ -63,6 +71,73 @@ TEST_F(PanelTest, TypingLimitsHoldForTypingAndPastingOnly)
     paste(w->dropNumberEF(), "23");
     EXPECT_EQ(w->dropNumberEF()->text(), "D123");
     EXPECT_EQ(w->dropNumberEF()->maxLength(), 32767); // no cut of text set by the program
+}
+
+// The map file gives the notes back with each TAB a blank: the notes area shows text in that form as it
+// enters, however it enters, so that what it shows before a save is what a save and a reopen show.
+TEST_F(PanelTest, NotesShowAsTheyWillReadBackAsTheTextEntersThem)
+{
+    using namespace globalCode;
+    const auto notes = [this] { return w->workstationNotesEF(); };
+    const auto paste = [&](const QString &text) {
+        return [=] {
+            QApplication::clipboard()->setText(text);
+            notes()->paste();
+        };
+    };
+    const auto drop = [&](const QString &text) {
+        return [=] {
+            QMimeData data;
+            data.setText(text);
+            QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(notes()->viewport(), &enter);
+            QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(notes()->viewport(), &drop);
+        };
+    };
+    const struct {
+        const char *name;
+        std::function<void()> enter;
+        QString shown;
+    } cases[] = {
+        {"pasted, TABs on two lines", paste("Port\t12\nCable\tblue"), "Port 12\nCable blue"},
+        {"pasted, a TAB at each end", paste("\tPort\t"), " Port "},
+        {"pasted, TABs only", paste("\t\t"), "  "},
+        {"dropped", drop("Port\t12"), "Port 12"},
+        // Tab alone moves the focus on; with Ctrl and Alt held it is typed.
+        {"typed", [&] { QTest::keyClick(notes(), Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier); }, " "},
+        {"committed by an input method",
+         [&] {
+             QInputMethodEvent event;
+             event.setCommitString("Port\t12");
+             QApplication::sendEvent(notes(), &event);
+         },
+         "Port 12"},
+    };
+    QTemporaryDir folder;
+    gSaveLocation = folder.filePath("office.vnt");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        item(ws)->workstationNotes.clear();
+        select(ws);
+        gDocumentChanged = false;
+        c.enter();
+        const std::string shown = notes()->toPlainText().toStdString();
+        EXPECT_EQ(shown, c.shown.toStdString());
+        EXPECT_EQ(notes()->textCursor().position(), c.shown.size());
+        EXPECT_TRUE(gDocumentChanged);
+        // What entered at once is undone at once.
+        notes()->undo();
+        EXPECT_EQ(notes()->toPlainText().toStdString(), "");
+        notes()->redo();
+
+        w->saveProperties();
+        ASSERT_TRUE(saveFile());
+        ASSERT_TRUE(openRoutine(gSaveLocation));
+        w = mainWnd::instance();
+        select(ws);
+        EXPECT_EQ(notes()->toPlainText().toStdString(), shown);
+    }
 }
 
 TEST_F(PanelTest, TheMailPasswordIsMaskedExceptWhileItIsEdited)

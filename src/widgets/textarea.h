@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+#include <functional>
+
+// A text area of several lines whose user-entered text, typed, committed by an input method, pasted or
+// dropped, passes through the window's rule before it shows; text the program sets shows as it is set.
+// What entered at once is undone at once, and the cursor stands after it.
+class TextArea : public QPlainTextEdit
+{
+    Q_OBJECT
+
+  public:
+    explicit TextArea(QWidget *parent);
+
+    // The text that enters in place of the given one; unset, text enters unchanged. A pasted or dropped
+    // text reaches it as the area holds it, its line ends as QChar::ParagraphSeparator, which it must keep.
+    std::function<QString(const QString &)> entering;
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+};

@@ -58,8 +58,11 @@ export QT_QPA_PLATFORM=xcb
 # The sanitizers' leak check reports the X libraries' own caches; the tests under ctest check ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-# Xvfb takes a free display itself and names it once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# Xvfb takes a free display itself and names it once it accepts connections. It must not reset when its
+# last client leaves: a reset closes every connection whose setup the server has not answered yet, and
+# between the program's runs the only clients are the short looks of xdotool and xprop, so a program
+# starting as one of them ends would find no display.
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 wait_for 60 test -s "$work/display" || fail "Xvfb did not start"
 display=$(head -n 1 "$work/display")

@@ -10,6 +10,7 @@
 #include "mailbox/maildialogue.h"
 #include "strings/localization.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -36,7 +37,11 @@ QString chooserStartFolder()
 {
     if (!gSaveLocation.isEmpty())
         return QFileInfo(gSaveLocation).absolutePath();
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A chooser given a folder that does not exist starts in the folder the program was started from.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 SavePromptOutcome savePrompt()

@@ -30,8 +30,8 @@ bool mayGoOn(SavePromptOutcome outcome);
 // map while the question is open.
 void stopMapDialogues();
 
-// Where the file choosers start: the open map's folder, or the user's documents folder when the map has
-// no file.
+// Where the file choosers start: the open map's folder; when the map has no file, the user's documents
+// folder where it exists, else the home folder.
 QString chooserStartFolder();
 
 // File > Open: a running mail dialogue stopped, the save prompt, then a map file to read into a fresh main

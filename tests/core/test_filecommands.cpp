@@ -133,12 +133,28 @@ TEST_F(FileCommandsTest, ThePromptSavesANewMapUnderTheMapExtension)
     EXPECT_FALSE(QFile::exists(path("office")));
 }
 
-TEST_F(FileCommandsTest, TheChoosersStartInTheMapsFolderOrTheDocumentsFolder)
+TEST_F(FileCommandsTest, TheChoosersStartInTheMapsFolderOrTheDocumentsFolderOrTheHomeFolder)
 {
+    // A home of the test's own, whose documents folder is the standard one.
+    struct Restored {
+        const char *name;
+        QByteArray value = qgetenv(name);
+        bool wasSet = qEnvironmentVariableIsSet(name);
+        ~Restored() { wasSet ? qputenv(name, value) : qunsetenv(name); }
+    } const home{"HOME"}, config{"XDG_CONFIG_HOME"};
+    qputenv("HOME", path("home").toUtf8());
+    qputenv("XDG_CONFIG_HOME", path("home/.config").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(path("home/.config")));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_EQ(documents, path("home/Documents"));
+
     gSaveLocation = path("maps/office.vnt");
     EXPECT_EQ(chooserStartFolder(), path("maps"));
     gSaveLocation.clear();
-    EXPECT_EQ(chooserStartFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // Without a documents folder the chooser would open where the program was started.
+    EXPECT_EQ(chooserStartFolder(), path("home"));
+    ASSERT_TRUE(QDir().mkpath(documents));
+    EXPECT_EQ(chooserStartFolder(), documents);
 }
 
 TEST_F(FileCommandsTest, AMapThatCannotBeReadLeavesTheOpenOneInItsWindow)

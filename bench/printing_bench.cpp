@@ -11,9 +11,9 @@
 // k belongs to item k modulo the items; every third entry is a three-seat entry with the item in its
 // middle seat), so that it shows whether the time follows the items alone or the items times the register.
 //
-// The statistics page (File > Print on the Statistics tab) with the Systems chart, for the first 12, 30,
-// 300 and 1,000 items of that map, whose systems are each of their own model: a slice and a legend line
-// for each model.
+// The statistics page (File > Print on the Statistics tab: the totals and the three breakdowns, without
+// the chart) for the first 12, 30, 300 and 1,000 items of that map, whose systems are each of their own
+// model: a row of the Systems breakdown for each model, of which the page prints at most 44.
 
 #include "benchmap.h"
 #include "printing/mapprintjob.h"

@@ -63,6 +63,9 @@ class DocumentView
     // Shows the layout tab, as a fresh window does: a map read into the open window is what it shows, and
     // no other tab goes on listing the map it replaced.
     virtual void showLayoutTab() {}
+    // Items were removed from the map: no list of the window goes on showing a row of one, or takes an
+    // edit into it, whether the list shows now or is filled and hidden.
+    virtual void itemsRemoved() {}
     // Closes the window without its close handling: the program itself replaces or drops the map.
     virtual void closeWithoutActions() = 0;
 };

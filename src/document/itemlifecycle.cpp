@@ -113,6 +113,7 @@ void deleteSelectedItem(bool fromMenu)
             gMsgDialog.explanation = localization::kDialogMsg08();
         if (showMsgDialog() == MsgDialogButton::action) {
             deleteItem(gHilitedItem);
+            view.itemsRemoved();
             clearLoadedFlags();
             gSelectingItem = true;
             gHilitedItem = 0;

@@ -34,4 +34,6 @@ class MapEditView
     // Starts the double-click timer, which closes the double-click window when it fires.
     virtual void startDoubleClickTimer() = 0;
     virtual bool layoutTabShown() = 0;
+    // Brings the layout tab to the front, as a click on it does.
+    virtual void showLayoutTab() = 0;
 };

@@ -483,6 +483,7 @@ class mainWnd : public QMainWindow,
     void closeWithoutActions() override;
     void setMessagesButtonEnabled(bool enabled) override;
     void showLayoutTab() override;
+    void itemsRemoved() override;
 
     // DeviceListEditor: the devices list of the properties panel, for the device dialog.
     bool rewriteSelectedDevice(const QString &description) override;
@@ -537,6 +538,10 @@ class mainWnd : public QMainWindow,
     void openControls();
     // The item buttons around the selected item show their plain pictures from the first redraw on.
     void initItemButtons();
+    // A command about to act on the selected item from another tab shows it on the layout tab first.
+    void showSelectedItem();
+    // The "Assigned To" popup shows the user of the register row with these cells, or none.
+    void showAssignedUser(const QStringList &cells);
     // The dialogs this window handed itself to reach it no more: it is closed, or going.
     void withdrawFromDialogs();
 

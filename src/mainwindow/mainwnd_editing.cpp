@@ -11,6 +11,7 @@
 #include "editor/keyboardediting.h"
 #include "editor/mapeditview.h"
 #include "editor/maphittest.h"
+#include "editor/showselecteditem.h"
 #include "properties/panelrules.h"
 #include "render/mapdrawing.h"
 #include "strings/localization.h"
@@ -76,6 +77,7 @@ class WindowEditView final : public MapEditView
     void takeKeyboardFocus() override { window_.setFocus(); }
     void startDoubleClickTimer() override { window_.dblClickTimer()->start(); }
     bool layoutTabShown() override { return window_.infoTabs()->value() == 0; }
+    void showLayoutTab() override { window_.showLayoutTab(); }
 
   private:
     QScrollBar *bar(ScrollBar which) const
@@ -87,6 +89,12 @@ class WindowEditView final : public MapEditView
 };
 
 } // namespace
+
+void mainWnd::showSelectedItem()
+{
+    WindowEditView view(*this);
+    mapEditing::showSelectedItem(view);
+}
 
 void mainWnd::initItemButtons()
 {

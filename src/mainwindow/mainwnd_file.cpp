@@ -43,8 +43,10 @@ bool mainWnd::_SiteAddItem_Action()
     return false;
 }
 
+// The item deleted is the one the user sees: run from another tab, the command shows it first.
 bool mainWnd::_SiteDeleteItem_Action()
 {
+    showSelectedItem();
     globalCode::deleteSelectedItem(true);
     return false;
 }

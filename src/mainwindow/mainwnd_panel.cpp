@@ -6,12 +6,14 @@
 #include "app/projectpictures.h"
 #include "document/globalcode.h"
 #include "document/textrules.h"
+#include "mainwindow/tabswitch.h"
 #include "properties/panelrules.h"
 #include "strings/localization.h"
 #include "widgets/bevelbutton.h"
 #include "widgets/canvas.h"
 #include "widgets/listbox.h"
 #include "widgets/pagepanel.h"
+#include "widgets/tabpanel.h"
 #include "widgets/textarea.h"
 
 #include <QCheckBox>
@@ -254,17 +256,24 @@ void mainWnd::showLinkTarget(const QString &itemLink)
 void mainWnd::showControls(const QString &group)
 {
     gUserSelecting = false;
+    // The panel lies on the layout tab: a command run from another tab fills it unseen, and the keyboard
+    // stays on the tab the user sees, so that no key typed next goes into a field that is not shown.
+    const bool takesKeyboard = infoTabs_->value() == tabSwitch::layoutTab;
+    const auto focus = [takesKeyboard](QWidget *control) {
+        if (takesKeyboard)
+            control->setFocus();
+    };
     bool titleFocus = true;
     if (vantor::sameText(group, u"network")) {
-        dropNumberEF_->setFocus();
+        focus(dropNumberEF_);
         gCurControlGroup = QStringLiteral("network");
         titleFocus = false;
     } else if (vantor::sameText(group, u"devices")) {
-        devicesLst_->setFocus();
+        focus(devicesLst_);
         gCurControlGroup = QStringLiteral("devices");
         titleFocus = false;
     } else if (vantor::sameText(group, u"software")) {
-        softwareLst_->setFocus();
+        focus(softwareLst_);
         gCurControlGroup = QStringLiteral("software");
         titleFocus = false;
     } else if (vantor::sameText(group, u"properties")) {
@@ -280,9 +289,9 @@ void mainWnd::showControls(const QString &group)
             layoutNetworkPage(layout);
     }
     // The title field lies on the properties page: it takes the keyboard only where that page is the one
-    // filled, so that typing never goes into a field that is not shown.
+    // filled.
     if (titleFocus)
-        itemNameEF_->setFocus();
+        focus(itemNameEF_);
     gUserSelecting = true;
 }
 

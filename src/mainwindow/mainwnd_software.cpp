@@ -185,22 +185,25 @@ bool mainWnd::softwareMasterLst_SortColumn(int)
     return false;
 }
 
+void mainWnd::showAssignedUser(const QStringList &cells)
+{
+    const QSignalBlocker blocker(usersPop_);
+    usersPop_->setCurrentIndex(0);
+    if (!cells.isEmpty() && !cells[3].isEmpty()) {
+        for (int i = 0; i < usersPop_->count(); ++i) {
+            if (usersPop_->itemText(i).compare(cells[3], Qt::CaseInsensitive) == 0) {
+                usersPop_->setCurrentIndex(i);
+                break;
+            }
+        }
+    }
+}
+
 void mainWnd::softwareMasterLst_Change()
 {
     const QStringList cells = selectedSoftwareRow();
     gUserSelecting = false;
-    {
-        const QSignalBlocker blocker(usersPop_);
-        usersPop_->setCurrentIndex(0);
-        if (!cells.isEmpty() && !cells[3].isEmpty()) {
-            for (int i = 0; i < usersPop_->count(); ++i) {
-                if (usersPop_->itemText(i).compare(cells[3], Qt::CaseInsensitive) == 0) {
-                    usersPop_->setCurrentIndex(i);
-                    break;
-                }
-            }
-        }
-    }
+    showAssignedUser(cells);
     const registerRows::Kind kind =
         cells.isEmpty() ? registerRows::Kind::folder : registerRows::kindOf(cells);
     usersPop_->setEnabled(!cells.isEmpty() &&

@@ -2,6 +2,8 @@
 
 #include "mainwindow/mainwnd.h"
 
+#include "document/globalcode.h"
+#include "inventory/ui/hardwaretable.h"
 #include "mainwindow/tabswitch.h"
 #include "widgets/bevelbutton.h"
 #include "widgets/canvas.h"
@@ -72,6 +74,18 @@ class WindowTabs final : public TabSwitchView
 };
 
 } // namespace
+
+// The tabs' lists are views rebuilt when their tab is shown; a row of an item that is gone is the exception:
+// it goes at once, from a list shown or hidden, so that it is never seen or edited again.
+void mainWnd::itemsRemoved()
+{
+    if (hardwareTable_)
+        hardwareTable_->keepRowsOf(globalCode::items);
+    updateSoftwareUsers();
+    gUserSelecting = false;
+    showAssignedUser(selectedSoftwareRow());
+    gUserSelecting = true;
+}
 
 void mainWnd::infoTabs_Change()
 {

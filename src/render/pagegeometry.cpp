@@ -50,4 +50,34 @@ int scrollOffset(double page, int visible, int value, int maximum)
     return int(-(hidden * std::clamp(value, 0, maximum) / maximum));
 }
 
+int scrollValueShowing(double page, int visible, int value, int maximum, qint64 first, qint64 last)
+{
+    // The page point at the start of the part that shows; it never falls as the value rises.
+    const auto start = [&](int v) { return -qint64(scrollOffset(page, visible, v, maximum)); };
+    if (maximum <= 0 || start(maximum) == 0)
+        return value; // nothing scrolls
+    const qint64 lastPoint = std::max(wholeSide(page) - 1, 0);
+    first = std::clamp<qint64>(first, 0, lastPoint);
+    last = std::clamp<qint64>(last, first, lastPoint);
+    // The smallest value whose part starts at or after a point; maximum + 1 where none does.
+    const auto firstValueFrom = [&](qint64 point) {
+        qint64 low = 0, high = qint64(maximum) + 1;
+        while (low < high) {
+            const int middle = int(low + (high - low) / 2);
+            if (start(middle) >= point)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return low;
+    };
+    // The span shows from the values whose part starts after last - visible up to those whose part
+    // starts at first.
+    const qint64 lowest = firstValueFrom(last - visible + 1);
+    const qint64 highest = firstValueFrom(first + 1) - 1;
+    if (lowest > highest)
+        return int(highest);
+    return int(std::clamp<qint64>(value, lowest, highest));
+}
+
 } // namespace mapView

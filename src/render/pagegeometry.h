@@ -34,4 +34,9 @@ WindowFit fitWindowToPage(double pageWidth, double pageHeight, QSize screen);
 // canvas that shows in the bar's direction: the canvas's width or height as the window fits it.
 int scrollOffset(double page, int visible, int value, int maximum);
 
+// The bar value, of 0 to maximum, that brings the page points first to last into the part that shows, as
+// scrollOffset maps values: value itself where they show already, else the nearest value that shows them.
+// Points beyond the page count as its edge; a span longer than the part shows from its start.
+int scrollValueShowing(double page, int visible, int value, int maximum, qint64 first, qint64 last);
+
 } // namespace mapView

@@ -55,11 +55,14 @@ void resizeMoveItem()
 void resizeDeleteItem()
 {
     // From the last item down, so a removal never moves an item not yet judged.
+    const qsizetype before = items.size();
     for (qsizetype index = items.size() - 1; index >= 1; --index) {
         const ItemRef &item = items.at(index);
         if (outsideDesiredPage(item->itemXLoc, item->itemYLoc))
             deleteItem(int(index));
     }
+    if (items.size() != before)
+        mainWnd().itemsRemoved();
     selectRoot();
 }
 

@@ -44,4 +44,9 @@ class RecordingEditView final : public MapEditView
     void takeKeyboardFocus() override { calls << "takeKeyboardFocus"; }
     void startDoubleClickTimer() override { calls << "startDoubleClickTimer"; }
     bool layoutTabShown() override { return layoutTab; }
+    void showLayoutTab() override
+    {
+        calls << "showLayoutTab";
+        layoutTab = true;
+    }
 };

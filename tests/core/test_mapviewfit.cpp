@@ -1,4 +1,5 @@
 #include "render/mapviewfit.h"
+#include "render/pagegeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -36,4 +37,29 @@ TEST(MapViewFit, APageStepIsOneCanvasOfTheHiddenPartInTheBarsRange)
     EXPECT_EQ(mapView::fit(QSize(700, 525), 32767, 0).horizontalPageStep, 1);
     EXPECT_EQ(mapView::fit(QSize(700, 525), 440, 0).horizontalPageStep, 100);
     EXPECT_EQ(mapView::fit(QSize(700, 525), 0, 956).verticalPageStep, 100);
+}
+
+TEST(MapViewFit, AScrollValueBringsASpanOfThePageIntoViewMovingAsLittleAsItCan)
+{
+    // 503 points shown of a 792-point page: 289 hidden, the part starting at 289 * value / 100.
+    const struct {
+        int value;
+        qint64 first, last;
+        int expected;
+    } cases[] = {
+        {0, 100, 200, 0},     // shows already
+        {0, 576, 672, 59},    // right of the part: the first value that ends it at or after 672
+        {100, 576, 672, 100}, // shows already
+        {100, 10, 106, 3},    // left of the part: the last value that starts it at or before 10
+        {50, 300, 400, 50},   // shows already in the middle
+        {0, 100, 700, 34},    // longer than the part: shown from its start
+        {0, 780, 900, 100},   // beyond the page: its last points
+        {50, -50, 20, 0},     // before the page: its first points
+        {-5, 100, 200, 0},    // a value outside the range is held to it
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(mapView::scrollValueShowing(792, 503, c.value, 100, c.first, c.last), c.expected)
+            << c.value << " " << c.first << ".." << c.last;
+    // A page the part holds whole does not scroll.
+    EXPECT_EQ(mapView::scrollValueShowing(400, 503, 37, 100, 350, 390), 37);
 }

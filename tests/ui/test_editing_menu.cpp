@@ -2,14 +2,20 @@
 
 #include "app/ui/finderfileinterface.h"
 #include "app/ui/menu.h"
+#include "document/savedreference.h"
 #include "editingwndfixture.h"
 #include "widgets/listbox.h"
 #include "widgets/pagepanel.h"
 #include "widgets/tabpanel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <functional>
 
 namespace
 {
@@ -148,6 +154,86 @@ TEST_F(EditingMenuTest, CtrlASelectsTheFocusedFieldsTextAndAddsAnItemOnlyFromThe
 
     w->infoTabs()->setValue(0);
     QTest::mouseClick(w->drawingCanvas(), Qt::LeftButton, {}, QPoint(260, 110)); // B; the map takes the keys
+    ASSERT_EQ(gHilitedItem, 1);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(gHilitedItem, 3);
+}
+
+// Ctrl+A selects the whole text of the field the keyboard is in, a read-only one too, which Ctrl+C then
+// copies; no item is added.
+TEST_F(EditingMenuTest, CtrlASelectsAllOfTheFocusedTextReadOnlyTextToo)
+{
+    QTemporaryDir folder;
+    c->itemType = QStringLiteral("link");
+    c->itemLink = vantor::savedReference(folder.filePath("branch office.vnt"));
+    auto request = std::make_shared<messageTemplate>();
+    request->headers = QStringLiteral("+OK\rFrom: ops@example.org\rSubject: Screen:B");
+    request->contents = QStringLiteral("It flickers.\rSince Monday.");
+    mailMethods::messages = {request};
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+
+    // The text a field shows, and the part of it selected, with its line ends as the clipboard takes them.
+    const auto textOf = [](QWidget *field) {
+        if (auto *line = qobject_cast<QLineEdit *>(field))
+            return line->text();
+        return qobject_cast<QPlainTextEdit *>(field)->toPlainText();
+    };
+    const auto selectionOf = [](QWidget *field) {
+        if (auto *line = qobject_cast<QLineEdit *>(field))
+            return line->selectedText();
+        return qobject_cast<QPlainTextEdit *>(field)->textCursor().selectedText().replace(
+            QChar::ParagraphSeparator, u'\n');
+    };
+    const struct {
+        const char *name;
+        std::function<QWidget *()> show; // shows the field with its text and gives it the keyboard
+    } fields[] = {
+        {"link field",
+         [&] {
+             w->infoTabs()->setValue(0);
+             click(QPoint(260, 260)); // C
+             w->linkEF()->setFocus();
+             return w->linkEF();
+         }},
+        {"filter field",
+         [&] {
+             w->infoTabs()->setValue(4);
+             w->filterEF()->setFocus();
+             QTest::keyClicks(w->filterEF(), QStringLiteral("Scr"));
+             return w->filterEF();
+         }},
+        {"request's text",
+         [&] {
+             w->infoTabs()->setValue(4);
+             w->filterEF()->clear();
+             w->messagesLst()->setCurrentItem(w->messagesLst()->topLevelItem(0));
+             QTest::mouseClick(w->messageContentsEF()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+             return w->messageContentsEF();
+         }},
+    };
+    for (const auto &f : fields) {
+        QWidget *field = f.show();
+        ASSERT_TRUE(field->isVisible()) << f.name;
+        ASSERT_EQ(QApplication::focusWidget(), field) << f.name;
+        const QString text = textOf(field);
+        ASSERT_GT(text.size(), 2) << f.name;
+        ASSERT_NE(selectionOf(field), text) << f.name;
+        const qsizetype before = items.size();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(selectionOf(field), text) << f.name;
+        EXPECT_EQ(items.size(), before) << f.name;
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), text) << f.name;
+    }
+    EXPECT_EQ(textOf(w->messageContentsEF()), "It flickers.\nSince Monday.");
+    EXPECT_FALSE(gDocumentChanged);
+
+    // With the map's keys, Ctrl+A adds an item.
+    w->infoTabs()->setValue(0);
+    click(QPoint(260, 110)); // B
     ASSERT_EQ(gHilitedItem, 1);
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
     ASSERT_EQ(items.size(), 4);

@@ -8,6 +8,7 @@
 #include "document/protectedline.h"
 #include "document/typeentry.h"
 #include "panelfixture.h"
+#include "settings/pageshrink.h"
 #include "widgets/listbox.h"
 #include "widgets/tabpanel.h"
 
@@ -325,6 +326,36 @@ TEST_F(HardwareListTest, AnEditReachesTheRowsItemTheSidePanelAndTheChangedFlag)
     EXPECT_FALSE(gDocumentChanged);
     for (const ItemRef &each : items)
         EXPECT_NE(each->itemTitle, "Ghost");
+}
+
+// Items the map loses while the list shows (a smaller page in Map Settings drops those beyond it) leave
+// the list at once, an editor open on one of their cells too, and nothing typed there is stored.
+TEST_F(HardwareListTest, RowsOfItemsGoneFromTheMapLeaveTheListAtOnce)
+{
+    w->infoTabs()->setValue(1);
+    const QStringList kept{QString::number(item(ws)->itemID), QString::number(item(net)->itemID)};
+    click(rowOf(other), 1);
+    const QPointer<QLineEdit> field = editor(rowOf(other), 1);
+    ASSERT_TRUE(field);
+    field->selectAll();
+    QTest::keyClicks(field, "Ghost");
+
+    // The printer, other and link items stand right of a page 300 points wide.
+    gDesiredPageWidth = 300;
+    gDesiredPageHeight = gCurPageHeight;
+    resizeDeleteItem();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(items.size(), 2);
+    QStringList listed = column(0);
+    listed.sort();
+    EXPECT_EQ(listed, kept);
+    EXPECT_TRUE(!field || !field->isVisible());
+    for (const ItemRef &each : items)
+        EXPECT_NE(each->itemTitle, "Ghost");
+
+    // The rows left take edits as before.
+    edit(rowOf(net), 1, "Switch", rowOf(ws), 2);
+    EXPECT_EQ(item(net)->itemTitle, "Switch");
 }
 
 TEST_F(HardwareListTest, TabAndLeavingTheTabEndAnEditEscapeDropsIt)

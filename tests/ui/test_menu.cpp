@@ -145,6 +145,13 @@ TEST_F(MenuTest, CtrlASelectsTheFocusedFieldsTextAndEditWorksOnTheField)
     auto *field = new QLineEdit(QStringLiteral("router"), &document);
     auto *notes = new QPlainTextEdit(QStringLiteral("first\nsecond"), &document);
     auto *rich = new QTextEdit(QStringLiteral("request"), &document);
+    // Read-only texts, which the user selects and copies from.
+    auto *shownLine = new QLineEdit(QStringLiteral("branch.vnt"), &document);
+    auto *shownNotes = new QPlainTextEdit(QStringLiteral("paper\nstuck"), &document);
+    auto *shownRich = new QTextEdit(QStringLiteral("screen"), &document);
+    shownLine->setReadOnly(true);
+    shownNotes->setReadOnly(true);
+    shownRich->setReadOnly(true);
     auto *elsewhere = new QPushButton(QStringLiteral("OK"), &document);
     for (QMenu *m : menu->menus())
         document.addActions(m->actions());
@@ -152,7 +159,8 @@ TEST_F(MenuTest, CtrlASelectsTheFocusedFieldsTextAndEditWorksOnTheField)
     QApplication::setActiveWindow(&document);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&document));
 
-    // In a text field Ctrl+A is the field's Select All; anywhere else it is the map's Add Item.
+    // In a text field, read-only or not, Ctrl+A is the field's Select All; anywhere else it is the map's Add
+    // Item.
     document.enable = {"SiteAddItem", "EditCopy", "EditPaste"};
     const struct {
         QWidget *focus;
@@ -163,10 +171,17 @@ TEST_F(MenuTest, CtrlASelectsTheFocusedFieldsTextAndEditWorksOnTheField)
         {field, [&] { return field->selectedText(); }, "router", {}},
         {notes, [&] { return notes->textCursor().selectedText(); }, QStringLiteral("first\u2029second"), {}},
         {rich, [&] { return rich->textCursor().selectedText(); }, "request", {}},
+        {shownLine, [&] { return shownLine->selectedText(); }, "branch.vnt", {}},
+        {shownNotes,
+         [&] { return shownNotes->textCursor().selectedText(); },
+         QStringLiteral("paper\u2029stuck"),
+         {}},
+        {shownRich, [&] { return shownRich->textCursor().selectedText(); }, "screen", {}},
         {elsewhere, [] { return QString(); }, "", {"SiteAddItem"}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.focus->metaObject()->className());
+        SCOPED_TRACE(std::string(c.focus->metaObject()->className()) +
+                     (c.focus->property("readOnly").toBool() ? " read-only" : ""));
         document.handled.clear();
         c.focus->setFocus();
         ASSERT_TRUE(c.focus->hasFocus());

@@ -32,6 +32,19 @@ bool isTextField(const QWidget *widget)
            qobject_cast<const QPlainTextEdit *>(widget);
 }
 
+// A text area the user can select in but not edit. It does not claim Select All's key, as an editable one
+// does, though it selects its whole text on it.
+bool isReadOnlySelectableArea(const QWidget *widget)
+{
+    Qt::TextInteractionFlags flags = Qt::NoTextInteraction;
+    if (const auto *text = qobject_cast<const QTextEdit *>(widget))
+        flags = text->textInteractionFlags();
+    else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        flags = plain->textInteractionFlags();
+    return !(flags & Qt::TextEditable) &&
+           (flags & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+}
+
 // The items whose marks show a flag, with the flag.
 struct FlagItem {
     const char *name;
@@ -291,10 +304,16 @@ bool Menu::eventFilter(QObject *watched, QEvent *event)
     // Sent before the key is matched against the shortcuts: the enabled states are then up to date.
     enableMenuItems();
     // Select All (Ctrl+A, also Add Item's key) belongs to the text field that has the focus, as Cut, Copy
-    // and Paste act on it: the field is asked whether it wants the key.
+    // and Paste act on it: the field is asked whether it wants the key. A read-only text area is not
+    // asked: the key is claimed for it, and reaches it as a key press.
     auto *key = static_cast<QKeyEvent *>(event);
-    if (key->matches(QKeySequence::SelectAll) && isTextField(QApplication::focusWidget()))
-        return false;
+    QWidget *focus = QApplication::focusWidget();
+    if (key->matches(QKeySequence::SelectAll) && isTextField(focus)) {
+        if (!isReadOnlySelectableArea(focus))
+            return false;
+        key->accept();
+        return true;
+    }
     // Any other command of the menus wins over a text field's own use of its key: the field is not asked.
     const QKeySequence pressed(key->keyCombination());
     for (QAction *action : std::as_const(actions_))

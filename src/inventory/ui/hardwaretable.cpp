@@ -4,6 +4,8 @@
 #include "inventory/addresssort.h"
 #include "widgets/listbox.h"
 
+#include <QSet>
+
 using hardwareColumns::Column;
 
 namespace
@@ -75,6 +77,28 @@ bool HardwareTable::headerPressed(int column)
     }
     list_.setUpdatesEnabled(true);
     return true;
+}
+
+void HardwareTable::keepRowsOf(const QList<ItemRef> &items)
+{
+    QSet<QString> keys;
+    for (const ItemRef &item : items)
+        if (item)
+            keys.insert(hardwareColumns::rowKey(*item));
+    QList<QTreeWidgetItem *> gone;
+    for (int r = 0; r < list_.topLevelItemCount(); ++r) {
+        QTreeWidgetItem *row = list_.topLevelItem(r);
+        if (!keys.contains(list_.cellText(row, 0)))
+            gone << row;
+    }
+    if (gone.isEmpty())
+        return;
+    for (auto opened = opened_.begin(); opened != opened_.end();)
+        opened = gone.contains(opened.key().first) ? opened_.erase(opened) : std::next(opened);
+    list_.setUpdatesEnabled(false);
+    // The view closes an editor open on a row it loses without committing it.
+    qDeleteAll(gone);
+    list_.setUpdatesEnabled(true);
 }
 
 void HardwareTable::cellClicked(int row, int column)

@@ -31,6 +31,10 @@ class HardwareTable
     // itself, false for any other column, which the list sorts by its text.
     bool headerPressed(int column);
 
+    // Takes out the rows whose key no item in items has, with any editor open on them, storing nothing;
+    // the other rows stay as they are.
+    void keepRowsOf(const QList<ItemRef> &items);
+
     // A cell was clicked: a cell of an editable column opens its editor.
     void cellClicked(int row, int column);
 

@@ -334,7 +334,7 @@ void mainWnd::_CreateControls0()
 void mainWnd::_CreateControls1()
 {
     Builder build(content_, controlsPanel_->page(0));
-    // Titles hold no comma, typed or pasted.
+    // A title takes no comma, typed or pasted; one it holds already (from the Hardware list or a file) stays.
     itemNameEF_ = build.textField("itemNameEF", 125, 70, 120, 18, 0, QStringLiteral(","));
     for (int i = 0; i < 14; ++i) {
         propertyFld_.append(nullptr);

@@ -28,6 +28,18 @@ double fieldPoints(QStringView text, bool centimetres)
     return centimetres ? value / 2.54 * 72 : value * 72;
 }
 
+bool readsAsShown(QStringView text)
+{
+    bool point = false;
+    for (const QChar c : text) {
+        if (c == u'.' && !point)
+            point = true;
+        else if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
 int wholeGridPoints(double points)
 {
     const double rounded = std::round(points);

@@ -20,6 +20,10 @@ double shownLength(double points, bool centimetres);
 // centimetres.
 double fieldPoints(QStringView text, bool centimetres);
 
+// True when a field's text reads as the number it shows: digits with at most one decimal point, as an empty
+// text (read as 0) also is. A text such as "9.5.1" would read as 9.5, a number it does not show.
+bool readsAsShown(QStringView text);
+
 // Points as a whole number of points for the grid field: rounded to the nearest.
 int wholeGridPoints(double points);
 

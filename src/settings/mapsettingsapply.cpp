@@ -109,6 +109,15 @@ bool applyMapSettings(const MapSettingsEntries &entries, TypeListsEditor &types)
     DocumentView &view = mainWnd();
     const bool centimetres = localization::isCentimetres(localization::mapUnitOfChoice(entries.unitText));
 
+    // A number field applies the number it shows: one that would read as another number changes nothing,
+    // and the dialog stays open with its entries.
+    for (const QString &text : {entries.widthText, entries.heightText, entries.gridText}) {
+        if (!readsAsShown(text)) {
+            ui().messageBox(localization::fillPlaceholders(localization::kDialogMsg53(), {{u'X', text}}));
+            return false;
+        }
+    }
+
     // The page.
     gCanChangePageSize = false;
     gDesiredPageWidth = std::max(fieldPoints(entries.widthText, centimetres), 420.0);

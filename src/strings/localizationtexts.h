@@ -24,7 +24,7 @@
 // kMainMessageComm08/09 ("X", "Y"), kMainMessageComm16, 19, 25, 28 and 30 ("X"), kMainMessageComm31 ("X",
 // "Y"), kMainMessageComm20 ("#", "%",
 // "*"), kDialogMsg46 ("X", "Y"), kDialogMsg48 ("X", "Y"), kDialogMsg49 ("X", "Y", "#"), kDialogMsg50 ("X",
-// "Y", "#", "%").
+// "Y", "#", "%"), kDialogMsg53 ("X").
 
 // FAMILY(family, list): every family with the list macro of its texts.
 #define VANTOR_LOCALIZATION_FAMILIES(FAMILY)                                                                 \
@@ -332,4 +332,7 @@
                        "square points.")                                                                     \
     TEXT(kDialogMsg51, "Not a Vantor map")                                                                   \
     TEXT(kDialogMsg52, "The map now holds a password, so its file was made readable and writable by its "    \
-                       "owner only.")
+                       "owner only.")                                                                        \
+    TEXT(kDialogMsg53,                                                                                       \
+         "\"X\" is not a number: Width, Height and Grid Size each take digits with at most one "             \
+         "decimal point, such as 8.5. Nothing was changed.")

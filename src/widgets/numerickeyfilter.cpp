@@ -1,7 +1,9 @@
 #include "widgets/numerickeyfilter.h"
 
 #include "document/uiservices.h"
+#include "widgets/typingfilter.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -14,6 +16,7 @@ NumericKeyFilter *NumericKeyFilter::install(QLineEdit *field, int maxLength)
 {
     auto *filter = new NumericKeyFilter(field, maxLength);
     field->installEventFilter(filter);
+    TypingFilter::install(field, {maxLength, QString(), true});
     return filter;
 }
 
@@ -52,6 +55,9 @@ bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() & Qt::ControlModifier)
+        return false;
+    // In a dialog, Escape is its Cancel.
+    if (key->key() == Qt::Key_Escape && qobject_cast<const QDialog *>(field_->window()))
         return false;
     if (!keyPasses(*key)) {
         globalCode::ui().beep();

@@ -2,7 +2,45 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextCursor>
+
+namespace
+{
+
+// The editor reads a source whose first form is Markdown as Markdown, whatever its plain text says.
+bool readsAsMarkdown(const QMimeData *source)
+{
+#if QT_CONFIG(textmarkdownreader)
+    const QStringList forms = source->formats();
+    return !forms.isEmpty() && forms.first() == u"text/markdown";
+#else
+    Q_UNUSED(source);
+    return false;
+#endif
+}
+
+// Plain text as the area holds it once inserted (QTextCursor::insertText): a CR LF pair, and each CR, LF,
+// paragraph separator and frame mark (U+FDD0, U+FDD1) left, ends a line, held as QChar::ParagraphSeparator.
+QString asHeld(QString text)
+{
+    QChar *const units = text.data();
+    const qsizetype size = text.size();
+    qsizetype to = 0;
+    for (qsizetype from = 0; from < size; ++from) {
+        QChar c = units[from];
+        if (c == u'\r' || c == u'\n' || c == u'\xfdd0' || c == u'\xfdd1') {
+            if (c == u'\r' && from + 1 < size && units[from + 1] == u'\n')
+                ++from;
+            c = QChar::ParagraphSeparator;
+        }
+        units[to++] = c;
+    }
+    text.truncate(to);
+    return text;
+}
+
+} // namespace
 
 TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent) {}
 
@@ -34,12 +72,27 @@ void TextArea::inputMethodEvent(QInputMethodEvent *event)
 
 void TextArea::insertFromMimeData(const QMimeData *source)
 {
-    if (!entering) {
+    if (!entering || !source || isReadOnly()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    // The editor chooses which of the source's forms it takes; the rule then applies to what it inserted,
-    // in the same edit block, so that the paste or drop is one undo step.
+    if (readsAsMarkdown(source)) {
+        insertThenKeep(source);
+        return;
+    }
+    // The source's plain text, as the editor takes it, with the rule applied before it enters: one
+    // insertion, one undo step, the area's cursor after it. An empty text inserts nothing and leaves a
+    // selection standing, as in the editor.
+    const QString text = source->text();
+    if (!text.isEmpty())
+        insertPlainText(entering(asHeld(text)));
+    ensureCursorVisible();
+}
+
+void TextArea::insertThenKeep(const QMimeData *source)
+{
+    // The rule applies to what the editor inserted, in the same edit block, so that the paste or drop is
+    // one undo step.
     QTextCursor inserted = textCursor();
     const int start = inserted.selectionStart();
     inserted.beginEditBlock();

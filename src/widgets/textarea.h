@@ -15,11 +15,16 @@ class TextArea : public QPlainTextEdit
     explicit TextArea(QWidget *parent);
 
     // The text that enters in place of the given one; unset, text enters unchanged. A pasted or dropped
-    // text reaches it as the area holds it, its line ends as QChar::ParagraphSeparator, which it must keep.
+    // text reaches it as the area will hold it, its line ends as QChar::ParagraphSeparator, which the rule
+    // must keep: before it is inserted, or, from a source the editor reads as Markdown, once it is.
     std::function<QString(const QString &)> entering;
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+
+  private:
+    // Inserts as the editor does, then puts what it inserted through the rule.
+    void insertThenKeep(const QMimeData *source);
 };

@@ -320,6 +320,9 @@ const ExpectedText kDialogMsg[] = {
     EXPECTED(kDialogMsg51, "Not a Vantor map"),
     EXPECTED(kDialogMsg52,
              "The map now holds a password, so its file was made readable and writable by its owner only."),
+    EXPECTED(kDialogMsg53,
+             "\"X\" is not a number: Width, Height and Grid Size each take digits with at most one "
+             "decimal point, such as 8.5. Nothing was changed."),
 };
 } // namespace expected
 
@@ -346,7 +349,7 @@ const ExpectedFamily families[] = {
     {"kWndTitle", 12, expected::kWndTitle},
     {"kSupportWnd", 37, expected::kSupportWnd},
     {"kUnit", 2, expected::kUnit},
-    {"kDialogMsg", 33, expected::kDialogMsg},
+    {"kDialogMsg", 34, expected::kDialogMsg},
 };
 
 QString keyOf(const char *name)
@@ -357,7 +360,7 @@ QString keyOf(const char *name)
 TEST(Localization, EveryFamilyHoldsExactlyItsTextsWithTheirEnglishDefaults)
 {
     const auto table = localization::allTexts();
-    EXPECT_EQ(table.size(), 237u);
+    EXPECT_EQ(table.size(), 238u);
 
     qsizetype next = 0; // the table lists the families in this order, each as one run
     for (const ExpectedFamily &family : families) {

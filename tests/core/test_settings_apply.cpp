@@ -5,6 +5,7 @@
 #include "settings/pageshrink.h"
 #include "settings/typelistseditor.h"
 #include "strings/localization.h"
+#include "strings/placeholders.h"
 #include <QDir>
 
 namespace
@@ -159,6 +160,44 @@ TEST_F(ApplySettingsTest, SmallPagesAreRaisedToTheSmallestPage)
     ASSERT_TRUE(apply());
     EXPECT_EQ(gCurPageWidth, 420);
     EXPECT_EQ(gCurPageHeight, 470);
+}
+
+// OK applies the number a page or grid field shows: a text that would read as another number ("9.5.1" as
+// 9.5) is refused with a message and changes nothing; a text of digits with one point at most is applied.
+TEST_F(ApplySettingsTest, AFieldThatWouldReadAsAnotherNumberChangesNothing)
+{
+    const struct {
+        const char *width, *height, *grid;
+        const char *refused; // the text the message names; null: applied
+        double pageWidth, gridSize;
+    } cases[] = {
+        {"9.5.1", "11", "0.5", "9.5.1", 612, 36}, {"9", "11..", "0.5", "11..", 612, 36},
+        {"9", "11", "0.5.", "0.5.", 612, 36},     {"9.", "11", ".25", nullptr, 648, 18},
+        {"", "11", "1", nullptr, 420, 72},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.width) + " " + c.height + " " + c.grid);
+        gCurPageWidth = 612;
+        gCurPageHeight = 792;
+        gGridSize = 36;
+        gDocumentChanged = false;
+        ui.calls.clear();
+        view.calls.clear();
+        entries.widthText = c.width;
+        entries.heightText = c.height;
+        entries.gridText = c.grid;
+        ui.resizeWarningAnswers = {"move"};
+        EXPECT_EQ(apply(), !c.refused);
+        EXPECT_EQ(gCurPageWidth, c.pageWidth);
+        EXPECT_EQ(gGridSize, c.gridSize);
+        if (c.refused) {
+            EXPECT_EQ(ui.calls, QStringList{"messageBox:" + localization::fillPlaceholders(
+                                                                localization::kDialogMsg53(),
+                                                                {{u'X', QLatin1String(c.refused)}})});
+            EXPECT_TRUE(view.calls.isEmpty());
+            EXPECT_FALSE(gDocumentChanged);
+        }
+    }
 }
 
 TEST_F(ApplySettingsTest, TheShrinkWarningsAnswersDecideWhatBecomesOfTheItemsOutside)

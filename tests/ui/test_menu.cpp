@@ -2,8 +2,10 @@
 #include "app/ui/menu.h"
 #include "app/ui/menuclient.h"
 #include "shellfixture.h"
+#include "widgets/typingfilter.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -210,6 +212,29 @@ TEST_F(MenuTest, CtrlASelectsTheFocusedFieldsTextAndEditWorksOnTheField)
     field->setText(QStringLiteral("hub"));
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(field->selectedText(), "hub");
+}
+
+// The Edit menu's Paste leaves in the focused field what the field's rules keep of the paste by the time the
+// command returns, as one undo step.
+TEST_F(MenuTest, PasteFromTheMenuLeavesWhatTheFieldsRulesKeepAtOnce)
+{
+    Menu *menu = Menu::instance();
+    FrontWindow document;
+    auto *field = new QLineEdit(&document);
+    TypingFilter::install(field, {});
+    for (QMenu *m : menu->menus())
+        document.addActions(m->actions());
+    document.enable = {"EditPaste"};
+    document.show();
+    QApplication::setActiveWindow(&document);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&document));
+    field->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("Pro\tEd"));
+    menu->enableMenuItems();
+    menu->item(QStringLiteral("EditPaste"))->trigger();
+    EXPECT_EQ(field->text(), "Pro Ed");
+    field->undo();
+    EXPECT_EQ(field->text(), "");
 }
 
 TEST_F(MenuTest, CheckMarksShowTheFlagsAndHoldNoStateOfTheirOwn)

@@ -1,10 +1,11 @@
-// What the user's typing and pasting into the panel's one-line fields must keep to, and what it may never
-// do to a text the program put there; the notes area showing what enters it as the item will keep it; the
-// masked mail password.
+// What the user's typing and pasting into the panel's one-line fields (and the software dialog's) must keep
+// to, what one Ctrl+Z takes back, and what it may never do to a text a field holds; the notes area showing
+// what enters it as the item will keep it; the masked mail password.
 
 #include "panelfixture.h"
 
 #include "document/mapfile.h"
+#include "inventory/ui/newsoftwarewnd.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,38 +19,174 @@
 namespace
 {
 
+// The user's paste at the end of the field, and the event loop running on after it.
 void paste(QLineEdit *field, const QString &text)
 {
     QApplication::clipboard()->setText(text);
     field->end(false);
     field->paste();
+    QCoreApplication::sendPostedEvents(field, QEvent::MetaCall);
 }
 
-TEST_F(PanelTest, PastedTextIsFilteredAsTypedText)
+// A paste into a one-line field keeps its words apart, as the Hardware list's cells do: each TAB and line
+// end a blank, a CR LF pair one, as far as the field's limit takes it. One Ctrl+Z gives the field back as it
+// was before the paste, in the side panel and in the software dialog.
+TEST_F(PanelTest, APasteKeepsWordsApartAndOneCtrlZGivesTheFieldBackAsItWas)
 {
-    select(ws);
-    w->networkBBtn()->click();
-    paste(w->machineNameEF(), "ada-pc\r\n");
-    EXPECT_EQ(w->machineNameEF()->text(), "ada-pc");
-    paste(w->ownerNameEF(), "Ada\tLovelace\nSmith");
-    EXPECT_EQ(w->ownerNameEF()->text(), "AdaLovelaceSmith");
+    using globalCode::gDocumentChanged;
+    const QString pasted = QStringLiteral("Pro\tEd\r\nX");
+    enum Place { properties, network, dialog };
+    newSoftwareWnd *software = newSoftwareWnd::instance();
+    const struct {
+        Place place;
+        QLineEdit *field;
+        QString itemTemplate::*record; // the selected item's, which fills the panel's field
+        QString before;
+        QString after;
+    } cases[] = {
+        {properties, w->itemNameEF(), &itemTemplate::itemTitle, "A-", "A-Pro Ed X"},
+        {properties, w->systemSnEF(), &itemTemplate::systemSerialNumber, "A-", "A-Pro Ed X"},
+        {properties, w->displaySnEF(), &itemTemplate::displaySerialNumber, "A-", "A-Pro Ed X"},
+        {properties, w->systemEF(), &itemTemplate::system, "A-", "A-Pro Ed X"},
+        {properties, w->ramEF(), &itemTemplate::ram, "A-", "A-Pro Ed X"},
+        {properties, w->vramEF(), &itemTemplate::vram, "A-", "A-Pro Ed X"},
+        {properties, w->storageEF(), &itemTemplate::storage, "A-", "A-Pro Ed X"},
+        {properties, w->freeStorageEF(), &itemTemplate::freeStorage, "A-", "A-Pro Ed X"},
+        {network, w->dropNumberEF(), &itemTemplate::dropNumber, "A-", "A-Pr"}, // four characters at most
+        {network, w->ipAddressEF(), &itemTemplate::ipAddress, "A-", "A-Pro Ed X"},
+        {network, w->machineNameEF(), &itemTemplate::machineName, "A-", "A-Pro Ed X"},
+        {network, w->ownerNameEF(), &itemTemplate::ownerName, "A-", "A-Pro Ed X"},
+        {network, w->MACAddressEF(), &itemTemplate::MAC, "A-", "A-Pro Ed X"},
+        {network, w->emailNameEF(), &itemTemplate::account, "A-", "A-Pro Ed X"},
+        // Undo in a password field only clears it, as the toolkit keeps a password's edits from coming back.
+        {network, w->passwordEF(), &itemTemplate::password, "", "Pro Ed X"},
+        {network, w->aliasesEF(), &itemTemplate::aliases, "A-", "A-Pro Ed X"},
+        {dialog, software->titleEF(), nullptr, "A-", "A-Pro Ed X"},
+        {dialog, software->versionEF(), nullptr, "A-", "A-Pro Ed X"},
+        {dialog, software->serialnumberEF(), nullptr, "A-", "A-Pro Ed X"},
+        {dialog, software->siteLicenseNumEF(), nullptr, "A-", "A-Pro Ed X"},
+        {dialog, software->manufacturerEF(), nullptr, "A-", "A-Pro Ed X"},
+        {dialog, software->supportNumEF(), nullptr, "A-", "A-Pro Ed X"},
+        {dialog, software->supportURLEF(), nullptr, "A-", "A-Pro Ed X"},
+        {dialog, software->notesEF(), nullptr, "A-", "A-Pro Ed X"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field->objectName().toStdString());
+        if (c.place == dialog) {
+            c.field->setText(c.before);
+        } else {
+            (c.place == network ? w->networkBBtn() : w->propertiesBBtn())->click();
+            item(ws).get()->*c.record = c.before;
+            select(ws);
+            ASSERT_EQ(c.field->text(), c.before);
+        }
+        gDocumentChanged = false;
+        paste(c.field, pasted);
+        EXPECT_EQ(c.field->text(), c.after);
+        // The map's unsaved mark follows the panel's edit.
+        EXPECT_EQ(gDocumentChanged, c.place != dialog);
+        QTest::keyClick(c.field, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(c.field->text(), c.before);
+    }
     EXPECT_TRUE(ui.calls.isEmpty());
-
-    // A comma, typed or pasted, is refused in a title, with a beep for each.
-    w->propertiesBBtn()->click();
-    w->itemNameEF()->clear();
-    QTest::keyClicks(w->itemNameEF(), "Front,Desk");
-    EXPECT_EQ(w->itemNameEF()->text(), "FrontDesk");
-    EXPECT_EQ(ui.calls, QStringList({"beep"}));
-    paste(w->itemNameEF(), ", Annex\n");
-    EXPECT_EQ(w->itemNameEF()->text(), "FrontDesk Annex");
-    EXPECT_EQ(ui.calls, QStringList({"beep", "beep"}));
-    // Other fields take the comma.
-    paste(w->systemEF(), "Linux, 6.1");
-    EXPECT_EQ(w->systemEF()->text(), "Linux, 6.1");
+    newSoftwareWnd::closeIfOpen();
+    flushDeletes();
 }
 
-TEST_F(PanelTest, TypingLimitsHoldForTypingAndPastingOnly)
+// A field's rule refuses what is typed or pasted and never changes what the field holds: a comma the title
+// has stays; a paste past a limit is cut to it, never within a character; what a field shows is what a
+// save and a reopen give back.
+TEST_F(PanelTest, AFieldsRuleRefusesWhatEntersAndKeepsWhatTheFieldHolds)
+{
+    using namespace globalCode;
+    const QString smile = QStringLiteral("\U0001F600"); // a surrogate pair
+    enum Place { properties, network, notes };
+    enum Entry { typed, pasted };
+    using Field = QLineEdit *(::mainWnd::*)() const;
+    const struct {
+        const char *name;
+        Place place;
+        Field field;                   // for notes, the software dialog's
+        QString itemTemplate::*record; // for notes, a new register entry's
+        QString before;
+        Entry entry;
+        QString entered;
+        QString after;
+        int beeps;
+    } cases[] = {
+        {"a title holding a comma typed into", properties, &::mainWnd::itemNameEF, &itemTemplate::itemTitle,
+         "Server, rack 2", typed, "X", "Server, rack 2X", 0},
+        {"a typed comma", properties, &::mainWnd::itemNameEF, &itemTemplate::itemTitle, "Front", typed, ",",
+         "Front", 1},
+        {"a pasted comma", properties, &::mainWnd::itemNameEF, &itemTemplate::itemTitle, "Front", pasted,
+         ", Desk", "Front Desk", 1},
+        {"Owner past its 32", network, &::mainWnd::ownerNameEF, &itemTemplate::ownerName, "", pasted,
+         QString(33, u'o'), QString(32, u'o'), 0},
+        {"IP Address past its 15", network, &::mainWnd::ipAddressEF, &itemTemplate::ipAddress, "1", pasted,
+         QString(10000, u'2'), "1" + QString(14, u'2'), 0},
+        {"RAM past its 20", properties, &::mainWnd::ramEF, &itemTemplate::ram, "", pasted,
+         QString(10000, u'9'), QString(20, u'9'), 0},
+        {"Owner, an emoji across the limit", network, &::mainWnd::ownerNameEF, &itemTemplate::ownerName,
+         QString(30, u'o'), pasted, "x" + smile, QString(30, u'o') + "x", 0},
+        {"Owner, an emoji within it", network, &::mainWnd::ownerNameEF, &itemTemplate::ownerName,
+         QString(30, u'o'), pasted, smile, QString(30, u'o') + smile, 0},
+        {"Notes past their 125", notes, nullptr, nullptr, "", pasted, QString(200, u'n'), QString(125, u'n'),
+         0},
+        {"Notes, an emoji across the limit", notes, nullptr, nullptr, QString(123, u'n'), pasted, "x" + smile,
+         QString(123, u'n') + "x", 0},
+        {"Notes, an emoji within it", notes, nullptr, nullptr, QString(123, u'n'), pasted, smile,
+         QString(123, u'n') + smile, 0},
+    };
+    QTemporaryDir folder;
+    gSaveLocation = folder.filePath("office.vnt");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit *field = nullptr;
+        if (c.place == notes) {
+            softwareList.clear();
+            w->addItemBtn()->click();
+            newSoftwareWnd *dialog = newSoftwareWnd::instance();
+            dialog->titleEF()->setText("Ledger");
+            field = dialog->notesEF();
+            field->setText(c.before);
+        } else {
+            (c.place == network ? w->networkBBtn() : w->propertiesBBtn())->click();
+            item(ws).get()->*c.record = c.before;
+            select(ws);
+            field = (w->*c.field)();
+        }
+        ASSERT_EQ(field->text(), c.before);
+        ui.calls.clear();
+        if (c.entry == typed) {
+            field->end(false);
+            QTest::keyClicks(field, c.entered);
+        } else {
+            paste(field, c.entered);
+        }
+        EXPECT_EQ(field->text(), c.after);
+        EXPECT_EQ(ui.calls.count("beep"), c.beeps);
+
+        // What the field shows is what the map keeps.
+        if (c.place == notes) {
+            newSoftwareWnd::instance()->okBtn()->click();
+            flushDeletes();
+        } else {
+            w->saveProperties();
+        }
+        ASSERT_TRUE(saveFile());
+        ASSERT_TRUE(openRoutine(gSaveLocation));
+        w = mainWnd::instance();
+        if (c.place == notes) {
+            ASSERT_EQ(softwareList.size(), 1);
+            EXPECT_EQ(softwareList[0]->notes, c.after);
+        } else {
+            EXPECT_EQ(item(ws).get()->*c.record, c.after);
+        }
+        select(ws);
+    }
+}
+
+TEST_F(PanelTest, ALongerValueFromTheMapStandsWholeAndOnlyShortens)
 {
     item(ws)->ipAddress = "fileserver.example.org"; // 22 characters
     item(ws)->dropNumber = "D1";
@@ -65,9 +202,10 @@ TEST_F(PanelTest, TypingLimitsHoldForTypingAndPastingOnly)
     QTest::keyClicks(w->ipAddressEF(), "g");
     EXPECT_EQ(w->ipAddressEF()->text(), "fileserver.example.or");
 
-    // A paste that would pass the limit is refused whole; one that keeps to it is taken.
+    // A paste that would pass the limit is cut to it; one that keeps to it is taken.
     paste(w->dropNumberEF(), "2345");
-    EXPECT_EQ(w->dropNumberEF()->text(), "D1");
+    EXPECT_EQ(w->dropNumberEF()->text(), "D123");
+    w->dropNumberEF()->setText("D1");
     paste(w->dropNumberEF(), "23");
     EXPECT_EQ(w->dropNumberEF()->text(), "D123");
     EXPECT_EQ(w->dropNumberEF()->maxLength(), 32767); // no cut of text set by the program
@@ -85,9 +223,12 @@ TEST_F(PanelTest, NotesShowAsTheyWillReadBackAsTheTextEntersThem)
             notes()->paste();
         };
     };
-    const auto drop = [&](const QString &text) {
+    // With markdown, the source offers that form first, which the editor then reads instead of the text.
+    const auto drop = [&](const QString &text, const QString &markdown = QString()) {
         return [=] {
             QMimeData data;
+            if (!markdown.isEmpty())
+                data.setData(QStringLiteral("text/markdown"), markdown.toUtf8());
             data.setText(text);
             QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(notes()->viewport(), &enter);
@@ -103,7 +244,9 @@ TEST_F(PanelTest, NotesShowAsTheyWillReadBackAsTheTextEntersThem)
         {"pasted, TABs on two lines", paste("Port\t12\nCable\tblue"), "Port 12\nCable blue"},
         {"pasted, a TAB at each end", paste("\tPort\t"), " Port "},
         {"pasted, TABs only", paste("\t\t"), "  "},
+        {"pasted, CR LF and CR line ends", paste("Port\r\n12\rCable\tblue"), "Port\n12\nCable blue"},
         {"dropped", drop("Port\t12"), "Port 12"},
+        {"dropped, Markdown first", drop("Other", "**Port**"), "Port"},
         // Tab alone moves the focus on; with Ctrl and Alt held it is typed.
         {"typed", [&] { QTest::keyClick(notes(), Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier); }, " "},
         {"committed by an input method",

@@ -1,3 +1,4 @@
+#include "app/ui/preferenceswnd.h"
 #include "document/mapfile.h"
 #include "document/typeentry.h"
 #include "mainwndfixture.h"
@@ -8,12 +9,15 @@
 #include "settings/ui/newdocumentwnd.h"
 #include "settings/ui/resizewarningwnd.h"
 #include "strings/localization.h"
+#include "strings/placeholders.h"
 #include "testdatacopy.h"
 #include "widgets/bevelbutton.h"
 #include "widgets/canvas.h"
 #include "widgets/tabpanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -25,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace
 {
@@ -180,6 +185,108 @@ TEST_F(SettingsWindowTest, TheNumberFieldsTakeDigitsPointAndEditingKeysOnly)
     d->pageWidthEF()->clear();
     QTest::keyClicks(d->pageWidthEF(), "123456");
     EXPECT_EQ(d->pageWidthEF()->text(), "12345");
+}
+
+// A number field takes by paste only what it takes by typing, and OK applies the number the field shows:
+// a paste holding anything but digits, "." and blanks is refused whole, as typing refuses its keys; one
+// past the limit is cut to it; a typed text that would read as another number is refused by OK.
+TEST_F(SettingsWindowTest, APastedNumberIsTakenAsTypedAndOkAppliesOnlyWhatTheFieldShows)
+{
+    enum Entry { pasted, typed };
+    const struct {
+        const char *name;
+        Entry entry;
+        QString entered;
+        QString shown;
+        int beeps;
+        double applied; // the page width OK applies, in points; 0: OK refuses the text with a message
+    } cases[] = {
+        {"a decimal comma", pasted, "9,5", "8.50", 1, 612},
+        {"an exponent", pasted, "1e3", "8.50", 1, 612},
+        {"a unit", pasted, "12,5 in", "8.50", 1, 612},
+        {"a number among blanks and line ends", pasted, " 9.5\r\n", "9.5", 0, 684},
+        {"a number past the limit", pasted, "10.255", "10.25", 0, 738},
+        {"a second point typed", typed, "9.5.1", "9.5.1", 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        gCurPageWidth = 612;
+        gCurPageHeight = 792;
+        ggUnit = "inches";
+        mapSettingsWnd *d = mapSettingsWnd::instance();
+        QLineEdit *width = d->pageWidthEF();
+        ASSERT_EQ(width->text(), "8.50");
+        width->selectAll();
+        ui.calls.clear();
+        if (c.entry == pasted) {
+            QApplication::clipboard()->setText(c.entered);
+            width->paste();
+            QCoreApplication::sendPostedEvents(width, QEvent::MetaCall);
+        } else {
+            QTest::keyClicks(width, c.entered);
+        }
+        EXPECT_EQ(width->text(), c.shown);
+        EXPECT_EQ(ui.calls.count("beep"), c.beeps);
+        ui.calls.clear();
+        d->okBtn()->click();
+        flushDeletes();
+        if (c.applied > 0) {
+            EXPECT_FALSE(mapSettingsWnd::isOpen());
+            EXPECT_DOUBLE_EQ(gCurPageWidth, c.applied);
+        } else {
+            EXPECT_TRUE(mapSettingsWnd::isOpen());
+            EXPECT_DOUBLE_EQ(gCurPageWidth, 612);
+            EXPECT_EQ(ui.calls,
+                      QStringList{"messageBox:" + localization::fillPlaceholders(localization::kDialogMsg53(),
+                                                                                 {{u'X', c.shown}})});
+            d->cancelBtn()->click();
+            flushDeletes();
+        }
+    }
+}
+
+// Escape cancels a dialog wherever the keyboard is in it, its number fields included: the dialog closes,
+// and what was typed reaches neither the map nor the settings.
+TEST_F(SettingsWindowTest, EscapeInANumberFieldCancelsTheDialog)
+{
+    QTemporaryDir folder;
+    const QByteArray before = saved(folder.filePath("before.vnt"));
+    gAppDefaults = {"Workstation", "inches", "Arial"};
+    gIconLoc = folder.path();
+    const struct {
+        const char *name;
+        std::function<QLineEdit *()> field; // opens the dialog
+        std::function<bool()> isOpen;
+    } cases[] = {
+        {"Map Settings, Width", [] { return mapSettingsWnd::instance()->pageWidthEF(); },
+         &mapSettingsWnd::isOpen},
+        {"Map Settings, Height", [] { return mapSettingsWnd::instance()->pageHeightEF(); },
+         &mapSettingsWnd::isOpen},
+        {"Map Settings, Grid Size", [] { return mapSettingsWnd::instance()->gridSizeEF(); },
+         &mapSettingsWnd::isOpen},
+        {"Map Settings, picture", [] { return mapSettingsWnd::instance()->imageEF(); },
+         &mapSettingsWnd::isOpen},
+        {"New map, Width", [] { return newDocumentWnd::instance()->pageWidthEF(); }, &newDocumentWnd::isOpen},
+        {"New map, Height", [] { return newDocumentWnd::instance()->pageHeightEF(); },
+         &newDocumentWnd::isOpen},
+        {"Preferences, Icon Location", [] { return preferencesWnd::instance()->iconPathEF(); },
+         &preferencesWnd::isOpen},
+    };
+    int run = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit *field = c.field();
+        field->end(false);
+        QTest::keyClicks(field, "7");
+        ui.calls.clear();
+        QTest::keyClick(field, Qt::Key_Escape);
+        flushDeletes();
+        EXPECT_FALSE(c.isOpen());
+        EXPECT_TRUE(ui.calls.isEmpty()); // no beep
+        EXPECT_EQ(saved(folder.filePath(QString::number(++run) + ".vnt")), before);
+        EXPECT_EQ(gAppDefaults, QStringList({"Workstation", "inches", "Arial"}));
+        EXPECT_EQ(gIconLoc, folder.path());
+    }
 }
 
 TEST_F(SettingsWindowTest, NumberFieldsMoveSelectAndTypeOverASelectionUpToTheirLimit)

@@ -392,6 +392,8 @@ TEST_F(SoftwareTabTest, TypingKeepsFieldsOnOneLineAndNotesWithinTheirLimit)
     d->titleEF()->setFocus();
     QTest::keyClicks(d->titleEF(), "Big");
     d->titleEF()->insert("\tBook\r\nPro"); // a paste
+    // What the field's rules keep of it enters as the event loop runs on.
+    QCoreApplication::sendPostedEvents(d->titleEF(), QEvent::MetaCall);
     EXPECT_EQ(d->titleEF()->text(), "Big Book Pro");
     // The cursor stays after what was pasted.
     QTest::keyClicks(d->titleEF(), "!");
@@ -399,6 +401,7 @@ TEST_F(SoftwareTabTest, TypingKeepsFieldsOnOneLineAndNotesWithinTheirLimit)
 
     QTest::keyClicks(d->notesEF(), QString(120, u'n'));
     d->notesEF()->insert("0123456789");
+    QCoreApplication::sendPostedEvents(d->notesEF(), QEvent::MetaCall);
     EXPECT_EQ(d->notesEF()->text(), QString(120, u'n') + "01234");
     QTest::keyClicks(d->notesEF(), "x");
     EXPECT_EQ(d->notesEF()->text().size(), 125);

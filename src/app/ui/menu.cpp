@@ -5,6 +5,7 @@
 #include "app/ui/menuclient.h"
 #include "document/globalcode.h"
 #include "document/textrules.h"
+#include "widgets/typingfilter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -278,9 +279,11 @@ void Menu::editFocusedText(const QString &itemName)
         else if (vantor::sameText(itemName, u"EditPaste"))
             field->paste();
     };
-    if (auto *line = qobject_cast<QLineEdit *>(focus))
+    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
         apply(line);
-    else if (auto *text = qobject_cast<QTextEdit *>(focus))
+        // What a field's rules keep of the paste is in the field when the command returns.
+        TypingFilter::settle(line);
+    } else if (auto *text = qobject_cast<QTextEdit *>(focus))
         apply(text);
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
         apply(plain);

@@ -146,14 +146,10 @@ void newSoftwareWnd::CreateControls()
     StaticText7_ = label("StaticText7", 13, 250);
 
     // Each field of an entry is stored as one line of the map file; a paste into the notes is cut to fit.
-    TypingFilter::Rules oneLine;
-    oneLine.lineEnds = TypingFilter::LineEnds::blanks;
-    oneLine.overflow = TypingFilter::Overflow::cut;
     for (QLineEdit *each : {titleEF_, versionEF_, serialnumberEF_, siteLicenseNumEF_, manufacturerEF_,
                             supportNumEF_, supportURLEF_})
-        TypingFilter::install(each, oneLine);
-    oneLine.maxLength = kNotesLimit;
-    TypingFilter::install(notesEF_, oneLine);
+        TypingFilter::install(each, {});
+    TypingFilter::install(notesEF_, {kNotesLimit});
 
     setTabOrder(okBtn_, cancelBtn_);
     setTabOrder(cancelBtn_, titleEF_);

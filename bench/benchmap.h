@@ -169,6 +169,7 @@ class QuietEditView final : public MapEditView
     void takeKeyboardFocus() override {}
     void startDoubleClickTimer() override {}
     bool layoutTabShown() override { return true; }
+    void showLayoutTab() override {}
 };
 
 inline const QSize kWindowCanvas(1623, 1013);

@@ -12,11 +12,12 @@ NumericKeyFilter::NumericKeyFilter(QLineEdit *field, int maxLength)
 {
 }
 
-NumericKeyFilter *NumericKeyFilter::install(QLineEdit *field, int maxLength)
+NumericKeyFilter *NumericKeyFilter::install(QLineEdit *field, int maxLength, Pastes pastes)
 {
     auto *filter = new NumericKeyFilter(field, maxLength);
     field->installEventFilter(filter);
-    TypingFilter::install(field, {maxLength, QString(), true});
+    if (pastes == Pastes::numbers)
+        TypingFilter::install(field, {maxLength, QString(), true});
     return filter;
 }
 

@@ -16,11 +16,19 @@ class NumericKeyFilter : public QObject
     Q_OBJECT
 
   public:
-    // Filters the field's keys; maxLength 0 sets no limit. Whatever else enters the field (a paste, a drop)
-    // keeps to the same rule through the field's TypingFilter, which this installs too: it takes digits
-    // and "." only, leaves blanks and line ends out, refuses whole (with a beep) a text holding anything
-    // else, and cuts it to the limit.
-    static NumericKeyFilter *install(QLineEdit *field, int maxLength = 0);
+    // What besides the keys keeps to the rule.
+    enum class Pastes {
+        // A paste or a drop, through the field's TypingFilter, which install adds: it takes digits and "."
+        // only, leaves blanks and line ends out, refuses whole (with a beep) a text holding anything else,
+        // and cuts it to the limit. For a field that holds a number.
+        numbers,
+        // Nothing: a paste or drop enters as it is. For a field that holds no number but takes only these
+        // keys, such as a folder's path that the user chooses rather than types.
+        unfiltered,
+    };
+
+    // Filters the field's keys; maxLength 0 sets no limit.
+    static NumericKeyFilter *install(QLineEdit *field, int maxLength = 0, Pastes pastes = Pastes::numbers);
 
     // True when the key may be typed into a numeric field.
     static bool keyPasses(const QKeyEvent &event);

@@ -7,9 +7,11 @@
 #include "shellfixture.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -294,6 +296,14 @@ TEST_F(StartWindowsTest, ThePreferencesWindowShowsTheDefaultsAndOkStoresThem)
     prefs->iconPathBBtn()->click();
     EXPECT_EQ(prefs->iconPathEF()->text(), chosen);
     EXPECT_TRUE(prefs->restartFld()->isVisible());
+    // A path pasted in place of it enters as it is: only the keys keep to the digits.
+    const QString pasted = folder.filePath("pasted library");
+    QGuiApplication::clipboard()->setText(pasted);
+    prefs->iconPathEF()->selectAll();
+    prefs->iconPathEF()->paste();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prefs->iconPathEF()->text(), pasted);
+    prefs->iconPathEF()->setText(chosen);
 
     prefs->typePop()->setCurrentText("Printer");
     prefs->unitPop()->setCurrentIndex(1);

@@ -109,7 +109,8 @@ void preferencesWnd::CreateControls()
     iconPathEF_->setObjectName(QStringLiteral("iconPathEF"));
     iconPathEF_->setFont(pixelFont(10));
     iconPathEF_->setGeometry(131, 14, 296, 18);
-    NumericKeyFilter::install(iconPathEF_);
+    // The path changes through the chooser; a pasted path enters as it is.
+    NumericKeyFilter::install(iconPathEF_, 0, NumericKeyFilter::Pastes::unfiltered);
 
     iconsLocFld_ = caption(this, "iconsLocFld", localization::kSupportWnd42(), QRect(20, 17, 105, 18));
 

@@ -23,7 +23,7 @@ class NumericKeyFilter : public QObject
         // and cuts it to the limit. For a field that holds a number.
         numbers,
         // Nothing: a paste or drop enters as it is. For a field that holds no number but takes only these
-        // keys, such as a folder's path that the user chooses rather than types.
+        // keys, such as a file's name or a folder's path that the user chooses rather than types.
         unfiltered,
     };
 

@@ -209,7 +209,8 @@ void mapSettingsWnd::CreateControls()
     unitPop_ = popup("unitPop", QRect(130, 195, 110, 20), 0);
     StaticText9_ = label("StaticText9", localization::kSupportWnd31(), QRect(20, 223, 105, 18), 0);
     imageEF_ = field("imageEF", QRect(131, 220, 141, 18), 0);
-    NumericKeyFilter::install(imageEF_, 3);
+    // The picture's name comes from the chooser; a paste enters as it is, as in the icon location.
+    NumericKeyFilter::install(imageEF_, 3, NumericKeyFilter::Pastes::unfiltered);
     gridSizeEF_ = field("gridSizeEF", QRect(130, 122, 51, 18), 0);
     NumericKeyFilter::install(gridSizeEF_, 4);
     imageBBtn_ = new BevelButton(QStringLiteral("..."), pages[0]);

@@ -33,19 +33,6 @@ bool isTextField(const QWidget *widget)
            qobject_cast<const QPlainTextEdit *>(widget);
 }
 
-// A text area the user can select in but not edit. It does not claim Select All's key, as an editable one
-// does, though it selects its whole text on it.
-bool isReadOnlySelectableArea(const QWidget *widget)
-{
-    Qt::TextInteractionFlags flags = Qt::NoTextInteraction;
-    if (const auto *text = qobject_cast<const QTextEdit *>(widget))
-        flags = text->textInteractionFlags();
-    else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
-        flags = plain->textInteractionFlags();
-    return !(flags & Qt::TextEditable) &&
-           (flags & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
-}
-
 // The items whose marks show a flag, with the flag.
 struct FlagItem {
     const char *name;
@@ -307,13 +294,10 @@ bool Menu::eventFilter(QObject *watched, QEvent *event)
     // Sent before the key is matched against the shortcuts: the enabled states are then up to date.
     enableMenuItems();
     // Select All (Ctrl+A, also Add Item's key) belongs to the text field that has the focus, as Cut, Copy
-    // and Paste act on it: the field is asked whether it wants the key. A read-only text area is not
-    // asked: the key is claimed for it, and reaches it as a key press.
+    // and Paste act on it: the key is claimed for the field and reaches it as a key press. A read-only
+    // text area, which would not claim the key itself, selects its text on it too.
     auto *key = static_cast<QKeyEvent *>(event);
-    QWidget *focus = QApplication::focusWidget();
-    if (key->matches(QKeySequence::SelectAll) && isTextField(focus)) {
-        if (!isReadOnlySelectableArea(focus))
-            return false;
+    if (key->matches(QKeySequence::SelectAll) && isTextField(QApplication::focusWidget())) {
         key->accept();
         return true;
     }

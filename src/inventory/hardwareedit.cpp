@@ -3,7 +3,6 @@
 #include "document/documentview.h"
 #include "document/loadedflags.h"
 #include "document/mapindex.h"
-#include "document/textrules.h"
 
 namespace hardwareEdit
 {
@@ -19,8 +18,9 @@ Outcome store(const QList<ItemRef> &items, const QString &rowKey, const hardware
     if (index == items.size())
         return Outcome::noItem;
 
-    // No edit may split a line of the map file.
-    (*items.at(index)).*column.field = vantor::oneLine(editorText);
+    // The editor kept what the user brought in to one line; the line ends of the text it opened with are
+    // the item's own (a note's line-break marks, or the CRs of an older map), and the map file keeps them.
+    (*items.at(index)).*column.field = editorText;
     // The item's place in the map's index follows whatever it draws, as after an edit in the side panel.
     globalCode::mapIndex().itemsChanged({index});
     globalCode::gDocumentChanged = true;

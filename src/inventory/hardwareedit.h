@@ -16,7 +16,7 @@ enum class Outcome {
 };
 
 // The editor of a cell in column of the row whose key is rowKey closed with editorText, having opened
-// with openedText. A changed text goes, as one line, into the column's field of the first item in items
+// with openedText. A changed text goes, as it stands, into the column's field of the first item in items
 // whose row key is rowKey; the map is then marked changed, no page of the properties panel counts as
 // filled any more (so that no write-back pours older panel values over the edit), and the view refills
 // the panel from the selected item. An unchanged text is never stored: a cell may show another form of

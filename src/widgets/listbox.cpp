@@ -1,6 +1,7 @@
 #include "widgets/listbox.h"
 
 #include "document/textrules.h"
+#include "widgets/typingfilter.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -96,8 +97,13 @@ class ListBox::CellDelegate final : public QStyledItemDelegate
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (!editor)
             return nullptr;
-        if (auto *line = qobject_cast<QLineEdit *>(editor); line && index.column() == list_->maskedColumn_)
-            line->setEchoMode(QLineEdit::Password);
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            // A cell is one line: what the user brings into it keeps to the one-line rule, and the text it
+            // opened with stays as it is.
+            TypingFilter::install(line, {});
+            if (index.column() == list_->maskedColumn_)
+                line->setEchoMode(QLineEdit::Password);
+        }
         editor->setProperty(kEditedCell, QVariant::fromValue(QPersistentModelIndex(index)));
         return editor;
     }

@@ -14,10 +14,11 @@ NumericKeyFilter::NumericKeyFilter(QLineEdit *field, int maxLength)
 
 NumericKeyFilter *NumericKeyFilter::install(QLineEdit *field, int maxLength, Pastes pastes)
 {
-    auto *filter = new NumericKeyFilter(field, maxLength);
-    field->installEventFilter(filter);
+    // Installed last, the key rule sees a key first: a key it refuses never reaches the typing filter.
     if (pastes == Pastes::numbers)
         TypingFilter::install(field, {maxLength, QString(), true});
+    auto *filter = new NumericKeyFilter(field, maxLength);
+    field->installEventFilter(filter);
     return filter;
 }
 
@@ -55,7 +56,7 @@ bool NumericKeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (watched != field_ || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->modifiers() & Qt::ControlModifier)
+    if (key->modifiers() & Qt::ControlModifier || key->matches(QKeySequence::Paste))
         return false;
     // In a dialog, Escape is its Cancel.
     if (key->key() == Qt::Key_Escape && qobject_cast<const QDialog *>(field_->window()))

@@ -81,11 +81,16 @@ void TextArea::insertFromMimeData(const QMimeData *source)
         return;
     }
     // The source's plain text, as the editor takes it, with the rule applied before it enters: one
-    // insertion, one undo step, the area's cursor after it. An empty text inserts nothing and leaves a
-    // selection standing, as in the editor.
+    // insertion, an undo step of its own as the editor's paste is, the area's cursor after it. An empty
+    // text inserts nothing and leaves a selection standing, as in the editor.
     const QString text = source->text();
-    if (!text.isEmpty())
-        insertPlainText(entering(asHeld(text)));
+    if (!text.isEmpty()) {
+        QTextCursor cursor = textCursor();
+        cursor.beginEditBlock();
+        cursor.insertText(entering(asHeld(text)));
+        cursor.endEditBlock();
+        setTextCursor(cursor);
+    }
     ensureCursorVisible();
 }
 

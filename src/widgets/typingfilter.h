@@ -1,27 +1,33 @@
 #pragma once
 
+#include <QClipboard>
+#include <QObject>
 #include <QString>
-#include <QValidator>
 
-#include <optional>
-
+class QContextMenuEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QInputMethodEvent;
+class QKeyEvent;
 class QLineEdit;
+class QMouseEvent;
 
-// What an edit of the user's may bring into a one-line text field: the rules apply to what the edit
-// inserts (typed, pasted, dropped, middle-clicked or committed by an input method), never to what the
-// field already holds, whoever put it there.
-// - Each TAB or line end becomes a blank, a CR LF pair one blank (the one-line rule, vantor::oneLine).
+// What an edit of the user's may bring into a one-line text field. The rules apply to the text an edit
+// brings (typed, pasted by key, menu or middle click, dropped, or committed by an input method) before it
+// enters, never to what the field already holds, whoever put it there; and what they keep is in the field
+// by the time the event that brought it returns.
+// - Line ends at the end of the text are left out; each other TAB or line end becomes a blank, a CR LF pair
+//   one blank (the one-line rule, vantor::oneLine).
 // - Each refused character is left out, with one beep for the edit.
 // - A number field takes digits and "." only: blanks and line ends are left out, and any other character
 //   refuses the whole edit, with a beep.
 // - With a limit, what an edit brings is cut to what still fits, as typing stops there, and never within a
 //   character: a surrogate pair or a letter with its marks stays whole or goes whole. A text the program
 //   set longer than the limit stays whole; the user may shorten it but not lengthen it.
-// An edit the rules leave as it is stands. An edit they refuse whole is taken back by the field with its
-// undo history intact. An edit they change is taken back too, and what they keep of it enters in its
-// place as an undo step of its own, so that one undo takes the edit back: it enters as soon as the event
-// loop runs again, or at once through settle().
-class TypingFilter : public QValidator
+// A paste is one undo step, which gives back the text and the selection as they were before it. A drop the
+// field takes only in part is answered as a copy, and one it takes nothing of is refused, so that the
+// drag's source keeps its text.
+class TypingFilter : public QObject
 {
     Q_OBJECT
 
@@ -32,33 +38,35 @@ class TypingFilter : public QValidator
         bool number = false;
     };
 
-    // Filters the field's edits by rules.
+    // What the rules keep of a text brought into a field that holds heldSize characters, replacing
+    // replacedSize of them (a selection).
+    struct Kept {
+        QString text;
+        bool beep = false;  // a character was refused
+        bool whole = true;  // nothing was refused or cut: only blanks and line ends took another form
+    };
+    static Kept keep(const Rules &rules, const QString &brought, qsizetype heldSize, qsizetype replacedSize);
+
+    // Filters the user's edits of the field by rules.
     static TypingFilter *install(QLineEdit *field, const Rules &rules);
 
-    // Lets what the rules kept of the field's last edit enter now rather than when the event loop next
-    // runs: for a caller that itself edits the field (a paste) and reads it, or edits it again, at once.
-    static void settle(QLineEdit *field);
+    // The user's Paste into the field, from the clipboard or from the mouse selection, through the field's
+    // rules when it has them: what they keep replaces the selection as one undo step, at once.
+    static void paste(QLineEdit *field, QClipboard::Mode mode = QClipboard::Clipboard);
 
-    const Rules &rules() const { return rules_; }
-
-    State validate(QString &input, int &pos) const override;
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    // What the rules kept of an edit, and where it goes: in place of length characters from start of the
-    // text the field held before the edit.
-    struct Kept {
-        QString before;
-        qsizetype start = 0;
-        qsizetype length = 0;
-        QString text;
-    };
-
     TypingFilter(QLineEdit *field, const Rules &rules);
-    void enterKept() const;
+
+    bool keyPressed(QKeyEvent *key);
+    bool middleClicked(const QMouseEvent *mouse);
+    bool draggedOver(QDragMoveEvent *drag);
+    bool dropped(QDropEvent *drop);
+    void committed(QInputMethodEvent *commit);
+    bool contextMenu(const QContextMenuEvent *event);
 
     QLineEdit *field_;
     Rules rules_;
-    // The text before the edit being checked: the field holds the edit already.
-    mutable QString shown_;
-    mutable std::optional<Kept> kept_;
 };

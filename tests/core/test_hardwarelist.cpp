@@ -336,19 +336,18 @@ TEST_F(HardwareEditTest, ARowWhoseItemIsGoneTakesNoEdit)
         EXPECT_NE(item->itemTitle, "New");
 }
 
-TEST_F(HardwareEditTest, AnEditKeepsToOneLineAndKeepsItsBlanks)
+// The editor keeps what the user brings to one line; what it opened with keeps its own line ends: a note's
+// line-break marks, or the CRs of an older map.
+TEST_F(HardwareEditTest, AnEditIsStoredAsTheEditorHoldsIt)
 {
-    const struct {
-        QString typed, stored;
-    } cases[] = {
-        {"  padded  ", "  padded  "},
-        {"a\tb", "a b"},
-        {"one\r\ntwo\rthree\nfour", "one two three four"},
-        {"notes" + vantor::kLineBreakMarker + "kept", "notes" + vantor::kLineBreakMarker + "kept"},
+    const QString cases[] = {
+        "  padded  ",
+        "Main switch\rUPS below ok",
+        "notes" + vantor::kLineBreakMarker + "kept",
     };
-    for (const auto &c : cases) {
-        EXPECT_EQ(store("8", &T::workstationNotes, "", c.typed), hardwareEdit::Outcome::stored);
-        EXPECT_EQ(items[1]->workstationNotes, c.stored);
+    for (const QString &text : cases) {
+        EXPECT_EQ(store("8", &T::workstationNotes, "", text), hardwareEdit::Outcome::stored);
+        EXPECT_EQ(items[1]->workstationNotes, text);
     }
 }
 

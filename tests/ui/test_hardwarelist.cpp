@@ -12,6 +12,8 @@
 #include "widgets/listbox.h"
 #include "widgets/tabpanel.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
 #include <QPointer>
@@ -423,16 +425,43 @@ TEST_F(HardwareListTest, ThePasswordShowsMaskedIsEditedHiddenAndStoredExactly)
     EXPECT_EQ(list->itemAtRow(row)->text(password), QString(8, QChar(0x2022)));
 }
 
-TEST_F(HardwareListTest, AnEditedCellKeepsToOneLine)
+// A cell's rule applies to what the user brings into it: a paste keeps its words apart and leaves a copied
+// line's end out; the line ends of the note the cell opened with are the note's own, and stay.
+TEST_F(HardwareListTest, AnEditedCellKeepsWhatTheUserBringsToOneLineAndWhatItHeldAsItWas)
 {
+    const QString marker = vantor::kLineBreakMarker;
+    const struct {
+        const char *name;
+        QString note;
+        QString pasted;
+        QString stored;
+    } cases[] = {
+        {"a note whose lines end in CR", "Main switch\rUPS below", " ok", "Main switch\rUPS below ok"},
+        {"a note with the line-break mark", "Main switch" + marker + "UPS below", " ok",
+         "Main switch" + marker + "UPS below ok"},
+        {"a pasted cell of a spreadsheet", "Rack", "\tPro\tEd\r\n", "Rack Pro Ed"},
+        {"pasted lines", "Rack", " 1\n2\r\n3\r", "Rack 1 2 3"},
+    };
     w->infoTabs()->setValue(1);
-    click(rowOf(ws), 5);
-    QLineEdit *field = editor(rowOf(ws), 5);
-    ASSERT_TRUE(field);
-    field->setText("first\nsecond\tthird");
-    pressReturn(field);
-    EXPECT_EQ(item(ws)->workstationNotes, "first second third");
-    EXPECT_EQ(list->cellText(rowOf(ws), 5), "first second third");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        item(ws)->workstationNotes = c.note;
+        w->infoTabs()->setValue(0);
+        w->infoTabs()->setValue(1);
+        const int notes = columnOf(list->headerItem()->text(5));
+        const QString shown = list->itemAtRow(rowOf(ws))->text(notes);
+        click(rowOf(ws), notes);
+        QLineEdit *field = editor(rowOf(ws), notes);
+        ASSERT_TRUE(field);
+        field->end(false);
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        pressReturn(field);
+        EXPECT_EQ(item(ws)->workstationNotes, c.stored);
+        // The cell shows the note as it shows any note of the map.
+        EXPECT_EQ(list->cellText(rowOf(ws), notes), c.stored);
+        EXPECT_TRUE(list->itemAtRow(rowOf(ws))->text(notes).startsWith(shown));
+    }
 }
 
 TEST_F(HardwareListTest, AnOpenEditorIsStoredInItsOwnMapBeforeTheMapIsSavedClosedOrReplaced)

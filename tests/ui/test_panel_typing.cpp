@@ -19,13 +19,12 @@
 namespace
 {
 
-// The user's paste at the end of the field, and the event loop running on after it.
+// The user's Ctrl+V at the end of the field.
 void paste(QLineEdit *field, const QString &text)
 {
     QApplication::clipboard()->setText(text);
     field->end(false);
-    field->paste();
-    QCoreApplication::sendPostedEvents(field, QEvent::MetaCall);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
 // A paste into a one-line field keeps its words apart, as the Hardware list's cells do: each TAB and line

@@ -220,8 +220,7 @@ TEST_F(SettingsWindowTest, APastedNumberIsTakenAsTypedAndOkAppliesOnlyWhatTheFie
         ui.calls.clear();
         if (c.entry == pasted) {
             QApplication::clipboard()->setText(c.entered);
-            width->paste();
-            QCoreApplication::sendPostedEvents(width, QEvent::MetaCall);
+            QTest::keyClick(width, Qt::Key_V, Qt::ControlModifier);
         } else {
             QTest::keyClicks(width, c.entered);
         }

@@ -16,6 +16,7 @@
 #include "widgets/tabpanel.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -391,17 +392,16 @@ TEST_F(SoftwareTabTest, TypingKeepsFieldsOnOneLineAndNotesWithinTheirLimit)
     d->show();
     d->titleEF()->setFocus();
     QTest::keyClicks(d->titleEF(), "Big");
-    d->titleEF()->insert("\tBook\r\nPro"); // a paste
-    // What the field's rules keep of it enters as the event loop runs on.
-    QCoreApplication::sendPostedEvents(d->titleEF(), QEvent::MetaCall);
+    QApplication::clipboard()->setText("\tBook\r\nPro");
+    QTest::keyClick(d->titleEF(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(d->titleEF()->text(), "Big Book Pro");
     // The cursor stays after what was pasted.
     QTest::keyClicks(d->titleEF(), "!");
     EXPECT_EQ(d->titleEF()->text(), "Big Book Pro!");
 
     QTest::keyClicks(d->notesEF(), QString(120, u'n'));
-    d->notesEF()->insert("0123456789");
-    QCoreApplication::sendPostedEvents(d->notesEF(), QEvent::MetaCall);
+    QApplication::clipboard()->setText("0123456789");
+    QTest::keyClick(d->notesEF(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(d->notesEF()->text(), QString(120, u'n') + "01234");
     QTest::keyClicks(d->notesEF(), "x");
     EXPECT_EQ(d->notesEF()->text().size(), 125);

@@ -1,17 +1,23 @@
-// The typing filter of one-line fields: what an edit of the user's keeps, where the cursor ends up, what one
-// undo takes back, and that what the field held before the edit stands.
+// The typing filter of one-line fields: what an edit of the user's keeps, that it is in the field as soon as
+// the event that brought it returns, where the cursor ends up, what one undo gives back, how a drop is
+// answered, and that what the field held before the edit stands.
 
 #include "widgets/typingfilter.h"
 
 #include "document/globalcode.h"
 #include "recordingview.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -23,54 +29,66 @@ class TypingFilterTest : public ::testing::Test
     void SetUp() override { globalCode::setUiServices(&ui); }
     void TearDown() override { globalCode::setUiServices(nullptr); }
 
-    // The user's paste at the field's cursor, and the event loop running on after it.
+    // The user's Ctrl+V, with no turn of the event loop after it.
     static void paste(QLineEdit &field, const QString &text)
     {
         QApplication::clipboard()->setText(text);
-        field.paste();
-        QCoreApplication::processEvents();
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
     }
 
     RecordingUi ui;
 };
 
-TEST_F(TypingFilterTest, APasteKeepsToTheRulesAndOneUndoTakesItBack)
+TEST_F(TypingFilterTest, APasteKeepsToTheRulesAndOneUndoGivesBackTheTextAndTheSelection)
 {
     const TypingFilter::Rules anything{};
     const TypingFilter::Rules noComma{0, ","};
     const TypingFilter::Rules four{4};
+    const TypingFilter::Rules fifteen{15};
     const TypingFilter::Rules number{5, QString(), true};
     const QString smile = QStringLiteral("\U0001F600"); // a surrogate pair
+    const QString server = QStringLiteral("fileserver.example.org");
     const struct {
         const char *name;
         TypingFilter::Rules rules;
         QString before; // set by the program
         int at;         // where the user pastes
+        int selected;   // how many characters from there the paste replaces
         QString pasted;
         QString after;
         int cursor; // -1: where the field's undo puts it
         int beeps;
     } cases[] = {
-        {"line ends made blanks, a pair one", anything, "xy", 1, "a\r\nb\tc\r", "xa b c y", 7, 0},
-        {"words kept apart", anything, "", 0, "Pro\tEd\nX", "Pro Ed X", 8, 0},
-        {"a paste with nothing to change", anything, "xy", 1, "ab", "xaby", 3, 0},
-        {"refused characters left out, one beep", noComma, "xy", 2, "a,b,", "xyab", 4, 1},
-        {"a paste of refused characters only", noComma, "xy", 1, ",,", "xy", -1, 1},
-        {"a comma held stays", noComma, "a, b", 4, "c", "a, bc", 5, 0},
-        {"a paste within the limit", four, "ab", 2, "cd", "abcd", 4, 0},
-        {"a paste past the limit is cut to fit", four, "ab", 1, "X\r\nYZ", "aX b", 3, 0},
-        {"a paste at the limit goes whole", four, "abcd", 2, "e", "abcd", -1, 0},
-        {"a pair that fits stays whole", four, "ab", 2, smile, "ab" + smile, 4, 0},
-        {"a pair past the limit goes whole", four, "abc", 3, smile, "abc", -1, 0},
-        {"a cut before a pair", four, "ab", 2, "c" + smile, "abc", 3, 0},
-        {"a cut before a letter with its mark", four, "ab", 2, "ce\u0301", "abc", 3, 0},
-        {"a longer text of the program's cannot grow", four, "abcdef", 6, "g", "abcdef", -1, 0},
-        {"a number", number, "1", 1, "2.5", "12.5", 4, 0},
-        {"blanks and line ends left out of a number", number, "1", 1, " 2.5\r\n", "12.5", 4, 0},
-        {"a comma refuses a number whole", number, "1", 1, "9,5", "1", -1, 1},
-        {"so does an exponent", number, "1", 1, "1e3", "1", -1, 1},
-        {"and a unit", number, "", 0, "12.5 in", "", -1, 1},
-        {"a number cut to the limit", number, "", 0, "1234567", "12345", 5, 0},
+        {"line ends made blanks, a pair one", anything, "xy", 1, 0, "a\r\nb\tc\rd", "xa b c dy", 8, 0},
+        {"words kept apart", anything, "", 0, 0, "Pro\tEd\nX", "Pro Ed X", 8, 0},
+        {"a copied line's end left out", anything, "", 0, 0, "s3cret\n", "s3cret", 6, 0},
+        {"a copied cell's CR LF left out", anything, "", 0, 0, "Pro\tEd\r\n", "Pro Ed", 6, 0},
+        {"only the line ends at the end", anything, "x", 1, 0, "a\n\nb\r\n\r\n", "xa  b", 5, 0},
+        {"a paste over a selection", anything, "Alpha Beta", 0, 10, "Alpha\tGamma", "Alpha Gamma", 11, 0},
+        {"a paste with nothing to change", anything, "xy", 1, 0, "ab", "xaby", 3, 0},
+        {"refused characters left out, one beep", noComma, "xy", 2, 0, "a,b,", "xyab", 4, 1},
+        {"a paste of refused characters only", noComma, "xy", 1, 0, ",,", "xy", -1, 1},
+        {"a comma held stays", noComma, "a, b", 4, 0, "c", "a, bc", 5, 0},
+        {"what is kept goes where the paste was made", noComma, ",a", 2, 0, ",a", ",aa", 3, 1},
+        {"a paste within the limit", four, "ab", 2, 0, "cd", "abcd", 4, 0},
+        {"a paste past the limit is cut to fit", four, "ab", 1, 0, "X\r\nYZ", "aX b", 3, 0},
+        {"a paste at the limit goes whole", four, "abcd", 2, 0, "e", "abcd", -1, 0},
+        {"a paste over a selection at the limit", four, "abcd", 1, 2, "XYZ", "aXYd", 3, 0},
+        {"a pair that fits stays whole", four, "ab", 2, 0, smile, "ab" + smile, 4, 0},
+        {"a pair past the limit goes whole", four, "abc", 3, 0, smile, "abc", -1, 0},
+        {"a cut before a pair", four, "ab", 2, 0, "c" + smile, "abc", 3, 0},
+        {"a cut before a letter with its mark", four, "ab", 2, 0, "ce\u0301", "abc", 3, 0},
+        {"a longer text of the program's cannot grow", four, "abcdef", 6, 0, "g", "abcdef", -1, 0},
+        {"a longer text of the program's takes a paste over part of it", fifteen, server, 19, 3, "net",
+         "fileserver.example.net", 22, 0},
+        {"but no more than the part", fifteen, server, 19, 3, "info", "fileserver.example.inf", 22, 0},
+        {"a number", number, "1", 1, 0, "2.5", "12.5", 4, 0},
+        {"blanks and line ends left out of a number", number, "1", 1, 0, " 2.5\r\n", "12.5", 4, 0},
+        {"a comma refuses a number whole", number, "1", 1, 0, "9,5", "1", -1, 1},
+        {"so does an exponent", number, "1", 1, 0, "1e3", "1", -1, 1},
+        {"and a unit", number, "", 0, 0, "12.5 in", "", -1, 1},
+        {"a number cut to the limit", number, "", 0, 0, "1234567", "12345", 5, 0},
+        {"a number over a selection", number, "12.75", 0, 5, "13 .5", "13.5", 4, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,7 +96,7 @@ TEST_F(TypingFilterTest, APasteKeepsToTheRulesAndOneUndoTakesItBack)
         QLineEdit field;
         TypingFilter::install(&field, c.rules);
         field.setText(c.before);
-        field.setCursorPosition(c.at);
+        field.setSelection(c.at, c.selected);
         const QSignalSpy edited(&field, &QLineEdit::textEdited);
         paste(field, c.pasted);
         EXPECT_EQ(field.text(), c.after);
@@ -93,6 +111,56 @@ TEST_F(TypingFilterTest, APasteKeepsToTheRulesAndOneUndoTakesItBack)
         }
         field.undo();
         EXPECT_EQ(field.text(), c.before);
+        EXPECT_EQ(field.selectedText(), c.before.mid(c.at, c.selected));
+        // The next key replaces what was selected before the paste.
+        if (c.selected > 0) {
+            QTest::keyClicks(&field, "9");
+            EXPECT_EQ(field.text(), QString(c.before).replace(c.at, c.selected, "9"));
+        }
+    }
+}
+
+// However a paste is made, what the rules keep of it is in the field when the event that made it returns:
+// a key pressed right after it lands after it, and one undo takes the key and the next the paste.
+TEST_F(TypingFilterTest, EveryWayToPasteEntersAtOnce)
+{
+    const auto contextMenuPaste = [](QLineEdit &field) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&field, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        QAction *pasteAction = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text().startsWith(QLatin1String("&Paste")))
+                pasteAction = action;
+        ASSERT_TRUE(pasteAction);
+        pasteAction->trigger();
+        menu->close();
+    };
+    const struct {
+        const char *name;
+        std::function<void(QLineEdit &)> paste;
+    } ways[] = {
+        {"Ctrl+V", [](QLineEdit &field) { QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [](QLineEdit &field) { QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"the field's context menu", contextMenuPaste},
+        {"the Edit menu's command", [](QLineEdit &field) { TypingFilter::paste(&field); }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        QLineEdit field;
+        TypingFilter::install(&field, {0, ","});
+        field.show();
+        field.setText("A-");
+        field.end(false);
+        QApplication::clipboard()->setText("Pro\t,Ed\n");
+        way.paste(field);
+        QTest::keyClick(&field, Qt::Key_X);
+        EXPECT_EQ(field.text(), "A-Pro Edx");
+        field.undo();
+        EXPECT_EQ(field.text(), "A-Pro Ed");
+        field.undo();
+        EXPECT_EQ(field.text(), "A-");
     }
 }
 
@@ -153,36 +221,77 @@ TEST_F(TypingFilterTest, WhatTheFieldHeldStandsThroughTheUsersEdits)
     EXPECT_EQ(ui.calls, QStringList{"beep"});
 }
 
-// Text an input method commits is an edit like a paste: changed by the rules, it is an undo step of its own.
-TEST_F(TypingFilterTest, ACommittedTextTheRulesChangeIsAnUndoStepOfItsOwn)
+// Text an input method commits keeps to the rules as it enters; what it is composing is left alone.
+TEST_F(TypingFilterTest, ACommittedTextKeepsToTheRulesAsItEnters)
 {
     QLineEdit field;
-    TypingFilter::install(&field, {0, ","});
+    TypingFilter::install(&field, {6, ","});
     QTest::keyClicks(&field, "ab");
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("c,\td"));
+    QInputMethodEvent commit(QStringLiteral("x,\ty"), {});
+    commit.setCommitString(QStringLiteral("c,\td\n"));
     QApplication::sendEvent(&field, &commit);
-    QCoreApplication::processEvents();
     EXPECT_EQ(field.text(), "abc d");
+    EXPECT_EQ(field.cursorPosition(), 5);
     EXPECT_EQ(ui.calls, QStringList{"beep"});
-    field.undo();
-    EXPECT_EQ(field.text(), "ab");
+    // Past the limit, a commit is cut to it.
+    QInputMethodEvent more;
+    more.setCommitString(QStringLiteral("efg"));
+    QApplication::sendEvent(&field, &more);
+    EXPECT_EQ(field.text(), "abc de");
 }
 
-// A caller that pastes and reads the field at once (the Edit menu's Paste) finds the kept text in it.
-TEST_F(TypingFilterTest, SettleEntersTheKeptTextAtOnceAndOnlyOnce)
+// A drop the field takes whole is answered as the drag proposed; one it takes only in part is a copy, and
+// one it takes nothing of is refused, so that the drag's source keeps its text.
+TEST_F(TypingFilterTest, ADropTheFieldDoesNotTakeWholeIsNoMove)
 {
-    QLineEdit field;
-    TypingFilter::install(&field, {});
-    QApplication::clipboard()->setText("x\ty");
-    field.paste();
-    EXPECT_EQ(field.text(), "");
-    TypingFilter::settle(&field);
-    EXPECT_EQ(field.text(), "x y");
-    QCoreApplication::processEvents();
-    EXPECT_EQ(field.text(), "x y");
-    field.undo();
-    EXPECT_EQ(field.text(), "");
+    const TypingFilter::Rules four{4};
+    const TypingFilter::Rules noComma{0, ","};
+    const struct {
+        const char *name;
+        TypingFilter::Rules rules;
+        QString before;
+        QString dropped;
+        Qt::DropActions actions;
+        QString after;
+        Qt::DropAction answer; // IgnoreAction: refused
+    } cases[] = {
+        {"taken whole", four, "ab", "xy", Qt::CopyAction | Qt::MoveAction, "xyab", Qt::MoveAction},
+        {"a TAB made a blank is taken", {}, "ab", "x\ty", Qt::CopyAction | Qt::MoveAction, "x yab",
+         Qt::MoveAction},
+        {"a line's end left out is taken", {}, "ab", "xy\r\n", Qt::CopyAction | Qt::MoveAction, "xyab",
+         Qt::MoveAction},
+        {"onto a full field", four, "abcd", "xy", Qt::CopyAction | Qt::MoveAction, "abcd", Qt::IgnoreAction},
+        {"cut at the limit", four, "ab", "xyz", Qt::CopyAction | Qt::MoveAction, "xyab", Qt::CopyAction},
+        {"a character refused", noComma, "ab", "x,y", Qt::CopyAction | Qt::MoveAction, "xyab",
+         Qt::CopyAction},
+        {"cut, from a source that only moves", four, "ab", "xyz", Qt::MoveAction, "ab", Qt::IgnoreAction},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit field;
+        TypingFilter::install(&field, c.rules);
+        field.resize(200, 24);
+        field.show();
+        field.setText(c.before);
+        QMimeData data;
+        data.setText(c.dropped);
+        // Shift proposes a move.
+        const QPoint at(2, 12);
+        QDragEnterEvent enter(at, c.actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(&field, &enter);
+        QDropEvent drop(at, c.actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(&field, &drop);
+        EXPECT_EQ(field.text(), c.after);
+        if (c.answer == Qt::IgnoreAction) {
+            EXPECT_FALSE(enter.isAccepted());
+            EXPECT_FALSE(drop.isAccepted());
+        } else {
+            EXPECT_TRUE(enter.isAccepted());
+            EXPECT_EQ(enter.dropAction(), c.answer);
+            EXPECT_TRUE(drop.isAccepted());
+            EXPECT_EQ(drop.dropAction(), c.answer);
+        }
+    }
 }
 
 } // namespace

@@ -267,9 +267,11 @@ void Menu::editFocusedText(const QString &itemName)
             field->paste();
     };
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
-        apply(line);
-        // What a field's rules keep of the paste is in the field when the command returns.
-        TypingFilter::settle(line);
+        // A paste goes through the field's rules, as the field's own keys' does.
+        if (vantor::sameText(itemName, u"EditPaste"))
+            TypingFilter::paste(line);
+        else
+            apply(line);
     } else if (auto *text = qobject_cast<QTextEdit *>(focus))
         apply(text);
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))

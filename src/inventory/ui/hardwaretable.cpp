@@ -1,6 +1,5 @@
 #include "inventory/ui/hardwaretable.h"
 
-#include "document/textrules.h"
 #include "inventory/addresssort.h"
 #include "widgets/listbox.h"
 
@@ -126,6 +125,6 @@ hardwareEdit::Outcome HardwareTable::cellEdited(int row, int column, const QList
     const hardwareEdit::Outcome outcome =
         hardwareEdit::store(items, list_.cellText(item, 0), columns_[column], openedText, typed, view);
     if (outcome == hardwareEdit::Outcome::stored)
-        list_.setCellText(item, column, vantor::oneLine(typed));
+        list_.setCellText(item, column, typed);
     return outcome;
 }

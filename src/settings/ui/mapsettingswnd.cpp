@@ -14,6 +14,7 @@
 #include "widgets/canvas.h"
 #include "widgets/numerickeyfilter.h"
 #include "widgets/tabpanel.h"
+#include "widgets/typingfilter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -144,8 +145,11 @@ void mapSettingsWnd::CreateControls()
     loginFld_ = label("loginFld", localization::kSupportWnd19(), QRect(40, 110, 87, 18), 1);
     serverEF_ = field("serverEF", QRect(146, 83, 150, 18), 1);
     serverFld_ = label("serverFld", localization::kSupportWnd18(), QRect(40, 86, 87, 18), 1);
-    for (QLineEdit *mailField : {serverEF_, loginEF_, passwordEF_, smtpEF_, replyAddressEF_})
+    // Each holds one line of the mail account: a paste keeps its words apart and leaves a copied line end out.
+    for (QLineEdit *mailField : {serverEF_, loginEF_, passwordEF_, smtpEF_, replyAddressEF_}) {
+        TypingFilter::install(mailField, {});
         mailField->setEnabled(false);
+    }
 
     // Item Types.
     itemTypeLst_ = new QListWidget(pages[2]);

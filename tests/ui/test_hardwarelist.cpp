@@ -358,6 +358,20 @@ TEST_F(HardwareListTest, RowsOfItemsGoneFromTheMapLeaveTheListAtOnce)
     // The rows left take edits as before.
     edit(rowOf(net), 1, "Switch", rowOf(ws), 2);
     EXPECT_EQ(item(net)->itemTitle, "Switch");
+
+    // An edit open on a row that stays goes on while the rows of other items go.
+    click(rowOf(ws), 1);
+    QLineEdit *open = editor(rowOf(ws), 1);
+    ASSERT_TRUE(open);
+    open->selectAll();
+    QTest::keyClicks(open, "Desk");
+    gDesiredPageWidth = 200;
+    resizeDeleteItem();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(items.size(), 1);
+    ASSERT_EQ(editor(rowOf(ws), 1), open);
+    pressReturn(open);
+    EXPECT_EQ(item(ws)->itemTitle, "Desk");
 }
 
 TEST_F(HardwareListTest, TabAndLeavingTheTabEndAnEditEscapeDropsIt)

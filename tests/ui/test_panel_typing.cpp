@@ -6,6 +6,9 @@
 
 #include "document/mapfile.h"
 #include "inventory/ui/newsoftwarewnd.h"
+#include "settings/ui/mapsettingswnd.h"
+#include "widgets/listbox.h"
+#include "widgets/tabpanel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -92,6 +95,81 @@ TEST_F(PanelTest, APasteKeepsWordsApartAndOneCtrlZGivesTheFieldBackAsItWas)
     flushDeletes();
 }
 
+// One Ctrl+Z after a paste gives a field back as it was, its selection too, so that the next key replaces
+// what was selected; in the notes it takes back the paste alone, and the typing before it stays.
+TEST_F(PanelTest, UndoAfterAPasteGivesBackWhatWasThere)
+{
+    item(ws)->itemTitle = "Alpha Beta";
+    select(ws);
+    QLineEdit *title = w->itemNameEF();
+    title->selectAll();
+    QApplication::clipboard()->setText("Alpha\tGamma");
+    QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(title->text(), "Alpha Gamma");
+    QTest::keyClick(title, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(title->text(), "Alpha Beta");
+    QTest::keyClick(title, Qt::Key_Z);
+    EXPECT_EQ(title->text(), "z");
+    EXPECT_EQ(item(ws)->itemTitle, "z");
+
+    QPlainTextEdit *notes = w->workstationNotesEF();
+    QTest::keyClicks(notes, "Ports ");
+    QApplication::clipboard()->setText("12\t14");
+    QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(notes->toPlainText(), "Ports 12 14");
+    QTest::keyClick(notes, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(notes->toPlainText(), "Ports ");
+}
+
+// A copied line's own line end is no part of what a one-line field takes: it is left out, wherever the field
+// is; a line end within the text is a blank.
+TEST_F(PanelTest, EveryOneLineFieldLeavesOutACopiedLinesEnd)
+{
+    newSoftwareWnd *software = newSoftwareWnd::instance();
+    mapSettingsWnd *settings = mapSettingsWnd::instance();
+    settings->getMailChk()->click();
+    const auto hardwareCell = [this] {
+        w->infoTabs()->setValue(1);
+        w->hardwareLst()->editCell(0, 1);
+        return qobject_cast<QLineEdit *>(w->hardwareLst()->cellEditor(0, 1));
+    };
+    const struct {
+        const char *name;
+        std::function<QLineEdit *()> field;
+    } fields[] = {
+        {"the panel's title", [this] { return w->itemNameEF(); }},
+        {"the panel's mail password", [this] { return w->passwordEF(); }},
+        {"the software dialog's title", [=] { return software->titleEF(); }},
+        {"the software dialog's notes", [=] { return software->notesEF(); }},
+        {"the Messages filter", [this] { return w->filterEF(); }},
+        {"a Hardware list cell", hardwareCell},
+        {"Map Settings' mail server", [=] { return settings->serverEF(); }},
+        {"Map Settings' mail password", [=] { return settings->passwordEF(); }},
+    };
+    const struct {
+        QString pasted, kept;
+    } pastes[] = {
+        {"s3cret\n", "s3cret"},
+        {"Pro\tEd\r\n", "Pro Ed"},
+        {"one\ntwo\r\n\n", "one two"},
+    };
+    for (const auto &f : fields) {
+        SCOPED_TRACE(f.name);
+        for (const auto &p : pastes) {
+            QLineEdit *field = f.field();
+            ASSERT_TRUE(field);
+            field->selectAll();
+            QApplication::clipboard()->setText(p.pasted);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(field->text(), p.kept);
+        }
+        w->infoTabs()->setValue(0);
+    }
+    newSoftwareWnd::closeIfOpen();
+    settings->close();
+    flushDeletes();
+}
+
 // A field's rule refuses what is typed or pasted and never changes what the field holds: a comma the title
 // has stays; a paste past a limit is cut to it, never within a character; what a field shows is what a
 // save and a reopen give back.
@@ -119,6 +197,8 @@ TEST_F(PanelTest, AFieldsRuleRefusesWhatEntersAndKeepsWhatTheFieldHolds)
          "Front", 1},
         {"a pasted comma", properties, &::mainWnd::itemNameEF, &itemTemplate::itemTitle, "Front", pasted,
          ", Desk", "Front Desk", 1},
+        {"a comma pasted after a comma held", properties, &::mainWnd::itemNameEF, &itemTemplate::itemTitle, ",a",
+         pasted, ",a", ",aa", 1},
         {"Owner past its 32", network, &::mainWnd::ownerNameEF, &itemTemplate::ownerName, "", pasted,
          QString(33, u'o'), QString(32, u'o'), 0},
         {"IP Address past its 15", network, &::mainWnd::ipAddressEF, &itemTemplate::ipAddress, "1", pasted,
@@ -200,6 +280,16 @@ TEST_F(PanelTest, ALongerValueFromTheMapStandsWholeAndOnlyShortens)
     EXPECT_EQ(w->ipAddressEF()->text(), "fileserver.example.or");
     QTest::keyClicks(w->ipAddressEF(), "g");
     EXPECT_EQ(w->ipAddressEF()->text(), "fileserver.example.or");
+    // A paste over part of it takes no more room than that part.
+    w->ipAddressEF()->setText("fileserver.example.org");
+    w->ipAddressEF()->setSelection(19, 3);
+    QApplication::clipboard()->setText("net");
+    QTest::keyClick(w->ipAddressEF(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->ipAddressEF()->text(), "fileserver.example.net");
+    w->ipAddressEF()->setSelection(19, 3);
+    QApplication::clipboard()->setText("info");
+    QTest::keyClick(w->ipAddressEF(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->ipAddressEF()->text(), "fileserver.example.inf");
 
     // A paste that would pass the limit is cut to it; one that keeps to it is taken.
     paste(w->dropNumberEF(), "2345");

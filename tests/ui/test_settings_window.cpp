@@ -244,6 +244,24 @@ TEST_F(SettingsWindowTest, APastedNumberIsTakenAsTypedAndOkAppliesOnlyWhatTheFie
     }
 }
 
+// One Ctrl+Z after a paste gives the number field back as it was, its selection too: the next key replaces
+// the whole text again.
+TEST_F(SettingsWindowTest, UndoAfterAPasteGivesBackTheSelectionTheNextKeyReplaces)
+{
+    gCurPageWidth = 918; // 12.75 inches
+    ggUnit = "inches";
+    QLineEdit *width = mapSettingsWnd::instance()->pageWidthEF();
+    ASSERT_EQ(width->text(), "12.75");
+    width->selectAll();
+    QApplication::clipboard()->setText("13 .5");
+    QTest::keyClick(width, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(width->text(), "13.5");
+    QTest::keyClick(width, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(width->text(), "12.75");
+    QTest::keyClick(width, Qt::Key_9);
+    EXPECT_EQ(width->text(), "9");
+}
+
 // Escape cancels a dialog wherever the keyboard is in it, its number fields included: the dialog closes,
 // and what was typed reaches neither the map nor the settings.
 TEST_F(SettingsWindowTest, EscapeInANumberFieldCancelsTheDialog)

@@ -7,6 +7,7 @@
 #include "document/typeentry.h"
 #include "inventory/softwarepictures.h"
 #include "inventory/ui/newsoftwarewnd.h"
+#include "settings/pageshrink.h"
 #include "mainwndfixture.h"
 #include "softwareentry.h"
 #include "tooltiptext.h"
@@ -383,6 +384,25 @@ TEST_F(SoftwareTabTest, ACountAboveTheMostSeatsBeepsAndTheDialogStays)
     flushDeletes();
     EXPECT_FALSE(newSoftwareWnd::isOpen());
     EXPECT_EQ(softwareList.size(), 6);
+}
+
+// An item taken off the map while the tab is in front (Map Settings' smaller page) leaves the "Assigned To"
+// popup at once, and the selected entry whose user it was shows no one.
+TEST_F(SoftwareTabTest, AnItemGoneFromTheMapLeavesThePopupAtOnce)
+{
+    for (const ItemRef &item : std::as_const(items)) {
+        item->itemXLoc = item->itemTitle == "Server" ? 500 : 100;
+        item->itemYLoc = 100;
+    }
+    select(rowTitled("Ledger"));
+    ASSERT_EQ(w->usersPop()->currentText(), "Server");
+    gDesiredPageWidth = 450;
+    gDesiredPageHeight = 792;
+    resizeDeleteItem();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(w->infoTabs()->value(), 2);
+    EXPECT_EQ(rows(w->usersPop()), QStringList({"no one", "-", "Desk", "Laptop", "root"}));
+    EXPECT_EQ(w->usersPop()->currentText(), "no one");
 }
 
 TEST_F(SoftwareTabTest, TypingKeepsFieldsOnOneLineAndNotesWithinTheirLimit)

@@ -8,9 +8,9 @@ class QLineEdit;
 // The key rule of the numeric fields: digits, ".", Return, Enter, Backspace, Tab, the four arrow keys,
 // Home and End pass, with or without Shift, so the cursor moves and the selection grows as in any field;
 // in a dialog Escape passes, as its Cancel; any other key beeps and is discarded. Keys held with Ctrl
-// are commands, not typing, and pass to the shortcuts, as does the other paste key, Shift+Insert. With a length limit, a character that would leave
-// the text longer than the limit is dropped quietly; typed over a selection, it replaces the selection, so
-// the selection's length does not count.
+// are commands, not typing, and pass to the shortcuts, as does the other paste key, Shift+Insert. With a
+// length limit, a character that would leave the text longer than the limit is dropped quietly; typed over a
+// selection, it replaces the selection, so the selection's length does not count.
 class NumericKeyFilter : public QObject
 {
     Q_OBJECT

@@ -81,7 +81,8 @@ void enterAsOneStep(QLineEdit &field, const QString &text)
 
 } // namespace
 
-TypingFilter::TypingFilter(QLineEdit *field, const Rules &rules) : QObject(field), field_(field), rules_(rules)
+TypingFilter::TypingFilter(QLineEdit *field, const Rules &rules)
+    : QObject(field), field_(field), rules_(rules)
 {
 }
 
@@ -200,9 +201,9 @@ bool TypingFilter::keyPressed(QKeyEvent *key)
         return false;
     // The same key with the kept text: how it joins the undo step of the keys before it stays the field's.
     if (!kept.text.isEmpty()) {
-        QKeyEvent keptKey(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
-                          key->nativeModifiers(), kept.text, key->isAutoRepeat(), quint16(key->count()),
-                          key->device());
+        QKeyEvent keptKey(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                          key->nativeVirtualKey(), key->nativeModifiers(), kept.text, key->isAutoRepeat(),
+                          quint16(key->count()), key->device());
         static_cast<QObject *>(field_)->event(&keptKey);
     }
     key->accept();
@@ -258,7 +259,8 @@ bool TypingFilter::dropped(QDropEvent *drop)
         return false;
     // A drop taken only in part is a copy, so that its source keeps the text; one taken whole, but for its
     // blanks and line ends, is what the drag proposed.
-    const Qt::DropActions actions = kept.whole ? drop->possibleActions() : drop->possibleActions() & Qt::CopyAction;
+    const Qt::DropActions actions =
+        kept.whole ? drop->possibleActions() : drop->possibleActions() & Qt::CopyAction;
     if (kept.text.isEmpty() || !actions) {
         drop->ignore();
         return true;
@@ -277,8 +279,8 @@ void TypingFilter::committed(QInputMethodEvent *commit)
     const QString brought = commit->commitString();
     if (brought.isEmpty())
         return;
-    const Kept kept = keep(rules_, brought, field_->text().size(),
-                           field_->selectionLength() + commit->replacementLength());
+    const Kept kept =
+        keep(rules_, brought, field_->text().size(), field_->selectionLength() + commit->replacementLength());
     if (kept.beep)
         globalCode::ui().beep();
     if (kept.text != brought)

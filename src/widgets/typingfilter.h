@@ -42,8 +42,8 @@ class TypingFilter : public QObject
     // replacedSize of them (a selection).
     struct Kept {
         QString text;
-        bool beep = false;  // a character was refused
-        bool whole = true;  // nothing was refused or cut: only blanks and line ends took another form
+        bool beep = false; // a character was refused
+        bool whole = true; // nothing was refused or cut: only blanks and line ends took another form
     };
     static Kept keep(const Rules &rules, const QString &brought, qsizetype heldSize, qsizetype replacedSize);
 

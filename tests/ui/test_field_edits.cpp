@@ -56,8 +56,8 @@ class FieldEditsTest : public EditingWindowTest
 
 TEST_F(FieldEditsTest, WhatEntersAFieldIsThereForTheNextKeyOrClick)
 {
-    const QString question =
-        "showMsgDialog:This map has been modified. Would you like to save the changes?||Save|Don't Save|cancel";
+    const QString question = "showMsgDialog:This map has been modified. Would you like to save the "
+                             "changes?||Save|Don't Save|cancel";
     const struct {
         const char *name;
         std::function<QLineEdit *()> field;
@@ -65,18 +65,14 @@ TEST_F(FieldEditsTest, WhatEntersAFieldIsThereForTheNextKeyOrClick)
         std::function<void(QLineEdit *)> then;
         std::function<void(QLineEdit *)> check;
     } cases[] = {
-        {"Shift+Insert into the title, then a key",
-         [this] { return w->itemNameEF(); },
-         &shiftInsert,
+        {"Shift+Insert into the title, then a key", [this] { return w->itemNameEF(); }, &shiftInsert,
          [](QLineEdit *field) { QTest::keyClick(field, Qt::Key_X); },
          [this](QLineEdit *field) {
              EXPECT_EQ(field->text(), "PC-12Pro Edx");
              EXPECT_EQ(a->itemTitle, "PC-12Pro Edx");
          }},
-        {"Shift+Insert into a serial number, then another item chosen",
-         [this] { return w->systemSnEF(); },
-         &shiftInsert,
-         [this](QLineEdit *) { click(QPoint(260, 110)); },
+        {"Shift+Insert into a serial number, then another item chosen", [this] { return w->systemSnEF(); },
+         &shiftInsert, [this](QLineEdit *) { click(QPoint(260, 110)); },
          [this](QLineEdit *) {
              ASSERT_EQ(gHilitedItem, 1);
              w->saveProperties();
@@ -94,9 +90,7 @@ TEST_F(FieldEditsTest, WhatEntersAFieldIsThereForTheNextKeyOrClick)
              ASSERT_EQ(softwareList.size(), 1);
              EXPECT_EQ(softwareList[0]->title, "Pro Ed");
          }},
-        {"a drop into a serial number, then another item chosen",
-         [this] { return w->systemSnEF(); },
-         &drop,
+        {"a drop into a serial number, then another item chosen", [this] { return w->systemSnEF(); }, &drop,
          [this](QLineEdit *) { click(QPoint(260, 110)); },
          [this](QLineEdit *) {
              ASSERT_EQ(gHilitedItem, 1);
@@ -104,19 +98,17 @@ TEST_F(FieldEditsTest, WhatEntersAFieldIsThereForTheNextKeyOrClick)
              EXPECT_EQ(a->systemSerialNumber, "Pro Ed");
              EXPECT_EQ(b->systemSerialNumber, "");
          }},
-        {"an input method's commit into the title, then a key",
-         [this] { return w->itemNameEF(); },
-         &commit,
+        {"an input method's commit into the title, then a key", [this] { return w->itemNameEF(); }, &commit,
          [](QLineEdit *field) { QTest::keyClick(field, Qt::Key_X); },
          [this](QLineEdit *field) {
              EXPECT_EQ(field->text(), "PC-12Pro Edx");
              EXPECT_EQ(a->itemTitle, "PC-12Pro Edx");
          }},
-        {"Shift+Insert on a saved map, then Ctrl+W",
-         [this] { return w->systemSnEF(); },
-         &shiftInsert,
+        {"Shift+Insert on a saved map, then Ctrl+W", [this] { return w->systemSnEF(); }, &shiftInsert,
          [](QLineEdit *field) { QTest::keyClick(field, Qt::Key_W, Qt::ControlModifier); },
-         [this, question](QLineEdit *) { EXPECT_EQ(ui.calls.count(question), 1) << ui.calls.join('\n').toStdString(); }},
+         [this, question](QLineEdit *) {
+             EXPECT_EQ(ui.calls.count(question), 1) << ui.calls.join('\n').toStdString();
+         }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

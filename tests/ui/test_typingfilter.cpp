@@ -142,7 +142,8 @@ TEST_F(TypingFilterTest, EveryWayToPasteEntersAtOnce)
         std::function<void(QLineEdit &)> paste;
     } ways[] = {
         {"Ctrl+V", [](QLineEdit &field) { QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier); }},
-        {"Shift+Insert", [](QLineEdit &field) { QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"Shift+Insert",
+         [](QLineEdit &field) { QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier); }},
         {"the field's context menu", contextMenuPaste},
         {"the Edit menu's command", [](QLineEdit &field) { TypingFilter::paste(&field); }},
     };
@@ -256,9 +257,19 @@ TEST_F(TypingFilterTest, ADropTheFieldDoesNotTakeWholeIsNoMove)
         Qt::DropAction answer; // IgnoreAction: refused
     } cases[] = {
         {"taken whole", four, "ab", "xy", Qt::CopyAction | Qt::MoveAction, "xyab", Qt::MoveAction},
-        {"a TAB made a blank is taken", {}, "ab", "x\ty", Qt::CopyAction | Qt::MoveAction, "x yab",
+        {"a TAB made a blank is taken",
+         {},
+         "ab",
+         "x\ty",
+         Qt::CopyAction | Qt::MoveAction,
+         "x yab",
          Qt::MoveAction},
-        {"a line's end left out is taken", {}, "ab", "xy\r\n", Qt::CopyAction | Qt::MoveAction, "xyab",
+        {"a line's end left out is taken",
+         {},
+         "ab",
+         "xy\r\n",
+         Qt::CopyAction | Qt::MoveAction,
+         "xyab",
          Qt::MoveAction},
         {"onto a full field", four, "abcd", "xy", Qt::CopyAction | Qt::MoveAction, "abcd", Qt::IgnoreAction},
         {"cut at the limit", four, "ab", "xyz", Qt::CopyAction | Qt::MoveAction, "xyab", Qt::CopyAction},

@@ -145,7 +145,8 @@ void mapSettingsWnd::CreateControls()
     loginFld_ = label("loginFld", localization::kSupportWnd19(), QRect(40, 110, 87, 18), 1);
     serverEF_ = field("serverEF", QRect(146, 83, 150, 18), 1);
     serverFld_ = label("serverFld", localization::kSupportWnd18(), QRect(40, 86, 87, 18), 1);
-    // Each holds one line of the mail account: a paste keeps its words apart and leaves a copied line end out.
+    // Each holds one line of the mail account: a paste keeps its words apart and leaves a copied line end
+    // out.
     for (QLineEdit *mailField : {serverEF_, loginEF_, passwordEF_, smtpEF_, replyAddressEF_}) {
         TypingFilter::install(mailField, {});
         mailField->setEnabled(false);

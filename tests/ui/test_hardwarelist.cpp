@@ -444,17 +444,21 @@ TEST_F(HardwareListTest, ThePasswordShowsMaskedIsEditedHiddenAndStoredExactly)
 TEST_F(HardwareListTest, AnEditedCellKeepsWhatTheUserBringsToOneLineAndWhatItHeldAsItWas)
 {
     const QString marker = vantor::kLineBreakMarker;
+    enum Entry { typed, pasted };
     const struct {
         const char *name;
         QString note;
-        QString pasted;
+        Entry entry;
+        QString entered;
         QString stored;
     } cases[] = {
-        {"a note whose lines end in CR", "Main switch\rUPS below", " ok", "Main switch\rUPS below ok"},
-        {"a note with the line-break mark", "Main switch" + marker + "UPS below", " ok",
+        {"a note whose lines end in CR", "Main switch\rUPS below", typed, " ok", "Main switch\rUPS below ok"},
+        {"a note with the line-break mark", "Main switch" + marker + "UPS below", typed, " ok",
          "Main switch" + marker + "UPS below ok"},
-        {"a pasted cell of a spreadsheet", "Rack", "\tPro\tEd\r\n", "Rack Pro Ed"},
-        {"pasted lines", "Rack", " 1\n2\r\n3\r", "Rack 1 2 3"},
+        {"a paste after CR line ends", "Main switch\rUPS below", pasted, " ok\n",
+         "Main switch\rUPS below ok"},
+        {"a pasted cell of a spreadsheet", "Rack", pasted, "\tPro\tEd\r\n", "Rack Pro Ed"},
+        {"pasted lines", "Rack", pasted, " 1\n2\r\n3\r", "Rack 1 2 3"},
     };
     w->infoTabs()->setValue(1);
     for (const auto &c : cases) {
@@ -468,8 +472,12 @@ TEST_F(HardwareListTest, AnEditedCellKeepsWhatTheUserBringsToOneLineAndWhatItHel
         QLineEdit *field = editor(rowOf(ws), notes);
         ASSERT_TRUE(field);
         field->end(false);
-        QApplication::clipboard()->setText(c.pasted);
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        if (c.entry == typed) {
+            QTest::keyClicks(field, c.entered);
+        } else {
+            QApplication::clipboard()->setText(c.entered);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        }
         pressReturn(field);
         EXPECT_EQ(item(ws)->workstationNotes, c.stored);
         // The cell shows the note as it shows any note of the map.

@@ -132,6 +132,14 @@ TypingFilter::Kept TypingFilter::keep(const Rules &rules, const QString &brought
     return kept;
 }
 
+TypingFilter::Kept TypingFilter::admit(const QString &brought, qsizetype replacedSize) const
+{
+    Kept kept = keep(rules_, brought, field_->text().size(), replacedSize);
+    if (kept.beep)
+        globalCode::ui().beep();
+    return kept;
+}
+
 void TypingFilter::paste(QLineEdit *field, QClipboard::Mode mode)
 {
     if (!field || field->isReadOnly())
@@ -139,9 +147,7 @@ void TypingFilter::paste(QLineEdit *field, QClipboard::Mode mode)
     const QString brought = QGuiApplication::clipboard()->text(mode);
     QString text = brought;
     if (const auto *filter = field->findChild<const TypingFilter *>(QString(), Qt::FindDirectChildrenOnly)) {
-        const Kept kept = keep(filter->rules_, brought, field->text().size(), field->selectionLength());
-        if (kept.beep)
-            globalCode::ui().beep();
+        const Kept kept = filter->admit(brought, field->selectionLength());
         // Nothing of it enters: the field stays as it was, its selection too.
         if (kept.text.isEmpty() && !brought.isEmpty())
             return;
@@ -194,9 +200,7 @@ bool TypingFilter::keyPressed(QKeyEvent *key)
     if (!typesText(*key))
         return false;
     const QString typed = key->text();
-    const Kept kept = keep(rules_, typed, field_->text().size(), field_->selectionLength());
-    if (kept.beep)
-        globalCode::ui().beep();
+    const Kept kept = admit(typed, field_->selectionLength());
     if (kept.text == typed)
         return false;
     // The same key with the kept text: how it joins the undo step of the keys before it stays the field's.
@@ -252,9 +256,7 @@ bool TypingFilter::dropped(QDropEvent *drop)
     const QString brought = data ? data->text() : QString();
     if (brought.isNull())
         return false;
-    const Kept kept = keep(rules_, brought, field_->text().size(), 0);
-    if (kept.beep)
-        globalCode::ui().beep();
+    const Kept kept = admit(brought, 0);
     if (kept.text == brought)
         return false;
     // A drop taken only in part is a copy, so that its source keeps the text; one taken whole, but for its
@@ -279,10 +281,7 @@ void TypingFilter::committed(QInputMethodEvent *commit)
     const QString brought = commit->commitString();
     if (brought.isEmpty())
         return;
-    const Kept kept =
-        keep(rules_, brought, field_->text().size(), field_->selectionLength() + commit->replacementLength());
-    if (kept.beep)
-        globalCode::ui().beep();
+    const Kept kept = admit(brought, field_->selectionLength() + commit->replacementLength());
     if (kept.text != brought)
         commit->setCommitString(kept.text, commit->replacementStart(), commit->replacementLength());
 }

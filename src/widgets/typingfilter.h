@@ -38,15 +38,6 @@ class TypingFilter : public QObject
         bool number = false;
     };
 
-    // What the rules keep of a text brought into a field that holds heldSize characters, replacing
-    // replacedSize of them (a selection).
-    struct Kept {
-        QString text;
-        bool beep = false; // a character was refused
-        bool whole = true; // nothing was refused or cut: only blanks and line ends took another form
-    };
-    static Kept keep(const Rules &rules, const QString &brought, qsizetype heldSize, qsizetype replacedSize);
-
     // Filters the user's edits of the field by rules.
     static TypingFilter *install(QLineEdit *field, const Rules &rules);
 
@@ -58,7 +49,20 @@ class TypingFilter : public QObject
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // What the rules keep of a text brought into a field that holds heldSize characters, replacing
+    // replacedSize of them (a selection).
+    struct Kept {
+        QString text;
+        bool beep = false; // a character was refused
+        bool whole = true; // nothing was refused or cut: only blanks and line ends took another form
+    };
+    static Kept keep(const Rules &rules, const QString &brought, qsizetype heldSize, qsizetype replacedSize);
+
     TypingFilter(QLineEdit *field, const Rules &rules);
+
+    // What the rules keep of a text entering the field in place of replacedSize characters, with the beep
+    // for a refusal given.
+    Kept admit(const QString &brought, qsizetype replacedSize) const;
 
     bool keyPressed(QKeyEvent *key);
     bool middleClicked(const QMouseEvent *mouse);

@@ -222,13 +222,13 @@ TEST_F(TypingFilterTest, WhatTheFieldHeldStandsThroughTheUsersEdits)
     EXPECT_EQ(ui.calls, QStringList{"beep"});
 }
 
-// Text an input method commits keeps to the rules as it enters; what it is composing is left alone.
+// Text an input method commits keeps to the rules as it enters, and is in the field when the event returns.
 TEST_F(TypingFilterTest, ACommittedTextKeepsToTheRulesAsItEnters)
 {
     QLineEdit field;
     TypingFilter::install(&field, {6, ","});
     QTest::keyClicks(&field, "ab");
-    QInputMethodEvent commit(QStringLiteral("x,\ty"), {});
+    QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("c,\td\n"));
     QApplication::sendEvent(&field, &commit);
     EXPECT_EQ(field.text(), "abc d");

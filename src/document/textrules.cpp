@@ -134,12 +134,28 @@ bool sameText(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+bool isLineEnd(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x85:   // next line
+    case 0x2028: // line separator
+    case 0x2029: // paragraph separator
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString oneLine(const QString &typed)
 {
     QString line = typed;
     line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     for (QChar &c : line)
-        if (c == u'\t' || c == u'\r' || c == u'\n')
+        if (c == u'\t' || isLineEnd(c))
             c = u' ';
     return line;
 }

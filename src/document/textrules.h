@@ -31,8 +31,12 @@ QString numberText(double value);
 // Text equality as the whole system uses it: without regard to letter case.
 bool sameText(QStringView a, QStringView b);
 
-// A typed or pasted text kept to one line of a map file: a CR LF pair, and each TAB, CR or LF left, becomes
-// one blank; nothing else changes.
+// Whether a character ends a line wherever text is shown or read: CR, LF, VT, FF, NEL and the line and
+// paragraph separators.
+bool isLineEnd(QChar c);
+
+// A typed or pasted text kept to one line of a map file: a CR LF pair, and each TAB or line end left,
+// becomes one blank; nothing else changes.
 QString oneLine(const QString &typed);
 
 } // namespace vantor

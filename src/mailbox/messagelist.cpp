@@ -19,7 +19,7 @@ QString MessageList::oneLine(QString text)
     text = vantor::oneLine(text);
     for (QChar &c : text) {
         const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7F || u == 0x85 || u == 0x2028 || u == 0x2029)
+        if (u < 0x20 || u == 0x7F)
             c = u' ';
     }
     return text;

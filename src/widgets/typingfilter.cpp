@@ -37,11 +37,6 @@ bool isNumberCharacter(QChar c)
     return (c >= u'0' && c <= u'9') || c == u'.';
 }
 
-bool isLineEnd(QChar c)
-{
-    return c == u'\r' || c == u'\n';
-}
-
 // Whether the field inserts the text of the key, as a text field decides: a key that types a character,
 // unless it is held with Ctrl (a command).
 bool typesText(const QKeyEvent &key)
@@ -98,7 +93,7 @@ TypingFilter::Kept TypingFilter::keep(const Rules &rules, const QString &brought
 {
     // A copied line brings its own line end along; the user means the line.
     qsizetype size = brought.size();
-    while (size > 0 && isLineEnd(brought[size - 1]))
+    while (size > 0 && vantor::isLineEnd(brought[size - 1]))
         --size;
     const QString text = brought.left(size);
 

@@ -125,6 +125,11 @@ TEST(TextRules, OneLineMakesEachLineEndAndTabOneBlank)
         {"\r\r\n", "  "},
         {"  padded  ", "  padded  "},
         {"", ""},
+        // Every other character that ends a line where text is drawn or read ends one here too.
+        {"a\vb\fc", "a b c"},
+        {"a\u0085b", "a b"},
+        {"Front\u2028Desk\u2029Rack", "Front Desk Rack"},
+        {"\r\u2028\n", "   "},
     };
     for (const auto &c : cases)
         EXPECT_EQ(vantor::oneLine(QString::fromUtf8(c.typed)), QString::fromUtf8(c.line)) << c.typed;

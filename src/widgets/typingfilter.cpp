@@ -53,12 +53,16 @@ bool typesText(const QKeyEvent &key)
     return first.isPrint() || first.category() == QChar::Other_PrivateUse || first.isHighSurrogate();
 }
 
-// Ends the field's current undo step: the field begins a new one whenever its cursor moves.
+// Ends the field's current undo step: the field begins a new one whenever its cursor moves. An empty field
+// has nowhere to move its cursor to; clearing it removes nothing and ends the step all the same, so that
+// an edit that emptied the field stays an undo step apart from what comes next.
 void endUndoStep(QLineEdit &field)
 {
-    const int cursor = field.cursorPosition();
-    if (field.text().isEmpty())
+    if (field.text().isEmpty()) {
+        field.clear();
         return;
+    }
+    const int cursor = field.cursorPosition();
     field.setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
     field.setCursorPosition(cursor);
 }

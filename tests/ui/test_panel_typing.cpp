@@ -121,6 +121,66 @@ TEST_F(PanelTest, UndoAfterAPasteGivesBackWhatWasThere)
     EXPECT_EQ(notes->toPlainText(), "Ports ");
 }
 
+// A paste into a field the user has just emptied is an undo step of its own: one Ctrl+Z gives back the
+// empty field, and the item its empty title; a second gives back what the user deleted. The field starts
+// from typed text, so that its undo history holds the typing and the deletion.
+TEST_F(PanelTest, UndoAfterAPasteIntoAnEmptiedFieldGivesBackTheEmptyField)
+{
+    const struct {
+        const char *name;
+        std::function<void(QLineEdit *)> empty;
+    } ways[] = {
+        {"select all and Delete",
+         [](QLineEdit *field) {
+             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(field, Qt::Key_Delete);
+         }},
+        {"select all and Backspace",
+         [](QLineEdit *field) {
+             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(field, Qt::Key_Backspace);
+         }},
+        {"select all and Ctrl+X",
+         [](QLineEdit *field) {
+             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+         }},
+        {"Backspaces",
+         [](QLineEdit *field) {
+             for (int i = 0; i < 5; ++i)
+                 QTest::keyClick(field, Qt::Key_Backspace);
+         }},
+    };
+    const struct {
+        const char *name;
+        QString pasted, entered;
+    } pastes[] = {
+        {"a paste the rule takes as it is", "Front Desk", "Front Desk"},
+        {"a paste the rule changes", "Front\tDesk\n", "Front Desk"},
+    };
+    for (const auto &way : ways) {
+        for (const auto &p : pastes) {
+            SCOPED_TRACE(std::string(way.name) + ", " + p.name);
+            item(ws)->itemTitle.clear();
+            select(ws);
+            QLineEdit *title = w->itemNameEF();
+            QTest::keyClicks(title, "PC");
+            QTest::keyClicks(title, "-12");
+            way.empty(title);
+            ASSERT_EQ(title->text(), "");
+            QApplication::clipboard()->setText(p.pasted);
+            QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(title->text(), p.entered);
+            QTest::keyClick(title, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(title->text(), "");
+            EXPECT_EQ(item(ws)->itemTitle, "");
+            QTest::keyClick(title, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(title->text(), "PC-12");
+            EXPECT_EQ(item(ws)->itemTitle, "PC-12");
+        }
+    }
+}
+
 // A copied line's own line end is no part of what a one-line field takes: it is left out, wherever the field
 // is; a line end within the text is a blank.
 TEST_F(PanelTest, EveryOneLineFieldLeavesOutACopiedLinesEnd)

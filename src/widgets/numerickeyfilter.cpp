@@ -17,6 +17,8 @@ NumericKeyFilter *NumericKeyFilter::install(QLineEdit *field, int maxLength, Pas
     // Installed last, the key rule sees a key first: a key it refuses never reaches the typing filter.
     if (pastes == Pastes::numbers)
         TypingFilter::install(field, {maxLength, QString(), true});
+    else
+        TypingFilter::install(field, {0, QString(), false, true});
     auto *filter = new NumericKeyFilter(field, maxLength);
     field->installEventFilter(filter);
     return filter;

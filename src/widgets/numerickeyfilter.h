@@ -22,8 +22,9 @@ class NumericKeyFilter : public QObject
         // only, leaves blanks and line ends out, refuses whole (with a beep) a text holding anything else,
         // and cuts it to the limit. For a field that holds a number.
         numbers,
-        // Nothing: a paste or drop enters as it is. For a field that holds no number but takes only these
-        // keys, such as a file's name or a folder's path that the user chooses rather than types.
+        // Nothing: a paste or drop enters as it is, held only to the most any field takes from the user
+        // (TypingFilter::kLongestEntry). For a field that holds no number but takes only these keys, such
+        // as a file's name or a folder's path that the user chooses rather than types.
         unfiltered,
     };
 

@@ -15,6 +15,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -87,6 +88,9 @@ TypingFilter::TypingFilter(QLineEdit *field, const Rules &rules)
 
 TypingFilter *TypingFilter::install(QLineEdit *field, const Rules &rules)
 {
+    // The field's own cap would cut a longer text the program sets, and a user's edit within a character;
+    // the rules bind what the user brings instead.
+    field->setMaxLength(std::numeric_limits<int>::max());
     auto *filter = new TypingFilter(field, rules);
     field->installEventFilter(filter);
     return filter;
@@ -95,13 +99,18 @@ TypingFilter *TypingFilter::install(QLineEdit *field, const Rules &rules)
 TypingFilter::Kept TypingFilter::keep(const Rules &rules, const QString &brought, qsizetype heldSize,
                                       qsizetype replacedSize)
 {
+    Kept kept;
+    if (rules.asItIs) {
+        kept.text = brought;
+        cutToFit(kept, kLongestEntry, heldSize, replacedSize);
+        return kept;
+    }
     // A copied line brings its own line end along; the user means the line.
     qsizetype size = brought.size();
     while (size > 0 && vantor::isLineEnd(brought[size - 1]))
         --size;
     const QString text = brought.left(size);
 
-    Kept kept;
     kept.text.reserve(size);
     if (rules.number) {
         for (const QChar c : text) {
@@ -120,15 +129,18 @@ TypingFilter::Kept TypingFilter::keep(const Rules &rules, const QString &brought
             }
         }
     }
-    if (rules.maxLength > 0) {
-        const qsizetype allowed = std::max<qsizetype>(rules.maxLength, heldSize);
-        const qsizetype room = allowed - (heldSize - replacedSize);
-        if (kept.text.size() > room) {
-            kept.text = cutAt(kept.text, room);
-            kept.whole = false;
-        }
-    }
+    cutToFit(kept, rules.maxLength > 0 ? rules.maxLength : kLongestEntry, heldSize, replacedSize);
     return kept;
+}
+
+void TypingFilter::cutToFit(Kept &kept, qsizetype limit, qsizetype heldSize, qsizetype replacedSize)
+{
+    const qsizetype allowed = std::max(limit, heldSize);
+    const qsizetype room = allowed - (heldSize - replacedSize);
+    if (kept.text.size() > room) {
+        kept.text = cutAt(kept.text, room);
+        kept.whole = false;
+    }
 }
 
 TypingFilter::Kept TypingFilter::admit(const QString &brought, qsizetype replacedSize) const

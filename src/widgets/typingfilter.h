@@ -23,7 +23,9 @@ class QMouseEvent;
 //   refuses the whole edit, with a beep.
 // - With a limit, what an edit brings is cut to what still fits, as typing stops there, and never within a
 //   character: a surrogate pair or a letter with its marks stays whole or goes whole. A text the program
-//   set longer than the limit stays whole; the user may shorten it but not lengthen it.
+//   set longer than the limit stays whole; the user may shorten it but not lengthen it. A field without a
+//   limit of its own takes at most kLongestEntry characters from the user in the same way; the program
+//   may set any length.
 // A paste is one undo step, which gives back the text and the selection as they were before it. A drop the
 // field takes only in part is answered as a copy, and one it takes nothing of is refused, so that the
 // drag's source keeps its text.
@@ -33,12 +35,19 @@ class TypingFilter : public QObject
 
   public:
     struct Rules {
-        int maxLength = 0; // 0 sets no limit
+        int maxLength = 0; // 0: no limit of the field's own, kLongestEntry binds
         QString refused{};
         bool number = false;
+        // The text enters as it is brought, held only to kLongestEntry: for a field that holds a file's
+        // name or a folder's path, chosen more than typed.
+        bool asItIs = false;
     };
 
-    // Filters the user's edits of the field by rules.
+    // The most characters a user's edits may bring into a field that has no limit of its own.
+    static constexpr qsizetype kLongestEntry = 32767;
+
+    // Filters the user's edits of the field by rules. The field's own length cap is lifted, so that it
+    // holds whatever the program puts into it.
     static TypingFilter *install(QLineEdit *field, const Rules &rules);
 
     // The user's Paste into the field, from the clipboard or from the mouse selection, through the field's
@@ -57,6 +66,8 @@ class TypingFilter : public QObject
         bool whole = true; // nothing was refused or cut: only blanks and line ends took another form
     };
     static Kept keep(const Rules &rules, const QString &brought, qsizetype heldSize, qsizetype replacedSize);
+    // Cuts what is kept to what fits within limit, or within a longer text the field held.
+    static void cutToFit(Kept &kept, qsizetype limit, qsizetype heldSize, qsizetype replacedSize);
 
     TypingFilter(QLineEdit *field, const Rules &rules);
 

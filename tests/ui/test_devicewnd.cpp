@@ -91,6 +91,12 @@ TEST_F(DeviceWndTest, OkAddsOrRewritesTheSelectedRowThenSortsAndCancelAsksNothin
          {"rewrite:Scanner", "add:Scanner", "sort"}},
         {"a description on one line", false, true, "Zip\tdrive", true, {"add:Zip drive", "sort"}},
         {"an empty description", false, true, "", true, {"add:", "sort"}},
+        {"a long description the dialog opened with",
+         true,
+         true,
+         QString(40000, u'd'),
+         true,
+         {"rewrite:" + QString(40000, u'd'), "sort"}},
         {"cancel while adding", false, true, "Scanner", false, {}},
         {"cancel while editing", true, true, "Scanner", false, {}},
     };

@@ -486,6 +486,24 @@ TEST_F(HardwareListTest, AnEditedCellKeepsWhatTheUserBringsToOneLineAndWhatItHel
     }
 }
 
+// A cell's editor opens with the whole of a field, however long: closed without an edit it stores nothing,
+// and the map stays unchanged.
+TEST_F(HardwareListTest, ALongNoteOpenedAndClosedWithoutAnEditStaysWholeAndUnchanged)
+{
+    const QString note = QString(40000, u'n') + u'\r' + QString(78000, u'o');
+    item(ws)->workstationNotes = note;
+    w->infoTabs()->setValue(1);
+    gDocumentChanged = false;
+    const int notes = columnOf(list->headerItem()->text(5));
+    click(rowOf(ws), notes);
+    QLineEdit *field = editor(rowOf(ws), notes);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text().size(), note.size());
+    pressReturn(field);
+    EXPECT_TRUE(item(ws)->workstationNotes == note);
+    EXPECT_FALSE(gDocumentChanged);
+}
+
 TEST_F(HardwareListTest, AnOpenEditorIsStoredInItsOwnMapBeforeTheMapIsSavedClosedOrReplaced)
 {
     // Two files of one map: the second a copy, so every row of the first has an item of the same id there.

@@ -4,8 +4,11 @@
 
 #include "panelfixture.h"
 
+#include "app/ui/preferenceswnd.h"
 #include "document/mapfile.h"
 #include "inventory/ui/newsoftwarewnd.h"
+#include "mailbox/ui/singleinputwnd.h"
+#include "properties/ui/devicewnd.h"
 #include "settings/ui/mapsettingswnd.h"
 #include "widgets/listbox.h"
 #include "widgets/tabpanel.h"
@@ -18,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -179,6 +183,52 @@ TEST_F(PanelTest, UndoAfterAPasteIntoAnEmptiedFieldGivesBackTheEmptyField)
             EXPECT_EQ(item(ws)->itemTitle, "PC-12");
         }
     }
+}
+
+// No field cuts what the program puts into it, however long: a title read from a map is written back
+// whole when another item is selected. What the user brings stops at the longest entry, between two
+// characters.
+TEST_F(PanelTest, AFieldHoldsALongTextWholeAndCutsOnlyWhatTheUserBrings)
+{
+    const QString title = QString(40000, u't');
+    item(ws)->itemTitle = title;
+    select(ws);
+    EXPECT_EQ(w->itemNameEF()->text().size(), title.size());
+    select(net);
+    EXPECT_TRUE(item(ws)->itemTitle == title);
+
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    item(ws)->itemTitle.clear();
+    select(ws);
+    QApplication::clipboard()->setText(QString(32766, u'a') + family);
+    QTest::keyClick(w->itemNameEF(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(w->itemNameEF()->text() == QString(32766, u'a'));
+    EXPECT_TRUE(item(ws)->itemTitle == QString(32766, u'a'));
+
+    // The fields of the dialogs, each as the program fills it.
+    std::unique_ptr<singleInputWnd> single(singleInputWnd::make(nullptr));
+    const struct {
+        const char *name;
+        QLineEdit *field;
+    } fields[] = {
+        {"the one-field dialog's", single->singleEF()},
+        {"the device dialog's", deviceWnd::instance()->deviceEF()},
+        {"the software dialog's title", newSoftwareWnd::instance()->titleEF()},
+        {"Map Settings' mail server", mapSettingsWnd::instance()->serverEF()},
+        {"Map Settings' picture name", mapSettingsWnd::instance()->imageEF()},
+        {"Preferences' icon location", preferencesWnd::instance()->iconPathEF()},
+        {"the Messages filter", w->filterEF()},
+    };
+    for (const auto &f : fields) {
+        SCOPED_TRACE(f.name);
+        f.field->setText(title);
+        EXPECT_EQ(f.field->text().size(), title.size());
+    }
+    deviceWnd::closeIfOpen();
+    newSoftwareWnd::closeIfOpen();
+    mapSettingsWnd::instance()->close();
+    preferencesWnd::instance()->close();
+    flushDeletes();
 }
 
 // A copied line's own line end is no part of what a one-line field takes: it is left out, wherever the field

@@ -421,6 +421,28 @@ TEST_F(SettingsWindowTest, ANameEditorClosedByReturnOrEscapeLeavesNoEditorOpen)
     }
 }
 
+// A type's name opens whole in its editor, however long, and closed without an edit stays as it was.
+TEST_F(SettingsWindowTest, ALongNameOpensWholeInItsEditor)
+{
+    const QString name = QString(40000, u'n');
+    gNetworkTypes = {name + sep + sep + "0,0,255" + sep + "3"};
+    mapSettingsWnd *d = activeOnItemTypes();
+    ASSERT_NE(d, nullptr);
+    QListWidget *list = d->itemTypeLst();
+    list->editItem(list->item(0));
+    auto *editor = list->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text().size(), name.size());
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(list->item(0)->text() == name);
+    d->saveCurList();
+    EXPECT_TRUE(d->types().list(mapSettings::TypeKind::networks).value(0) == gNetworkTypes.value(0));
+    d->cancelBtn()->click();
+    flushDeletes();
+}
+
 TEST_F(SettingsWindowTest, PlusShowsTheRowItAddsSelectedInViewWithItsEditorOpen)
 {
     // More rows than the list shows, and the last row selected before: the new row comes below the view.

@@ -48,6 +48,8 @@ TEST_F(TypingFilterTest, APasteKeepsToTheRulesAndOneUndoGivesBackTheTextAndTheSe
     const TypingFilter::Rules number{5, QString(), true};
     const QString smile = QStringLiteral("\U0001F600"); // a surrogate pair
     const QString server = QStringLiteral("fileserver.example.org");
+    const TypingFilter::Rules asItIs{0, QString(), false, true};
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // one character
     const struct {
         const char *name;
         TypingFilter::Rules rules;
@@ -92,6 +94,13 @@ TEST_F(TypingFilterTest, APasteKeepsToTheRulesAndOneUndoGivesBackTheTextAndTheSe
         {"and a unit", number, "", 0, 0, "12.5 in", "", -1, 1},
         {"a number cut to the limit", number, "", 0, 0, "1234567", "12345", 5, 0},
         {"a number over a selection", number, "12.75", 0, 5, "13 .5", "13.5", 4, 0},
+        {"no limit of its own: cut to the longest entry", anything, "ab", 1, 0, QString(40000, u'x'),
+         "a" + QString(32765, u'x') + "b", 32766, 0},
+        {"and never within a character", anything, QString(32766, u'a'), 32766, 0, family,
+         QString(32766, u'a'), -1, 0},
+        {"a text taken as it is", asItIs, "", 0, 0, "/srv/maps\t1\n", "/srv/maps\t1\n", 12, 0},
+        {"held to the longest entry too", asItIs, "", 0, 0, QString(32766, u'a') + smile,
+         QString(32766, u'a'), 32766, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,6 +288,20 @@ TEST_F(TypingFilterTest, ADropTheFieldDoesNotTakeWholeIsNoMove)
         {"a character refused", noComma, "ab", "x,y", Qt::CopyAction | Qt::MoveAction, "xyab",
          Qt::CopyAction},
         {"cut, from a source that only moves", four, "ab", "xyz", Qt::MoveAction, "ab", Qt::IgnoreAction},
+        {"cut at the longest entry, onto a field with no limit of its own",
+         {},
+         "ab",
+         QString(40000, u'x'),
+         Qt::CopyAction | Qt::MoveAction,
+         QString(32765, u'x') + "ab",
+         Qt::CopyAction},
+        {"up to the longest entry",
+         {},
+         "ab",
+         QString(32765, u'x'),
+         Qt::CopyAction | Qt::MoveAction,
+         QString(32765, u'x') + "ab",
+         Qt::MoveAction},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include "render/pixelfont.h"
 #include "strings/localization.h"
+#include "widgets/typingfilter.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -20,6 +21,9 @@ singleInputWnd::singleInputWnd(QWidget *parent) : QDialog(parent)
     singleEF_->setObjectName(QStringLiteral("singleEF"));
     singleEF_->setGeometry(13, 13, 201, 18);
     singleEF_->setFont(pixelFont(10, QStringLiteral("System")));
+    // One line, as every field's: what the user brings keeps to the one-line rule, and a long name the
+    // dialog opens with stays whole.
+    TypingFilter::install(singleEF_, {});
     okBtn_ = new QPushButton(this);
     okBtn_->setObjectName(QStringLiteral("okBtn"));
     okBtn_->setGeometry(154, 54, 60, 20);

@@ -7,6 +7,7 @@
 #include "render/pixelfont.h"
 #include "strings/localization.h"
 #include "widgets/titlewidth.h"
+#include "widgets/typingfilter.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -104,6 +105,8 @@ void deviceWnd::CreateControls()
     deviceEF_ = new QLineEdit(this);
     deviceEF_->setObjectName(QStringLiteral("deviceEF"));
     deviceEF_->setFont(pixelFont(9, QStringLiteral("Geneva")));
+    // What the user brings keeps to the one-line rule; the description the dialog opens with stays whole.
+    TypingFilter::install(deviceEF_, {});
     fitTitle();
 
     setTabOrder(okBtn_, cancelBtn_);

@@ -12,6 +12,7 @@
 #include "strings/units.h"
 #include "widgets/bevelbutton.h"
 #include "widgets/canvas.h"
+#include "widgets/lineeditordelegate.h"
 #include "widgets/numerickeyfilter.h"
 #include "widgets/tabpanel.h"
 #include "widgets/typingfilter.h"
@@ -167,6 +168,9 @@ void mapSettingsWnd::CreateControls()
     // A name editor has no frame of its own: on an empty row it would show nothing but a caret.
     itemTypeLst_->setStyleSheet(
         QStringLiteral("QLineEdit { border: 1px solid palette(highlight); padding: 0px; margin: 0px; }"));
+    // A name holds whatever the map gave it, however long; what a paste or drop brings enters as it is,
+    // and setName keeps the name to its rules.
+    itemTypeLst_->setItemDelegate(new LineEditorDelegate({0, QString(), false, true}, itemTypeLst_));
     itemTypeLst_->viewport()->installEventFilter(this);
     place(itemTypeLst_, "itemTypeLst", QRect(20, 82, 179, 155), 2);
     addItemTypeBtn_ = new BevelButton(QStringLiteral("+"), pages[2]);

@@ -3,6 +3,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTextCursor>
 
 namespace
@@ -113,4 +114,53 @@ void TextArea::insertThenKeep(const QMimeData *source)
             inserted.insertText(kept);
     }
     inserted.endEditBlock();
+}
+
+void TextArea::mousePressEvent(QMouseEvent *event)
+{
+    pressEnded_ = false;
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void TextArea::mouseMoveEvent(QMouseEvent *event)
+{
+    // The moves of a press a drag ended: those the editor's own auto-scroll makes up while the pointer is
+    // outside, and the user's while the button stays held after a cancelled drag.
+    if (pressEnded_ && (event->buttons() & Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
+    // The editor runs a drag within the move that starts it; by the time it returns the drag is over.
+    moving_ = true;
+    dragBegan_ = false;
+    QPlainTextEdit::mouseMoveEvent(event);
+    moving_ = false;
+    if (!dragBegan_)
+        return;
+    pressEnded_ = true;
+    // The editor still counts the button held: a move that began the drag outside the area has started
+    // its auto-scroll, which would go on making moves, and drags, of a press long released. A release
+    // of no button ends the auto-scroll and leaves the cursor and the selection as the drop left them.
+    QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->scenePosition(),
+                        event->globalPosition(), Qt::NoButton, Qt::NoButton, event->modifiers());
+    QPlainTextEdit::mouseReleaseEvent(&release);
+}
+
+void TextArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The release of a press whose drag was cancelled while the button stayed held.
+    if (pressEnded_ && event->button() == Qt::LeftButton) {
+        pressEnded_ = false;
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+QMimeData *TextArea::createMimeDataFromSelection() const
+{
+    // Asked for during a move only by the drag the move begins.
+    if (moving_)
+        dragBegan_ = true;
+    return QPlainTextEdit::createMimeDataFromSelection();
 }

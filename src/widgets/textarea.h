@@ -23,8 +23,21 @@ class TextArea : public QPlainTextEdit
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+    // A drag out of the area ends the press it began with: the drop or the cancel takes the button's
+    // release, which the area never sees, so the area ends the press itself. Until the next press no
+    // move of it selects, scrolls or drags again.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
 
   private:
     // Inserts as the editor does, then puts what it inserted through the rule.
     void insertThenKeep(const QMimeData *source);
+
+    // A mouse move is being handled, and a drag of the selection began within it.
+    bool moving_ = false;
+    mutable bool dragBegan_ = false;
+    // The press of the left button ended with a drag.
+    bool pressEnded_ = false;
 };

@@ -407,7 +407,9 @@ TEST_F(PanelTest, ALongerValueFromTheMapStandsWholeAndOnlyShortens)
     w->dropNumberEF()->setText("D1");
     paste(w->dropNumberEF(), "23");
     EXPECT_EQ(w->dropNumberEF()->text(), "D123");
-    EXPECT_EQ(w->dropNumberEF()->maxLength(), 32767); // no cut of text set by the program
+    // No cut of a text the program sets, however long.
+    w->dropNumberEF()->setText(QString(40000, u'9'));
+    EXPECT_EQ(w->dropNumberEF()->text().size(), 40000);
 }
 
 // The map file gives the notes back with each TAB a blank: the notes area shows text in that form as it

@@ -6,51 +6,11 @@
 #
 # usage: notesdrag.sh VANTOR_BINARY MAPITEMS_BINARY MAP_FILE
 # MAP_FILE must hold the workstation "Front Desk" where the seed map has it.
-set -uo pipefail
-vantor=$1
+vantor_binary=$1
 mapitems=$2
 map=$3
-for tool in Xvfb xdotool xprop; do
-  command -v "$tool" >/dev/null || { echo "notesdrag: $tool is missing"; exit 1; }
-done
-
-work=$(mktemp -d -t vantor-drag.XXXXXX)
-xvfb=
-app=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-fail() {
-  echo "notesdrag: FAILED: $*"
-  [ -s "$work/vantor.log" ] && { echo "--- vantor.log"; tail -n 20 "$work/vantor.log"; }
-  exit 1
-}
-wait_for() { # seconds, command...: the bound is time on the clock, however slow each look is
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
-
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-wait_for 60 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+source "$(dirname "$0")/session.sh"
+session_start notesdrag "$vantor_binary"
 
 saved=$work/drag.vnt
 cp "$map" "$saved"
@@ -62,7 +22,7 @@ wait_for 120 has_main_window || fail "no main window shows the map"
 window=$(main_window)
 # The map is drawn once the loading window has gone; until then a click on the map finds nothing.
 loading() { xdotool search --all --onlyvisible --pid "$app" --name '^Vantor$' 2>/dev/null | grep -q .; }
-wait_for 60 eval '! loading' || fail "the loading window stayed"
+wait_for 60 absent loading || fail "the loading window stayed"
 sleep 2
 xdotool windowfocus --sync "$window" 2>/dev/null
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -115,7 +75,7 @@ echo "notesdrag: saved title \"$title\", System/Version \"$system\", notes \"$no
 
 # Quit is the user's too.
 xdotool key ctrl+q
-wait_for 120 eval '! kill -0 "$app" 2>/dev/null' || fail "the program did not end on Quit after the drag"
+wait_for 120 absent kill -0 "$app" || fail "the program did not end on Quit after the drag"
 wait "$app"
 status=$?
 app=

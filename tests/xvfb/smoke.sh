@@ -10,63 +10,10 @@
 #
 # usage: smoke.sh VANTOR_BINARY [MAP_FILE]
 # Without a map file only the start and the Quit from the start window are run.
-set -uo pipefail
-vantor=$1
+vantor_binary=$1
 map=${2:-}
-for tool in Xvfb xdotool xprop; do
-  command -v "$tool" >/dev/null || { echo "smoke: $tool is missing"; exit 1; }
-done
-
-work=$(mktemp -d -t vantor-smoke.XXXXXX)
-xvfb=
-app=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-fail() {
-  echo "smoke: FAILED: $*"
-  for log in "$work"/*.log; do [ -s "$log" ] && { echo "--- ${log##*/}"; tail -n 20 "$log"; }; done
-  exit 1
-}
-wait_for() { # seconds, command...: the bound is time on the clock, however slow each look is
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
-absent() { ! "$@"; }
-
-# The user's folders of the run. Run from its build folder the program keeps its icon library beside
-# itself; a link to it in the run's folder, with its resources beside it as they are installed, makes it
-# keep the library in the run's data folder instead.
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$work/bin"
-chmod 700 "$XDG_RUNTIME_DIR"
-ln "$vantor" "$work/bin/vantor" 2>/dev/null || cp "$vantor" "$work/bin/vantor" || fail "cannot copy the program"
-ln -s "$(cd "$(dirname "$vantor")/.." && pwd)/share" "$work/share"
-vantor=$work/bin/vantor
-export QT_QPA_PLATFORM=xcb
-# The sanitizers' leak check reports the X libraries' own caches; the tests under ctest check ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-# Xvfb takes a free display itself and names it once it accepts connections. It must not reset when its
-# last client leaves: a reset closes every connection whose setup the server has not answered yet, and
-# between the program's runs the only clients are the short looks of xdotool and xprop, so a program
-# starting as one of them ends would find no display.
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-wait_for 60 test -s "$work/display" || fail "Xvfb did not start"
-display=$(head -n 1 "$work/display")
-export DISPLAY=":$display"
+source "$(dirname "$0")/session.sh"
+session_start smoke "$vantor_binary"
 
 # The program's visible windows titled $1 that have the window type $2 (DIALOG, NORMAL) and, when $3
 # is given, not that type; none is a failure.

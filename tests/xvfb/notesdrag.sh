@@ -74,10 +74,5 @@ echo "notesdrag: saved title \"$title\", System/Version \"$system\", notes \"$no
 [[ $system == *W ]] || fail "System/Version did not take the key typed after the drag"
 
 # Quit is the user's too.
-xdotool key ctrl+q
-wait_for 120 absent kill -0 "$app" || fail "the program did not end on Quit after the drag"
-wait "$app"
-status=$?
-app=
-[ "$status" = 0 ] || fail "the program ended with status $status"
+quit_with_ctrl_q "$window"
 echo "notesdrag: passed"

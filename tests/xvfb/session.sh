@@ -3,7 +3,8 @@
 # and the display itself. Every step waits for the state it needs up to a generous bound, so a busy
 # machine makes a run slower, never wrong.
 #
-# usage: session_start NAME VANTOR_BINARY; then "$vantor" is the program to start and $app its process.
+# usage: session_start NAME VANTOR_BINARY; then "$vantor" is the program to start and $app its process,
+# which quit_with_ctrl_q WINDOW ends as the user does.
 set -uo pipefail
 
 session_name=
@@ -32,6 +33,17 @@ wait_for() { # seconds, command...: the bound is time on the clock, however slow
   done
 }
 absent() { ! "$@"; }
+quit_with_ctrl_q() { # window
+  # Typed at the focused window, as a user types; a key sent to the window itself would name it still
+  # when the release follows the window's end.
+  xdotool windowfocus --sync "$1" 2>/dev/null
+  xdotool key ctrl+q
+  wait_for 120 absent kill -0 "$app" || fail "the program did not end on Quit"
+  wait "$app"
+  status=$?
+  app=
+  [ "$status" = 0 ] || fail "the program ended with status $status"
+}
 
 session_start() { # name, program
   session_name=$1

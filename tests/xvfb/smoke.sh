@@ -41,17 +41,6 @@ start_and_wait_for_start_window() {
   wait_for 120 start_window || fail "no start window after the loading window"
   wait_for 60 absent loading_window || fail "the loading window stayed"
 }
-quit_with_ctrl_q() { # window
-  # Typed at the focused window, as a user types; a key sent to the window itself would name it still
-  # when the release follows the window's end.
-  xdotool windowfocus --sync "$1" 2>/dev/null
-  xdotool key ctrl+q
-  wait_for 120 absent kill -0 "$app" || fail "the program did not end on Quit"
-  wait "$app"
-  status=$?
-  app=
-  [ "$status" = 0 ] || fail "the program ended with status $status"
-}
 prefs="$XDG_CONFIG_HOME/Vantor/Vantor Preferences"
 
 # 1. Up to the start window, and Quit there: no preferences are written.

@@ -17,16 +17,18 @@ packages=(
 
 # Only with --test: GoogleTest, Google Benchmark, clang's libFuzzer and clang-format; the virtual X display
 # that the real program is driven on (Xvfb, xdotool, xprop); the system's ping that the ICMP benchmark
-# compares with; the PDF tools the printing tests read their pages with; and a real POP3 server, a real SMTP
-# server and curl for the mail tests and the mail benchmark, which tests/mailpeers/start.sh runs on loopback
-# only. None of these is needed to build or run Vantor: installing the POP3 server package may start a mail
-# server on the machine.
+# compares with; the PDF tools the printing tests read their pages with; the C library's locale sources,
+# from which the build compiles the desktop locales that the widget tests run in once more; and a real POP3
+# server, a real SMTP server and curl for the mail tests and the mail benchmark, which
+# tests/mailpeers/start.sh runs on loopback only. None of these is needed to build or run Vantor: installing
+# the POP3 server package may start a mail server on the machine.
 test_packages=(
   clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils
   iputils-ping
   poppler-utils
+  locales
   dovecot-pop3d python3-aiosmtpd curl
 )
 

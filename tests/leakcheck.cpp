@@ -21,6 +21,9 @@ const char *__lsan_default_suppressions()
     return "leak:__tls_get_addr\n"
            "leak:ld-linux\n"
            "leak:_cupsGlobals\n" // libcups' per-thread state
-           "leak:g_malloc0\n";   // GLib's per-thread slice caches
+           "leak:g_malloc0\n"    // GLib's per-thread slice caches
+           // The C library's newlocale keeps the search path it builds while LOCPATH is set, as it is for
+           // the tests run in a compiled locale; libp11-kit calls it as the print plugin loads.
+           "leak:__argz_add_sep\n";
 }
 }

@@ -97,6 +97,11 @@ void ListSorts::add(int column, Qt::SortOrder order)
     sorts_.append(ListSort{column, order});
 }
 
+bool cellBefore(const QString &cell, const QString &other)
+{
+    return cell.localeAwareCompare(other) < 0;
+}
+
 QList<RegisterRow> listedRows(const QList<SoftwareRef> &entries, const RegisterIndex &index,
                               const QList<ListSort> &sorts)
 {
@@ -106,24 +111,28 @@ QList<RegisterRow> listedRows(const QList<SoftwareRef> &entries, const RegisterI
             continue;
         std::stable_sort(rows.begin(), rows.end(), [&sort](const RegisterRow &a, const RegisterRow &b) {
             const QString &left = a.cells[sort.column], &right = b.cells[sort.column];
-            return sort.order == Qt::AscendingOrder ? left < right : right < left;
+            return sort.order == Qt::AscendingOrder ? cellBefore(left, right) : cellBefore(right, left);
         });
     }
     return rows;
 }
 
-QList<RegisterRow> printedRows(const QList<SoftwareRef> &entries, const RegisterIndex &index,
-                               const QList<ListSort> &sorts)
+QList<QStringList> printedRows(const QList<ListRow> &rows, const QList<SoftwareRef> &entries,
+                               const RegisterIndex &index)
 {
-    QList<RegisterRow> printed;
-    for (RegisterRow &row : listedRows(entries, index, sorts)) {
-        if (row.folder) {
-            // The seats that opening the folder row inserts below it.
+    QList<QStringList> printed;
+    printed.reserve(rows.size());
+    for (const ListRow &row : rows) {
+        if (!row.badge) {
+            printed.append(row.cells);
+        } else if (!row.inside.isEmpty()) {
+            printed += row.inside;
+        } else if (kindOf(row.cells) == Kind::folder) {
             const int entry = index.entryOfRow(row.cells);
-            if (entry < entries.size())
-                printed += seatRows(*entries[entry], index);
-        } else if (row.badge < 0) {
-            printed.append(std::move(row));
+            if (entry < entries.size() && entries[entry]) {
+                for (RegisterRow &seat : seatRows(*entries[entry], index))
+                    printed.append(std::move(seat.cells));
+            }
         }
     }
     return printed;

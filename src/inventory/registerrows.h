@@ -59,17 +59,32 @@ class ListSorts
     QList<ListSort> sorts_;
 };
 
+// Whether one cell goes before another when the register list sorts its rows by their column in
+// ascending order: by the collation of the desktop's locale, as the toolkit's own lists order text, an
+// empty cell (set empty or never set) before any other. Descending order asks it with the cells swapped.
+// The list's rows and every replay of its sorts compare through it, so that they agree in any locale.
+bool cellBefore(const QString &cell, const QString &other);
+
 // The entry rows in the order the register list holds them after the sorts: in register order, then
 // sorted by each in turn. Each sort keeps rows of equal cells in the order they had and compares cells
-// code unit by code unit, as the list's own sort does; a column outside the cells sorts nothing.
+// with cellBefore, as the list's own sort does; a column outside the cells sorts nothing.
 QList<RegisterRow> listedRows(const QList<SoftwareRef> &entries, const RegisterIndex &index,
                               const QList<ListSort> &sorts);
 
-// The rows a printout of the register shows, in the list's order: every entry row that carries no licence
-// badge, and in place of each folder row its seat rows, seat 1 first. So an unlimited licence assigned
-// to nobody is left out. Built from the register alone: the list's open folders play no part.
-QList<RegisterRow> printedRows(const QList<SoftwareRef> &entries, const RegisterIndex &index,
-                               const QList<ListSort> &sorts);
+// A top-level row of the register list as it stands: its cells, whether it carries a licence badge, and
+// the cells of the rows inside it (a folder's seat rows, while it holds them), top to bottom.
+struct ListRow {
+    QStringList cells;
+    bool badge = false;
+    QList<QStringList> inside;
+};
+
+// The lines a printout of the register shows, in the order of the list's rows: every row that carries no
+// licence badge, and in place of each folder row its seat rows as opening it shows them: the rows it
+// holds, in their order, or when it holds none the seats of its entry (found from its cells), seat 1
+// first. Any other row with a badge, an unlimited licence assigned to nobody, is left out.
+QList<QStringList> printedRows(const QList<ListRow> &rows, const QList<SoftwareRef> &entries,
+                               const RegisterIndex &index);
 
 // The titles of the "Assigned To" popup after its "no one" row and separator: every item's title, in
 // ascending order of text, equal titles all kept.

@@ -11,6 +11,7 @@
 #include "inventory/softwarecard.h"
 #include "inventory/softwarepictures.h"
 #include "inventory/ui/newsoftwarewnd.h"
+#include "inventory/ui/registerlistrow.h"
 #include "printing/tabprintjobs.h"
 #include "printing/ui/printdialog.h"
 #include "render/mapdrawing.h"
@@ -41,7 +42,7 @@ using Badges = QHash<int, QIcon>;
 QTreeWidgetItem *makeRow(const RegisterRow &row, Badges &badges)
 {
     // Empty cells are left unset: a seat row has more of them than texts, and each set one costs memory.
-    auto *made = new QTreeWidgetItem;
+    auto *made = new RegisterListRow;
     for (int column = 0; column < row.cells.size(); ++column) {
         if (!row.cells[column].isEmpty())
             made->setText(column, row.cells[column]);
@@ -67,6 +68,22 @@ QStringList cellsOf(const QTreeWidgetItem *row)
     for (int column = 0; column < kCells; ++column)
         cells << row->text(column);
     return cells;
+}
+
+// The list's top-level rows as they stand, each with the rows inside it, open or closed.
+QList<registerRows::ListRow> listRows(const ListBox *list)
+{
+    QList<registerRows::ListRow> rows;
+    rows.reserve(list->topLevelItemCount());
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = list->topLevelItem(i);
+        registerRows::ListRow &listed = rows.emplace_back();
+        listed.cells = cellsOf(row);
+        listed.badge = !row->icon(0).isNull();
+        for (int k = 0; k < row->childCount(); ++k)
+            listed.inside.append(cellsOf(row->child(k)));
+    }
+    return rows;
 }
 
 QTreeWidgetItem *selectedRow(const ListBox *list)
@@ -347,11 +364,9 @@ void mainWnd::printSoftwareList()
     QPrinter *printer = printing::askForPrinter(range);
     if (!printer)
         return;
-    // The rows come from the register in the list's order; the list itself, its open folders, selection
-    // and scrolling included, is left as it is.
-    const QList<registerRows::ListSort> sorts =
-        softwareSorts_ ? softwareSorts_->sorts() : registerRows::ListSorts().sorts();
-    if (!printing::printRegister(*printer, range, sorts))
+    // The rows are read as the list shows them and printed in its order; no folder is opened or closed,
+    // so the list keeps its open folders, selection and scrolling.
+    if (!printing::printRegister(*printer, range, listRows(softwareMasterLst_)))
         reportPrintFailure(printer->outputFileName());
 }
 

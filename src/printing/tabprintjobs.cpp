@@ -12,14 +12,12 @@ namespace printing
 {
 
 bool printRegister(QPagedPaintDevice &device, const PageRange &range,
-                   const QList<registerRows::ListSort> &sorts)
+                   const QList<registerRows::ListRow> &rows)
 {
     const RegisterIndex index(globalCode::softwareList, globalCode::items);
-    QList<QStringList> rows;
-    for (const RegisterRow &row : registerRows::printedRows(globalCode::softwareList, index, sorts))
-        rows.append(row.cells);
     PrinterSurface surface(device);
-    return printRegisterPages(surface, rows, range, globalCode::gUseFont);
+    return printRegisterPages(surface, registerRows::printedRows(rows, globalCode::softwareList, index),
+                              range, globalCode::gUseFont);
 }
 
 StatsPage statsPage()

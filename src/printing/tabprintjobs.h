@@ -6,15 +6,16 @@
 
 class QPagedPaintDevice;
 
-// The printouts of the Software and Statistics tabs on a printer or PDF file, drawn from the document
-// itself: the tabs' lists are neither read nor changed, so a printout leaves them as they were.
+// The printouts of the Software and Statistics tabs on a printer or PDF file. The register is printed from
+// the rows its list shows, handed over as cells, the statistics from the document; neither changes a
+// list, so a printout leaves the tab as it was.
 namespace printing
 {
 
-// The register in the order that sorts give its list, every seat of a multi-seat entry on a line of its
+// The register as its list's rows stand, top to bottom, every seat of a multi-seat entry on a line of its
 // own, pages outside range left out. False when the output refused a page.
 bool printRegister(QPagedPaintDevice &device, const PageRange &range,
-                   const QList<registerRows::ListSort> &sorts);
+                   const QList<registerRows::ListRow> &rows);
 
 // The statistics page of the open document.
 StatsPage statsPage();

@@ -183,25 +183,25 @@ TEST(SoftwareRegister, TheUsersPopupListsEveryTitleInOrder)
 
 } // namespace
 
-TEST(SoftwareRegister, PrintedRowsFollowTheListsSortsWithEachFolderOpenedIntoItsSeats)
+TEST(SoftwareRegister, ListedRowsFollowTheListsSorts)
 {
     const QList<ItemRef> items{registerItem(11, "Server"), registerItem(22, "Desk")};
+    // Titles and cells that order alike in every locale: how the desktop's locale orders text is
+    // checked against the toolkit's own list by the widget tests, which run under such a locale.
     const QList<SoftwareRef> entries{
-        softwareEntry("beta", "1", "B", 1, "22"),
-        softwareEntry("Site", "5", "S5", 0, ""), // nobody's unlimited licence: left out
+        softwareEntry("Beta", "1", "B", 1, "22"),
+        softwareEntry("Site", "5", "S5", 0, ""),
         softwareEntry("Alpha", "2", "A", 2, seatSlots({"", "11"})),
-        softwareEntry("Alpha", "1", "A0", 1, "11", "Alpha2A"), // an older version: left out
-        softwareEntry("Odd", "1", "O", 0, "11"),               // an unlimited licence someone holds
+        softwareEntry("Alpha", "1", "A0", 1, "11", "Alpha2A"), // an older version: no row
+        softwareEntry("Odd", "1", "O", 0, "11"),
         softwareEntry("Zed", "1", "Z", 1, ""),
     };
     const RegisterIndex index(entries, items);
     using registerRows::ListSort;
-    const auto printed = [&](const QList<ListSort> &sorts) {
+    const auto listed = [&](const QList<ListSort> &sorts) {
         QStringList lines;
-        for (const RegisterRow &row : registerRows::printedRows(entries, index, sorts)) {
-            EXPECT_EQ(row.badge, -1);
+        for (const RegisterRow &row : registerRows::listedRows(entries, index, sorts))
             lines << row.cells.mid(0, 4).join('|');
-        }
         return lines;
     };
     const ListSort byTitle{0, Qt::AscendingOrder};
@@ -209,24 +209,21 @@ TEST(SoftwareRegister, PrintedRowsFollowTheListsSortsWithEachFolderOpenedIntoIts
         QList<ListSort> sorts;
         QStringList lines;
     } cases[] = {
-        // Titles compare code unit by code unit, as the list sorts them: lower case after upper case.
-        {{byTitle},
-         {"   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server", "Odd|1|O|Server", "Zed|1|Z|", "beta|1|B|Desk"}},
+        {{byTitle}, {"Alpha|2|A|", "Beta|1|B|Desk", "Odd|1|O|Server", "Site|5|S5|Unlimited", "Zed|1|Z|"}},
         {{byTitle, {11, Qt::DescendingOrder}},
-         {"   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server", "Odd|1|O|Server", "Zed|1|Z|", "beta|1|B|Desk"}},
+         {"Alpha|2|A|", "Beta|1|B|Desk", "Odd|1|O|Server", "Site|5|S5|Unlimited", "Zed|1|Z|"}},
         {{{0, Qt::DescendingOrder}},
-         {"beta|1|B|Desk", "Zed|1|Z|", "Odd|1|O|Server", "   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server"}},
-        // Rows of equal cells keep the order the sorts before gave them; a folder sorts by its own
-        // empty cell 3, its seats following it whatever they hold.
+         {"Zed|1|Z|", "Site|5|S5|Unlimited", "Odd|1|O|Server", "Beta|1|B|Desk", "Alpha|2|A|"}},
+        // Rows of equal cells keep the order the sorts before gave them; an empty cell goes first.
         {{byTitle, {3, Qt::DescendingOrder}},
-         {"Odd|1|O|Server", "beta|1|B|Desk", "   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server", "Zed|1|Z|"}},
+         {"Site|5|S5|Unlimited", "Odd|1|O|Server", "Beta|1|B|Desk", "Alpha|2|A|", "Zed|1|Z|"}},
         {{byTitle, {3, Qt::AscendingOrder}},
-         {"   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server", "Zed|1|Z|", "beta|1|B|Desk", "Odd|1|O|Server"}},
+         {"Alpha|2|A|", "Zed|1|Z|", "Beta|1|B|Desk", "Odd|1|O|Server", "Site|5|S5|Unlimited"}},
         {{byTitle, {3, Qt::DescendingOrder}, {1, Qt::AscendingOrder}},
-         {"Odd|1|O|Server", "beta|1|B|Desk", "Zed|1|Z|", "   Alpha|2|A (1)|", "   Alpha|2|A (2)|Server"}},
+         {"Odd|1|O|Server", "Beta|1|B|Desk", "Zed|1|Z|", "Alpha|2|A|", "Site|5|S5|Unlimited"}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(printed(c.sorts), c.lines) << c.sorts.size();
+        EXPECT_EQ(listed(c.sorts), c.lines) << c.sorts.size();
 
     // A later sort by a column takes the place of the earlier one.
     registerRows::ListSorts sorts;
@@ -238,4 +235,40 @@ TEST(SoftwareRegister, PrintedRowsFollowTheListsSortsWithEachFolderOpenedIntoIts
     sorts.add(0, Qt::DescendingOrder);
     EXPECT_EQ(sorts.sorts(),
               QList<ListSort>({{1, Qt::AscendingOrder}, {3, Qt::DescendingOrder}, {0, Qt::DescendingOrder}}));
+}
+
+TEST(SoftwareRegister, PrintedRowsAreTheListsRowsWithEachFolderInPlaceOfItsSeats)
+{
+    const QList<ItemRef> items{registerItem(11, "Server"), registerItem(22, "Desk")};
+    const QList<SoftwareRef> entries{
+        softwareEntry("Beta", "1", "B", 1, "22"),
+        softwareEntry("Site", "5", "S5", 0, ""),
+        softwareEntry("Alpha", "2", "A", 2, seatSlots({"", "11"})),
+        softwareEntry("Gone", "1", "G", 3, ""),
+    };
+    const RegisterIndex index(entries, items);
+    const auto cells = [&](int entry) { return registerRows::entryRow(*entries[entry], index).cells; };
+    const auto row = [](const QStringList &cells, bool badge, const QList<QStringList> &inside = {}) {
+        return registerRows::ListRow{cells, badge, inside};
+    };
+    QStringList gone = cells(3);
+    gone[0] = "Renamed";
+    QStringList seat2 = registerRows::seatRows(*entries[2], index)[1].cells;
+    seat2[3] = "Shown";
+    const QList<registerRows::ListRow> rows{
+        row(cells(2), true), // a closed folder: the seats of its entry, seat 1 first
+        row(cells(1), true), // nobody's unlimited licence: left out
+        row(cells(0), false),
+        // An open folder: its seat rows as the list shows them, in the list's order and with its texts.
+        row(cells(2), true, {seat2, registerRows::seatRows(*entries[2], index)[0].cells}),
+        row(gone, true), // a folder whose entry is no longer there: nothing
+    };
+    QStringList lines;
+    for (const QStringList &printed : registerRows::printedRows(rows, entries, index)) {
+        ASSERT_EQ(printed.size(), 11);
+        lines << printed.mid(0, 5).join('|');
+    }
+    EXPECT_EQ(lines, QStringList({"   Alpha|2|A (1)||", "   Alpha|2|A (2)|Server|", "Beta|1|B|Desk|",
+                                  "   Alpha|2|A (2)|Shown|", "   Alpha|2|A (1)||"}));
+    EXPECT_TRUE(registerRows::printedRows({}, entries, index).isEmpty());
 }

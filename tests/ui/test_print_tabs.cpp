@@ -166,40 +166,61 @@ TEST_F(PrintTabsTest, TheRegisterPrintsEveryLicenceAndSeatUnderTheHeadingOfEachP
 TEST_F(PrintTabsTest, TheRegisterPrintsInTheOrderTheListIsSortedIn)
 {
     fillRegister();
-    globalCode::softwareList << softwareEntry("alpha", "1", "sn", 1, "")
-                             << softwareEntry("Zulu", "1", "SN", 1, "");
+    // Titles that character codes and a desktop's collation order apart.
+    for (const char *title : {"alpha", "Zulu", "beta", "Omega", "delta"})
+        globalCode::softwareList << softwareEntry(title, "1", "sn", 1, "");
     w->infoTabs()->setValue(2);
-    // The titles as the list shows them with every folder open, a seat row for each of its seats.
-    const auto listedTitles = [this] {
-        QStringList titles;
-        for (int row = list->topLevelItemCount() - 1; row >= 0; --row)
-            list->setRowOpen(list->topLevelItem(row), true);
-        for (int row = 0; list->itemAtRow(row); ++row)
-            if (list->itemAtRow(row)->icon(0).isNull())
-                titles << list->itemAtRow(row)->text(0).trimmed();
-        for (int row = list->topLevelItemCount() - 1; row >= 0; --row)
-            list->setRowOpen(list->topLevelItem(row), false);
-        return titles;
+    // One folder stays open, so the sorts order its seats too.
+    const QList<QTreeWidgetItem *> open = list->findItems("Seats3", Qt::MatchExactly);
+    ASSERT_EQ(open.size(), 1);
+    list->setRowOpen(open.first(), true);
+    // The lines as the list shows them with every folder open: each row without a badge, its cells
+    // 0 to 3 as the printout shows them.
+    const auto line = [](const QStringList &cells) {
+        QStringList shown = cells.mid(0, 4);
+        shown[0] = shown[0].trimmed();
+        shown.removeAll(QString());
+        return shown.join(' ');
     };
-    // The titles as the printout shows them, from its text laid out line by line.
-    const auto printedTitles = [this] {
+    const auto listedLines = [this, &line] {
+        QList<QTreeWidgetItem *> opened;
+        for (int row = list->topLevelItemCount() - 1; row >= 0; --row)
+            if (!list->isRowOpen(list->topLevelItem(row))) {
+                opened << list->topLevelItem(row);
+                list->setRowOpen(opened.last(), true);
+            }
+        QStringList lines;
+        for (int row = 0; list->itemAtRow(row); ++row) {
+            const QTreeWidgetItem *shown = list->itemAtRow(row);
+            if (shown->icon(0).isNull())
+                lines << line({shown->text(0), shown->text(1), shown->text(2), shown->text(3)});
+        }
+        for (QTreeWidgetItem *folder : opened)
+            list->setRowOpen(folder, false);
+        return lines;
+    };
+    // The lines of the printout, from its text laid out line by line, blanks between words made one.
+    const auto printedLines = [this] {
         QFile::remove(pdf);
         printToPdf();
         w->_FilePrint_Action();
         const QString text = runPoppler("pdftotext", {"-layout", pdf, "-"});
-        QStringList titles;
-        for (const QString &line : text.split('\n')) {
-            const QString title = line.trimmed().section(' ', 0, 0);
-            if (!title.isEmpty() && !line.trimmed().startsWith("Software Title"))
-                titles << title;
+        QStringList lines;
+        for (const QString &printed : text.split('\n')) {
+            const QString words = printed.simplified();
+            if (!words.isEmpty() && !words.startsWith("Software Title"))
+                lines << words;
         }
-        return titles;
+        return lines;
     };
-    EXPECT_EQ(printedTitles(), listedTitles());
+    EXPECT_EQ(printedLines().join('\n').toStdString(), listedLines().join('\n').toStdString());
+    // Sorted by one heading after another; the list sorts the open folder's seats with its rows.
     for (int column : {3, 3, 1, 2, 0, 0, 1}) {
         list->sortByHeading(column);
-        EXPECT_EQ(printedTitles(), listedTitles()) << column;
+        EXPECT_EQ(printedLines().join('\n').toStdString(), listedLines().join('\n').toStdString()) << column;
     }
+    ASSERT_TRUE(list->isRowOpen(open.first()));
+    ASSERT_EQ(open.first()->childCount(), 3);
 }
 
 TEST_F(PrintTabsTest, PrintingTheRegisterLeavesTheListAsTheUserHadIt)

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace
 {
@@ -313,6 +314,100 @@ TEST_F(SoftwareTabTest, AnAssignmentKeepsTheOpenFoldersTheSelectionAndTheRowInVi
             QStringList descending = users;
             std::stable_sort(descending.begin(), descending.end(), std::greater<>());
             EXPECT_EQ(users.join(", ").toStdString(), descending.join(", ").toStdString());
+        }
+    }
+}
+
+TEST_F(SoftwareTabTest, AnAssignedRowGoesWhereAFreshListSortedTheSameWayPutsIt)
+{
+    // Titles that capitals put first by character codes and a desktop's collation puts among the others.
+    softwareList.clear();
+    for (const char *title : {"alpha", "Zulu", "beta", "Omega", "delta"})
+        softwareList << softwareEntry(title, "1", "S", 1, "");
+    softwareList << softwareEntry("echo", "1", "E", 1, "22")
+                 << softwareEntry("Seats", "1", "Z", 3, seatSlots({"11", "", "33"}));
+    using Sort = std::pair<int, Qt::SortOrder>;
+    const struct {
+        const char *name;
+        QList<Sort> sorts; // the sorts after the list was filled, which sorts it by title
+        QString row;
+        QString chosen;
+    } cases[] = {
+        {"by title", {}, "alpha", "Desk"},
+        {"by title, descending", {{0, Qt::DescendingOrder}}, "Zulu", "Server"},
+        {"by user", {{3, Qt::AscendingOrder}}, "beta", "Laptop"},
+        {"by user, descending", {{3, Qt::DescendingOrder}}, "delta", "Desk"},
+        {"to no one, by user", {{1, Qt::AscendingOrder}, {3, Qt::AscendingOrder}}, "echo", "no one"},
+    };
+    const auto rowsShown = [this] {
+        QStringList shown;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *row = list->topLevelItem(i);
+            shown << QStringList({row->text(0), row->text(3)}).join('|');
+        }
+        return shown;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        w->loadSoftwareList();
+        for (const Sort &sort : c.sorts)
+            list->sortRows(sort.first, sort.second);
+        select(rowTitled(c.row));
+        choose(c.chosen);
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->selectedItems().first()->text(0), c.row);
+        const std::string assigned = rowsShown().join(", ").toStdString();
+
+        w->loadSoftwareList();
+        for (const Sort &sort : c.sorts)
+            list->sortRows(sort.first, sort.second);
+        EXPECT_EQ(assigned, rowsShown().join(", ").toStdString());
+    }
+}
+
+TEST_F(SoftwareTabTest, TheListSortsItsCellsAsTheToolkitsOwnListsDo)
+{
+    // Texts that character codes and a desktop's collation order apart: case, accents, the Turkish i's,
+    // blanks, digits; and empty cells, unset as a filled list leaves them or set empty by an assignment.
+    const QStringList texts{"alpha", "Zulu", "beta", "Omega", "delta", "Éclair", "eclair", "Eclair", "a b",
+                            "ab",    "İx",   "ix",   "Ix",    "ıx",    "10",     "9",      "_x",     ""};
+    items << namedItem(44, "éclair") << namedItem(55, "Zulu") << namedItem(66, "alpha");
+    const QStringList users{"22", "", "44", "55", "66", ""};
+    const int licences[] = {1, 1, 1, 2, 1, 0, 1}; // a folder of seats, an unlimited licence among them
+    softwareList.clear();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        softwareList << softwareEntry(texts[i], texts[(i * 7) % texts.size()], texts[(i * 5) % texts.size()],
+                                      licences[i % std::size(licences)], users[i % users.size()]);
+    w->loadSoftwareList();
+    select(rowTitled("alpha"));
+    choose("no one");
+    ASSERT_TRUE(list->selectedItems().first()->data(3, Qt::DisplayRole).isValid());
+
+    // The same cells, set or unset alike, in a list of the toolkit's own rows, each row numbered.
+    QTreeWidget plain;
+    plain.setColumnCount(11);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        auto *copy = new QTreeWidgetItem;
+        for (int cell = 0; cell < 11; ++cell) {
+            const QVariant text = list->topLevelItem(i)->data(cell, Qt::DisplayRole);
+            if (text.isValid())
+                copy->setData(cell, Qt::DisplayRole, text);
+        }
+        copy->setData(0, Qt::UserRole, i);
+        list->topLevelItem(i)->setData(0, Qt::UserRole, i);
+        plain.addTopLevelItem(copy);
+    }
+    const auto order = [](const QTreeWidget &rows) {
+        QList<int> numbers;
+        for (int i = 0; i < rows.topLevelItemCount(); ++i)
+            numbers << rows.topLevelItem(i)->data(0, Qt::UserRole).toInt();
+        return numbers;
+    };
+    for (int cell : {0, 1, 2, 3}) {
+        for (Qt::SortOrder direction : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            list->sortRows(cell, direction);
+            plain.sortItems(cell, direction);
+            EXPECT_EQ(order(*list), order(plain)) << cell << " " << direction;
         }
     }
 }

@@ -124,9 +124,10 @@ void mainWnd::loadSoftwareList()
         for (const RegisterRow &row : registerRows::entryRows(globalCode::softwareList, *softwareIndex_))
             rows << makeRow(row, badges);
         softwareMasterLst_->addTopLevelItems(rows);
-        softwareMasterLst_->setSortedColumn(0);
-        softwareMasterLst_->sortItems(0, Qt::AscendingOrder);
+        // Sorted by title in ascending order, as the heading then shows, whatever direction the list was
+        // last sorted in: the next click on the heading turns it round.
         softwareSorts_ = std::make_shared<registerRows::ListSorts>();
+        softwareMasterLst_->sortRows(0, Qt::AscendingOrder);
     }
     // The rebuilt list has no row selected.
     softwareMasterLst_Change();

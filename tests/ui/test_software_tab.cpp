@@ -124,6 +124,17 @@ TEST_F(SoftwareTabTest, TheListShowsCurrentEntriesSortedWithBadges)
     EXPECT_FALSE(w->deleteItemBtn()->isEnabled());
     EXPECT_FALSE(w->editItemBtn()->isEnabled());
 
+    // Filled again after a sort the other way round, the list is by title ascending, as its heading shows,
+    // and the next click on the heading turns it round.
+    list->sortByHeading(0);
+    ASSERT_EQ(column(0), QStringList({"Site", "Seats", "Ledger", "Alpha"}));
+    w->loadSoftwareList();
+    EXPECT_EQ(column(0), QStringList({"Alpha", "Ledger", "Seats", "Site"}));
+    EXPECT_EQ(list->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    list->sortByHeading(0);
+    EXPECT_EQ(column(0), QStringList({"Site", "Seats", "Ledger", "Alpha"}));
+    EXPECT_EQ(list->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+
     // An empty register: an empty list.
     softwareList.clear();
     w->loadSoftwareList();
